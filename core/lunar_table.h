@@ -1,0 +1,298 @@
+// The lunar month table: the months of every lunar year from 1881 to 2043.
+//
+// Each row holds the 13 slots of one year in calendar order, slot 0 first. A year of twelve
+// months fills slots 0 to 11 with its regular months 1 to 12 and leaves slot 12 as NO_MONTH. A
+// year of thirteen months has one leap slot k (1 <= k <= 12): slots 0 to k - 1 hold months 1 to
+// k, slot k the leap month that follows month k and bears its number, and slots k + 1 to 12
+// months k + 1 to 12. So the month in slot j is the count of regular codes in slots 0 to j.
+//
+// Lunar 1881-01-01 is solar 1881-01-30 (day number EPOCH_DAY_NUMBER), and the table runs on to
+// lunar 2043-12-30, solar 2044-01-29.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "solar.h"
+
+namespace calendar {
+
+enum class MonthCode : std::uint8_t {
+    NO_MONTH = 0,     // the 13th slot of a year without a leap month
+    SHORT_MONTH = 1,  // regular month of 29 days
+    LONG_MONTH = 2,   // regular month of 30 days
+    SHORT_LEAP = 3,   // leap month of 29 days
+    LONG_LEAP = 4,    // leap month of 30 days
+};
+
+inline constexpr std::int16_t FIRST_YEAR = 1881;
+inline constexpr std::int16_t LAST_YEAR = 2043;
+inline constexpr std::size_t YEAR_COUNT = LAST_YEAR - FIRST_YEAR + 1;
+inline constexpr std::size_t SLOTS_PER_YEAR = 13;
+inline constexpr std::int32_t EPOCH_DAY_NUMBER = 686686;  // solar 1881-01-30, lunar 1881-01-01
+
+using LunarYearRow = std::array<MonthCode, SLOTS_PER_YEAR>;
+using LunarMonthTable = std::array<LunarYearRow, YEAR_COUNT>;
+
+constexpr std::int16_t slot_days(MonthCode code) {
+    switch (code) {
+        case MonthCode::SHORT_MONTH:
+        case MonthCode::SHORT_LEAP: return 29;
+        case MonthCode::LONG_MONTH:
+        case MonthCode::LONG_LEAP: return 30;
+        case MonthCode::NO_MONTH: break;
+    }
+    return 0;
+}
+
+constexpr bool is_leap_code(MonthCode code) {
+    return code == MonthCode::SHORT_LEAP || code == MonthCode::LONG_LEAP;
+}
+constexpr bool is_regular_code(MonthCode code) {
+    return code == MonthCode::SHORT_MONTH || code == MonthCode::LONG_MONTH;
+}
+
+constexpr std::int16_t lunar_year_days(const LunarYearRow& row) {
+    std::int16_t days = 0;
+    for (const MonthCode code : row) days = static_cast<std::int16_t>(days + slot_days(code));
+    return days;
+}
+
+constexpr std::int16_t month_count(const LunarYearRow& row) {
+    return row[SLOTS_PER_YEAR - 1] == MonthCode::NO_MONTH ? 12 : 13;
+}
+
+namespace detail {
+
+// The table as it is printed: the year, then its 13 codes, slot 0 first. The rows marked * start
+// their months on new moons reckoned in Korean time (UTC+9); tables reckoned at China's meridian
+// (UTC+8) start some months of these years a day earlier, and put the leap month of 2033 after
+// month 7 instead of after month 11.
+struct PrintedRow {
+    std::int16_t year;
+    std::string_view codes;
+};
+
+inline constexpr PrintedRow printed_rows[] = {
+    {1881, "1212122322121"}, {1882, "1212121221220"}, {1883, "1121121222120"},
+    {1884, "2112132122122"}, {1885, "2112112121220"}, {1886, "2121211212120"},
+    {1887, "2212321121212"}, {1888, "2122121121210"}, {1889, "2122121212120"},
+    {1890, "1232122121212"}, {1891, "1212121221220"}, {1892, "1121123221222"},
+    {1893, "1121121212220"}, {1894, "1212112121220"}, {1895, "2121231212121"},
+    {1896, "2221211212120"}, {1897, "1221212121210"}, {1898, "2123221212121"},
+    {1899, "2121212212120"}, {1900, "1211212232212"}, {1901, "1211212122210"},
+    {1902, "2121121212220"}, {1903, "1212132112212"}, {1904, "2212112112210"},
+    {1905, "2212211212120"}, {1906, "1221412121212"}, {1907, "1212122121210"},
+    {1908, "2112212122120"}, {1909, "1231212122212"}, {1910, "1211212122210"},
+    {1911, "2121123122122"}, {1912, "2121121122120"}, {1913, "2212112112120"},
+    {1914, "2212231212112"}, {1915, "2122121212120"}, {1916, "1212122121210"},
+    {1917, "2132122122121"}, {1918, "2112121222120"}, {1919, "1211212322122"},
+    {1920, "1211211221220"}, {1921, "2121121121220"}, {1922, "2122132112122"},
+    {1923, "1221212121120"}, {1924, "2121221212110"}, {1925, "2122321221212"},
+    {1926, "1121212212210"}, {1927, "2112121221220"}, {1928, "1231211221222"},
+    {1929, "1211211212220"}, {1930, "1221123121221"}, {1931, "2221121121210"},
+    {1932, "2221212112120"}, {1933, "1221241212112"}, {1934, "1212212212120"},
+    {1935, "1121212212210"}, {1936, "2114121212221"}, {1937, "2112112122210"},
+    {1938, "2211211412212"}, {1939, "2211211212120"}, {1940, "2212121121210"},
+    {1941, "2212214112121"}, {1942, "2122122121120"}, {1943, "1212122122120"},
+    {1944, "1121412122122"}, {1945, "1121121222120"}, {1946, "2112112122120"},
+    {1947, "2231211212122"}, {1948, "2121211212120"}, {1949, "2212121321212"},
+    {1950, "2122121121210"}, {1951, "2122121212120"}, {1952, "1212142121212"},
+    {1953, "1211221221220"}, {1954, "1121121221220"}, {1955, "2114112121222"},
+    {1956, "1212112121220"}, {1957, "2121211232122"}, {1958, "1221211212120"},
+    {1959, "1221212121210"}, {1960, "2121223212121"}, {1961, "2121212212120"},
+    {1962, "1211212212210"}, {1963, "2121321212221"}, {1964, "2121121212220"},
+    {1965, "1212112112220"},  // *
+    {1966, "1223211211221"},  // *
+    {1967, "2212211212120"}, {1968, "1221212321212"}, {1969, "1212122121210"},
+    {1970, "2112212122120"}, {1971, "1211232122212"}, {1972, "1211212122210"},
+    {1973, "2121121122210"}, {1974, "2212312112212"}, {1975, "2212112112120"},
+    {1976, "2212121232112"}, {1977, "2122121212110"}, {1978, "2212122121210"},
+    {1979, "2112124122121"}, {1980, "2112121221220"}, {1981, "1211211221220"},
+    {1982, "2121321122122"}, {1983, "2121121121220"}, {1984, "2122112112322"},
+    {1985, "1221212112120"}, {1986, "1221221212110"}, {1987, "2122123221212"},
+    {1988, "1121212212210"}, {1989, "2112121221220"}, {1990, "1211231221222"},  // *
+    {1991, "1211211212220"}, {1992, "1221121121220"}, {1993, "1223212112121"},
+    {1994, "2221212112120"}, {1995, "1221221232112"}, {1996, "1212212122120"},
+    {1997, "1121212212210"}, {1998, "2112132212221"}, {1999, "2112112122210"},
+    {2000, "2211211212210"}, {2001, "2221321121212"}, {2002, "2212121121210"},
+    {2003, "2212212112120"}, {2004, "1232212121212"},  // *
+    {2005, "1212122122110"},                           // *
+    {2006, "2121212322122"},                           // *
+    {2007, "1121121222120"}, {2008, "2112112122120"}, {2009, "2211231212122"},
+    {2010, "2121211212120"}, {2011, "2122121121210"}, {2012, "2124212112121"},
+    {2013, "2122121212120"}, {2014, "1212121223212"}, {2015, "1211212221210"},  // *
+    {2016, "2121121221220"},                                                    // *
+    {2017, "1212132121222"},                                                    // *
+    {2018, "1212112121220"}, {2019, "2121211212120"}, {2020, "2122321121212"},
+    {2021, "1221212121210"}, {2022, "2121221212120"}, {2023, "1232121221212"},
+    {2024, "1211212212210"}, {2025, "2121123212221"}, {2026, "2121121212220"},
+    {2027, "1212112112220"}, {2028, "1221231211221"}, {2029, "2212211211220"},
+    {2030, "1212212121210"}, {2031, "2123212212121"}, {2032, "2112122122120"},
+    {2033, "1211212122232"},                                                    // *
+    {2034, "1211212122210"}, {2035, "2121121122120"}, {2036, "2212114112212"},  // *
+    {2037, "2212112112120"}, {2038, "2212121211210"}, {2039, "2212232121211"},
+    {2040, "2122122121210"}, {2041, "2112122122120"}, {2042, "1231212122122"},  // *
+    {2043, "1211211221220"},
+};
+
+constexpr bool printed_rows_are_well_formed() {
+    std::int16_t year = FIRST_YEAR;
+    for (const PrintedRow& printed : printed_rows) {
+        if (printed.year != year++ || printed.codes.size() != SLOTS_PER_YEAR) return false;
+        for (const char c : printed.codes) {
+            if (c < '0' || c > '4') return false;
+        }
+    }
+    return true;
+}
+
+constexpr LunarMonthTable parse_printed_rows() {
+    LunarMonthTable table{};
+    for (std::size_t i = 0; i < YEAR_COUNT && i < std::size(printed_rows); ++i) {
+        for (std::size_t s = 0; s < SLOTS_PER_YEAR && s < printed_rows[i].codes.size(); ++s) {
+            table[i][s] = static_cast<MonthCode>(printed_rows[i].codes[s] - '0');
+        }
+    }
+    return table;
+}
+
+}  // namespace detail
+
+inline constexpr LunarMonthTable lunar_month_table = detail::parse_printed_rows();
+
+static_assert(std::size(detail::printed_rows) == YEAR_COUNT, "one printed row per lunar year");
+static_assert(detail::printed_rows_are_well_formed(),
+              "each printed row is the next year with 13 codes from 0 to 4");
+
+// The format of a row: twelve regular months; at most one leap month, never in slot 0; slot 12
+// empty exactly when there is no leap month, and no other slot empty.
+constexpr bool row_is_well_formed(const LunarYearRow& row) {
+    int regular = 0;
+    int leap = 0;
+    for (std::size_t s = 0; s < SLOTS_PER_YEAR; ++s) {
+        const MonthCode code = row[s];
+        if (is_regular_code(code)) ++regular;
+        if (is_leap_code(code)) {
+            if (s == 0) return false;
+            ++leap;
+        }
+        if (code == MonthCode::NO_MONTH && s != SLOTS_PER_YEAR - 1) return false;
+    }
+    const bool slot12_empty = row[SLOTS_PER_YEAR - 1] == MonthCode::NO_MONTH;
+    return regular == 12 && leap <= 1 && slot12_empty == (leap == 0);
+}
+
+constexpr bool all_rows_are_well_formed() {
+    for (const LunarYearRow& row : lunar_month_table) {
+        if (!row_is_well_formed(row)) return false;
+    }
+    return true;
+}
+static_assert(all_rows_are_well_formed(), "every row has 12 regular months and at most one leap");
+
+constexpr std::size_t row_index(std::int16_t lunar_year) {
+    return static_cast<std::size_t>(lunar_year - FIRST_YEAR);
+}
+
+// Derived at compile time from the rows, so that a conversion is a few lookups:
+//   year_days[r]     length of the lunar year of row r;
+//   year_start[r]    days from lunar 1881-01-01 to the first day of row r's year
+//                    (year_start[YEAR_COUNT] is the length of the whole table);
+//   slot_start[r][s] days from the first day of the year to the first day of slot s
+//                    (slot_start[r][13] is the year's length);
+//   leap_slot[r]     the slot of the year's leap month, 13 when it has none.
+inline constexpr auto year_days = [] {
+    std::array<std::int16_t, YEAR_COUNT> days{};
+    for (std::size_t r = 0; r < YEAR_COUNT; ++r) days[r] = lunar_year_days(lunar_month_table[r]);
+    return days;
+}();
+
+inline constexpr auto year_start = [] {
+    std::array<std::int32_t, YEAR_COUNT + 1> start{};
+    for (std::size_t r = 0; r < YEAR_COUNT; ++r) start[r + 1] = start[r] + year_days[r];
+    return start;
+}();
+
+inline constexpr auto slot_start = [] {
+    std::array<std::array<std::int16_t, SLOTS_PER_YEAR + 1>, YEAR_COUNT> start{};
+    for (std::size_t r = 0; r < YEAR_COUNT; ++r) {
+        for (std::size_t s = 0; s < SLOTS_PER_YEAR; ++s) {
+            start[r][s + 1] =
+                static_cast<std::int16_t>(start[r][s] + slot_days(lunar_month_table[r][s]));
+        }
+    }
+    return start;
+}();
+
+inline constexpr auto leap_slot = [] {
+    std::array<std::int16_t, YEAR_COUNT> slot{};
+    for (std::size_t r = 0; r < YEAR_COUNT; ++r) {
+        slot[r] = static_cast<std::int16_t>(SLOTS_PER_YEAR);
+        for (std::size_t s = 0; s < SLOTS_PER_YEAR; ++s) {
+            if (is_leap_code(lunar_month_table[r][s])) slot[r] = static_cast<std::int16_t>(s);
+        }
+    }
+    return slot;
+}();
+
+// The anchor: the table starts on solar 1881-01-30 and ends on 2044-01-29.
+static_assert(day_number(1881, 1, 30) == EPOCH_DAY_NUMBER);
+static_assert(EPOCH_DAY_NUMBER + year_start[YEAR_COUNT] == day_number(2044, 1, 30),
+              "the table ends on solar 2044-01-29");
+
+// The month number of slot s: the slots before the leap slot hold months 1, 2, ..., and the leap
+// slot and those after it hold the number of the slot before them.
+constexpr std::int16_t month_of_slot(std::size_t row, std::int16_t slot) {
+    return static_cast<std::int16_t>(slot < leap_slot[row] ? slot + 1 : slot);
+}
+
+// The slot of month `month` (1 to 12): the leap month stands in the slot after regular month
+// `month`; a regular month stands in slot month - 1, or in slot month once the leap slot lies
+// before it. For a leap month the caller checks that leap_slot[row] == month.
+constexpr std::int16_t slot_of_month(std::size_t row, std::int16_t month, bool leap) {
+    if (leap) return month;
+    return static_cast<std::int16_t>(month - 1 < leap_slot[row] ? month - 1 : month);
+}
+
+// Where a day of the table lies: its row, its slot and its day within the slot (from 0).
+// `offset` counts days from lunar 1881-01-01 (offset 0); a day before it lies in row 0, slot 0,
+// at a negative day.
+struct TablePosition {
+    std::size_t row;
+    std::int16_t slot;
+    std::int32_t day;
+};
+
+constexpr TablePosition locate(std::int32_t offset) {
+    // The years average 365.24 days, so the row in proportion to the offset is off by at most one.
+    constexpr std::int32_t total = year_start[YEAR_COUNT];
+    std::int32_t r = offset <= 0 ? 0 : offset * std::int32_t{YEAR_COUNT} / total;
+    if (r >= static_cast<std::int32_t>(YEAR_COUNT)) r = YEAR_COUNT - 1;
+    auto row = static_cast<std::size_t>(r);
+    if (row + 1 < YEAR_COUNT && year_start[row + 1] <= offset) ++row;
+    if (row > 0 && year_start[row] > offset) --row;
+
+    // Months are 29 or 30 days, so slot d / 29 holds day d or is one past it.
+    const std::int32_t d = offset - year_start[row];
+    auto slot = static_cast<std::int16_t>(d <= 0 ? 0 : d / 29);
+    if (slot > 0 && slot_start[row][static_cast<std::size_t>(slot)] > d) --slot;
+    return {row, slot, d - slot_start[row][static_cast<std::size_t>(slot)]};
+}
+
+// locate() finds, for every day of the table, the row and the slot that hold it.
+constexpr bool locate_finds_every_day() {
+    for (std::int32_t offset = 0; offset < year_start[YEAR_COUNT]; ++offset) {
+        const TablePosition at = locate(offset);
+        const auto s = static_cast<std::size_t>(at.slot);
+        if (year_start[at.row] > offset || offset >= year_start[at.row + 1]) return false;
+        if (at.day < 0 || at.day >= slot_days(lunar_month_table[at.row][s])) return false;
+        if (year_start[at.row] + slot_start[at.row][s] + at.day != offset) return false;
+    }
+    return true;
+}
+static_assert(locate_finds_every_day());
+
+}  // namespace calendar

@@ -1,0 +1,6 @@
+#include "console.h"
+#include "dialogue.h"
+
+int main() {
+    return calendar::run_on_standard_streams("lunar2solar", calendar::lunar2solar_dialogue);
+}
