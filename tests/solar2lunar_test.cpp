@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dialogue.h"
+#include "dialogue_driver.h"
+#include "solar_to_lunar.h"
+
+namespace calendar {
+
+void PrintTo(const LunarDate& d, std::ostream* os) {
+    *os << d.year << '-' << d.month << '-' << d.day << " slot " << d.slot << (d.leap ? " leap" : "");
+}
+
+namespace {
+
+const std::string Y = "\nYear [1881-2043] : ";
+const std::string M = "Month [1-12]     : ";
+const std::string D = "Day [1-28/31]    : ";
+const std::string ERROR = "\nInput data error !!";
+const std::string YMD = Y + M + D;
+
+struct DialogueCase {
+    const char* name;
+    std::string input;
+    std::string output;
+};
+
+// clang-format off
+const DialogueCase dialogue_cases[] = {
+    {"one request, then the end of the input", "1881\n8\n25\n",
+     YMD + "Solar date       : 1881. 8. 25. THU\n"
+           "Lunar date       : 1881 [SIN-SAH, SNAKE] (LEAP) 7. 1. SIN-MYO\n" + Y},
+    {"the table's first day", "1881 1 30",
+     YMD + "Solar date       : 1881. 1. 30. SUN\n"
+           "Lunar date       : 1881 [SIN-SAH, SNAKE] 1. 1. GAP-JAH\n" + Y},
+    {"the day before the table, silently refused", "1881 1 29", YMD + Y},
+    {"a negative January day of 1881, silently refused", "1881 1 -5", YMD + Y},
+    {"a month below 1 in 1881 asks no day", "1881 0 1881 -3", Y + M + Y + M + Y},
+    {"no February 29 in 1881", "1881 2 29", YMD + ERROR + Y},
+    {"no February 29 in 1900", "1900 2 29", YMD + ERROR + Y},
+    {"February 29 of 2000", "2000 2 29",
+     YMD + "Solar date       : 2000. 2. 29. TUE\n"
+           "Lunar date       : 2000 [GYEONG-JIN, DRAGON] 1. 25. JEONG-SAH\n" + Y},
+    {"no April 31", "2000 4 31", YMD + ERROR + Y},
+    {"the last day of month 7 of 1881", "1881 8 24",
+     YMD + "Solar date       : 1881. 8. 24. WED\n"
+           "Lunar date       : 1881 [SIN-SAH, SNAKE] 7. 30. GYEONG-EEN\n" + Y},
+    {"the last day of the leap month 7 of 1881", "1881 9 22",
+     YMD + "Solar date       : 1881. 9. 22. THU\n"
+           "Lunar date       : 1881 [SIN-SAH, SNAKE] (LEAP) 7. 29. GEE-MEE\n" + Y},
+    {"month 8 of 1881 follows the leap month", "1881 9 23",
+     YMD + "Solar date       : 1881. 9. 23. FRI\n"
+           "Lunar date       : 1881 [SIN-SAH, SNAKE] 8. 1. GYEONG-SIN\n" + Y},
+    {"the last solar day of the range", "2043 12 31",
+     YMD + "Solar date       : 2043. 12. 31. THU\n"
+           "Lunar date       : 2043 [GYE-HAE, PIG] 12. 1. MOO-SIN\n" + Y},
+    {"Seollal 2016", "2016 2 8",
+     YMD + "Solar date       : 2016. 2. 8. MON\n"
+           "Lunar date       : 2016 [BYEONG-SIN, MONKEY] 1. 1. GYEONG-SIN\n" + Y},
+    {"Seollal 1966", "1966 1 22",
+     YMD + "Solar date       : 1966. 1. 22. SAT\n"
+           "Lunar date       : 1966 [BYEONG-OH, HORSE] 1. 1. SIN-SAH\n" + Y},
+    {"the leap month 11 of 2033", "2033 12 22",
+     YMD + "Solar date       : 2033. 12. 22. THU\n"
+           "Lunar date       : 2033 [GYE-CHOOK, COW] (LEAP) 11. 1. JEONG-MEE\n" + Y},
+    {"day 0 is the last day of the month before", "1881 3 0",
+     YMD + "Solar date       : 1881. 3. 0. MON\n"
+           "Lunar date       : 1881 [SIN-SAH, SNAKE] 2. 1. GYE-SAH\n" + Y},
+    {"a negative day counts back", "2043 1 -32768",
+     YMD + "Solar date       : 2043. 1. -32768. TUE\n"
+           "Lunar date       : 1953 [GYE-SAH, SNAKE] 3. 1. EUL-MEE\n" + Y},
+    {"counting back before the table gives lunar day 0 or less", "1881 2 -5",
+     YMD + "Solar date       : 1881. 2. -5. WED\n"
+           "Lunar date       : 1881 [SIN-SAH, SNAKE] 1. -3. GYEONG-SIN\n" + Y},
+    {"counting back far before the table", "1882 1 -32768",
+     YMD + "Solar date       : 1882. 1. -32768. FRI\n"
+           "Lunar date       : 1881 [SIN-SAH, SNAKE] 1. -32432. SIN-MYO\n" + Y},
+    {"the year before the table ends the program", "1880 1 30", Y},
+    {"the year after the table ends the program", "2044\n2000 1 1", Y},
+    {"a year never wraps to 16 bits", "67417 1 30", Y},
+    {"a negative year ends the program", "-1881", Y},
+    {"the end of the input at the Month prompt", "2000", Y + M},
+    {"the end of the input at the Day prompt", "2000 5", Y + M + D},
+    {"the end of the input after a lone sign", "2000 5 -", Y + M + D},
+    {"a letter at the Year prompt", "abc 1 1\n1881 1 29", Y + ERROR + YMD + Y},
+    {"a letter at the Month prompt drops the rest of its line", "2000 x 1 1\n1881 1 29",
+     Y + M + ERROR + YMD + Y},
+    {"a letter at the Day prompt", "2000 1 ?\n1881 1 29", YMD + ERROR + YMD + Y},
+    {"a sign without a digit", "2000 - 1\n1881 1 29", Y + M + ERROR + YMD + Y},
+    {"a NUL byte", std::string("2000\0 1 1\n1881 1 29", 19), Y + M + ERROR + YMD + Y},
+    {"digits run into a letter", "2000x1 1\n1881 1 29", Y + M + ERROR + YMD + Y},
+    {"a month that does not fit 16 bits", "2000 65537 1\n1881 1 29", Y + M + ERROR + YMD + Y},
+    {"a day that does not fit 16 bits", "2000 1 -32769 9\n1881 1 29", YMD + ERROR + YMD + Y},
+    {"a month above 12 is read with its day", "2000 13 1", YMD + ERROR + Y},
+    {"a month below 1 after 1881 is read with its day", "1882 0 1", YMD + ERROR + Y},
+    {"a large month", "2043 32767 -32768", YMD + ERROR + Y},
+    {"empty lines do not answer, signs are taken", "\n\n+1881\n\n\n+1\n  +30\n",
+     YMD + "Solar date       : 1881. 1. 30. SUN\n"
+           "Lunar date       : 1881 [SIN-SAH, SNAKE] 1. 1. GAP-JAH\n" + Y},
+    {"windows line ends", "1881\r\n1\r\n30\r\n",
+     YMD + "Solar date       : 1881. 1. 30. SUN\n"
+           "Lunar date       : 1881 [SIN-SAH, SNAKE] 1. 1. GAP-JAH\n" + Y},
+};
+// clang-format on
+
+TEST(Solar2LunarDialogue, AnswersEachCaseWithExactlyTheseBytes) {
+    for (const DialogueCase& c : dialogue_cases) {
+        const auto [output, written] = testing::converse(solar2lunar_dialogue, c.input);
+        EXPECT_EQ(output, c.output) << c.name;
+        EXPECT_TRUE(written) << c.name;
+    }
+}
+
+// The lunar year, month and day as the table lays them out, by walking every year total and
+// every slot from the table's first day.
+LunarDate walk_the_table(std::int32_t dn) {
+    std::int32_t offset = dn - EPOCH_DAY_NUMBER + 1;
+    std::size_t r = 0;
+    while (r + 1 < YEAR_COUNT && offset > year_days[r]) offset -= year_days[r++];
+    const LunarYearRow& row = lunar_month_table[r];
+    std::int16_t month = 0;
+    std::int16_t slot = 0;
+    for (;; ++slot) {
+        const MonthCode code = row[static_cast<std::size_t>(slot)];
+        if (is_regular_code(code)) ++month;
+        if (slot_days(code) >= offset) break;
+        offset -= slot_days(code);
+    }
+    return {static_cast<std::int16_t>(FIRST_YEAR + static_cast<std::int16_t>(r)), month,
+            static_cast<std::int16_t>(offset), slot,
+            is_leap_code(row[static_cast<std::size_t>(slot)])};
+}
+
+// Every solar date from 1881-01-30 to 2043-12-31, in order: the lunar date advances one day at
+// a time, the leap mark and the month number follow the table, and the lookup agrees with a
+// plain walk over the year totals and the slots.
+TEST(SolarToLunar, EveryDayOfTheRangeFollowsTheDayBefore) {
+    LunarDate previous = solar_to_lunar(1881, 1, 29).first;
+    EXPECT_EQ(previous, (LunarDate{1881, 1, 0, 0, false}));
+    std::int32_t days = 0;
+    for (std::int16_t year = 1881; year <= 2043; ++year) {
+        const MonthLengths lengths = set_february(year);
+        for (std::int16_t month = 1; month <= 12; ++month) {
+            const std::int16_t first = year == 1881 && month == 1 ? 30 : 1;
+            for (std::int16_t day = first; day <= lengths[static_cast<std::size_t>(month - 1)];
+                 ++day) {
+                const auto [lunar, dn] = solar_to_lunar(year, month, day);
+                ASSERT_EQ(dn, day_number(year, month, day));
+                ASSERT_EQ(lunar, walk_the_table(dn)) << year << '-' << month << '-' << day;
+                const std::size_t row = row_index(lunar.year);
+                const MonthCode code = lunar_month_table[row][static_cast<std::size_t>(lunar.slot)];
+                ASSERT_EQ(lunar.leap, is_leap_code(code));
+                ASSERT_EQ(lunar.month, month_of_slot(row, lunar.slot));
+                ASSERT_LE(lunar.day, slot_days(code));
+                const bool next_day = lunar.year == previous.year &&
+                                      lunar.slot == previous.slot && lunar.day == previous.day + 1;
+                const bool next_month = lunar.day == 1 &&
+                                        previous.day == slot_days(lunar_month_table[row_index(
+                                            previous.year)][static_cast<std::size_t>(previous.slot)]) &&
+                                        ((lunar.year == previous.year && lunar.slot == previous.slot + 1) ||
+                                         (lunar.year == previous.year + 1 && lunar.slot == 0));
+                ASSERT_TRUE(next_day || next_month || (days == 0 && lunar.day == 1))
+                    << year << '-' << month << '-' << day;
+                previous = lunar;
+                ++days;
+            }
+        }
+    }
+    EXPECT_EQ(days, day_number(2043, 12, 31) - EPOCH_DAY_NUMBER + 1);
+    EXPECT_EQ(previous, (LunarDate{2043, 12, 1, 11, false}));
+}
+
+TEST(SolarToLunar, DatesOfNote) {
+    EXPECT_EQ(solar_to_lunar(2016, 2, 8).first, (LunarDate{2016, 1, 1, 0, false}));
+    EXPECT_EQ(solar_to_lunar(2016, 2, 7).first, (LunarDate{2015, 12, 29, 11, false}));
+    EXPECT_EQ(solar_to_lunar(2033, 12, 22).first, (LunarDate{2033, 11, 1, 11, true}));
+    EXPECT_EQ(solar_to_lunar(2033, 9, 23).first.leap, false);  // no leap month after month 7
+}
+
+// A piped batch of every date of the range: one result a date, the last one whole.
+TEST(Solar2LunarDialogue, ABatchOfEveryDateComesOutWhole) {
+    std::string input;
+    int dates = 0;
+    for (std::int16_t year = 1881; year <= 2043; ++year) {
+        const MonthLengths lengths = set_february(year);
+        for (std::int16_t month = 1; month <= 12; ++month) {
+            for (int day = 1; day <= lengths[static_cast<std::size_t>(month - 1)]; ++day) {
+                input += std::to_string(year) + ' ' + std::to_string(month) + ' ' +
+                         std::to_string(day) + '\n';
+                ++dates;
+            }
+        }
+    }
+    const auto [output, written] = testing::converse(solar2lunar_dialogue, input);
+    EXPECT_TRUE(written);
+    std::size_t results = 0;
+    for (std::size_t at = output.find("\nLunar date"); at != std::string::npos;
+         at = output.find("\nLunar date", at + 1)) {
+        ++results;
+    }
+    EXPECT_EQ(results, static_cast<std::size_t>(dates - 29));  // all but January 1 to 29, 1881
+    EXPECT_TRUE(output.ends_with("Lunar date       : 2043 [GYE-HAE, PIG] 12. 1. MOO-SIN\n" + Y));
+}
+
+}  // namespace
+}  // namespace calendar
