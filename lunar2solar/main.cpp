@@ -1,5 +1,5 @@
 #include "console.h"
-#include "dialogue.h"
+#include "lunar2solar_dialogue.h"
 
 int main() {
     return calendar::run_on_standard_streams("lunar2solar", calendar::lunar2solar_dialogue);

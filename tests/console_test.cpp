@@ -40,18 +40,18 @@ TEST(Console, ReadsNumbersAsPercentDDoes) {
         const char* readings;
     };
     const Case cases[] = {
-        {"1881 8 25", "1881 8 25 "},               // several numbers on one line
-        {"\n\n  1881\t\r\n\v\f8\n", "1881 8 "},    // white space of every kind, across lines
-        {"+12 -7 -0 +0", "12 -7 0 0 "},            // one optional sign
-        {"12abc\n34", "12 ? 34 "},                 // the digits end at the letter, which is read
-                                                   // next and drops the rest of its line
-        {"- 5\n6", "? 6 "},                        // a sign without a digit after it
-        {"--5\n6", "? 6 "},                        // two signs
-        {"x 1 2\n3", "? 3 "},                      // the whole line after the letter goes
+        {"1881 8 25", "1881 8 25 "},             // several numbers on one line
+        {"\n\n  1881\t\r\n\v\f8\n", "1881 8 "},  // white space of every kind, across lines
+        {"+12 -7 -0 +0", "12 -7 0 0 "},          // one optional sign
+        {"12abc\n34", "12 ? 34 "},               // the digits end at the letter, which is read
+                                                 // next and drops the rest of its line
+        {"- 5\n6", "? 6 "},                      // a sign without a digit after it
+        {"--5\n6", "? 6 "},                      // two signs
+        {"x 1 2\n3", "? 3 "},                    // the whole line after the letter goes
         {"0005", "5 "},
         {"2147483648 99999999999999999999 -99999999999999", "999999999 999999999 -999999999 "},
         {"12-3", "12 -3 "},
-        {"-", ""},                                 // a sign and then the end: the input ended
+        {"-", ""},  // a sign and then the end: the input ended
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(describe(read_all(c.input)), c.readings) << c.input;

@@ -71,8 +71,8 @@ TEST(LunarTable, LeapMonthsAndYearLengthsAreThoseOfTheKoreanCalendar) {
             ++leap_months[lunar_month_table[r][static_cast<std::size_t>(leap_slot[r])]];
         }
     }
-    EXPECT_EQ(years_of_length, (std::map<int, int>{
-                                   {354, 68}, {355, 35}, {383, 6}, {384, 51}, {385, 3}}));
+    EXPECT_EQ(years_of_length,
+              (std::map<int, int>{{354, 68}, {355, 35}, {383, 6}, {384, 51}, {385, 3}}));
     EXPECT_EQ(leap_months,
               (std::map<MonthCode, int>{{MonthCode::SHORT_LEAP, 49}, {MonthCode::LONG_LEAP, 11}}));
 }
@@ -116,7 +116,8 @@ TEST(LunarTable, MonthsAndSlotsMapBothWays) {
             const bool leap = is_leap_code(lunar_month_table[r][static_cast<std::size_t>(s)]);
             int regular_up_to_s = 0;
             for (std::int16_t j = 0; j <= s; ++j) {
-                regular_up_to_s += is_regular_code(lunar_month_table[r][static_cast<std::size_t>(j)]);
+                regular_up_to_s +=
+                    is_regular_code(lunar_month_table[r][static_cast<std::size_t>(j)]);
             }
             EXPECT_EQ(month, regular_up_to_s);
             EXPECT_EQ(slot_of_month(r, month, leap), s);

@@ -2,14 +2,15 @@
 
 #include <string>
 
-#include "dialogue.h"
 #include "dialogue_driver.h"
+#include "solar2lunar_dialogue.h"
 #include "solar_to_lunar.h"
 
 namespace calendar {
 
 void PrintTo(const LunarDate& d, std::ostream* os) {
-    *os << d.year << '-' << d.month << '-' << d.day << " slot " << d.slot << (d.leap ? " leap" : "");
+    *os << d.year << '-' << d.month << '-' << d.day << " slot " << d.slot
+        << (d.leap ? " leap" : "");
 }
 
 namespace {
@@ -153,13 +154,14 @@ TEST(SolarToLunar, EveryDayOfTheRangeFollowsTheDayBefore) {
                 ASSERT_EQ(lunar.leap, is_leap_code(code));
                 ASSERT_EQ(lunar.month, month_of_slot(row, lunar.slot));
                 ASSERT_LE(lunar.day, slot_days(code));
-                const bool next_day = lunar.year == previous.year &&
-                                      lunar.slot == previous.slot && lunar.day == previous.day + 1;
-                const bool next_month = lunar.day == 1 &&
-                                        previous.day == slot_days(lunar_month_table[row_index(
-                                            previous.year)][static_cast<std::size_t>(previous.slot)]) &&
-                                        ((lunar.year == previous.year && lunar.slot == previous.slot + 1) ||
-                                         (lunar.year == previous.year + 1 && lunar.slot == 0));
+                const bool next_day = lunar.year == previous.year && lunar.slot == previous.slot &&
+                                      lunar.day == previous.day + 1;
+                const bool next_month =
+                    lunar.day == 1 &&
+                    previous.day == slot_days(lunar_month_table[row_index(
+                                        previous.year)][static_cast<std::size_t>(previous.slot)]) &&
+                    ((lunar.year == previous.year && lunar.slot == previous.slot + 1) ||
+                     (lunar.year == previous.year + 1 && lunar.slot == 0));
                 ASSERT_TRUE(next_day || next_month || (days == 0 && lunar.day == 1))
                     << year << '-' << month << '-' << day;
                 previous = lunar;

@@ -12,9 +12,9 @@ TEST(Solar, LeapYearRuleTakesFourHundredBeforeHundredBeforeFour) {
         std::int16_t year;
         bool leap;
     };
-    for (const Case c : {Case{2000, true}, Case{1600, true}, Case{1900, false},
-                         Case{2100, false}, Case{1884, true}, Case{2024, true},
-                         Case{1881, false}, Case{2043, false}}) {
+    for (const Case c :
+         {Case{2000, true}, Case{1600, true}, Case{1900, false}, Case{2100, false},
+          Case{1884, true}, Case{2024, true}, Case{1881, false}, Case{2043, false}}) {
         EXPECT_EQ(is_leap_year(c.year), c.leap) << c.year;
         EXPECT_EQ(set_february(c.year)[1], c.leap ? 29 : 28) << c.year;
     }

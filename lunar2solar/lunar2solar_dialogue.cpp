@@ -1,4 +1,4 @@
-#include "dialogue.h"
+#include "lunar2solar_dialogue.h"
 
 #include "console.h"
 #include "lunar_to_solar.h"

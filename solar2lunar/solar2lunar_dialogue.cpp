@@ -1,4 +1,4 @@
-#include "dialogue.h"
+#include "solar2lunar_dialogue.h"
 
 #include "console.h"
 #include "solar_to_lunar.h"
