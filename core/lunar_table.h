@@ -66,10 +66,10 @@ constexpr std::int16_t month_count(const LunarYearRow& row) {
 
 namespace detail {
 
-// The table as it is printed: the year, then its 13 codes, slot 0 first. The rows marked * start
-// their months on new moons reckoned in Korean time (UTC+9); tables reckoned at China's meridian
-// (UTC+8) start some months of these years a day earlier, and put the leap month of 2033 after
-// month 7 instead of after month 11.
+// The table as it is printed: the year, then its 13 codes, slot 0 first. The rows marked * are
+// those where tables that reckon the new moon at China's meridian (UTC+8) differ: here the
+// months start on the day of the new moon in Korean time (UTC+9), and the leap month of 2033
+// follows month 11, not month 7.
 struct PrintedRow {
     std::int16_t year;
     std::string_view codes;
