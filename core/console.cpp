@@ -113,7 +113,7 @@ class FdInput : public std::streambuf {
 // a write failed.
 class FdOutput : public std::streambuf {
   public:
-    int error() const { return error_; }
+    [[nodiscard]] int error() const { return error_; }
 
   protected:
     std::streamsize xsputn(const char* s, std::streamsize count) override {

@@ -25,7 +25,7 @@ struct Reading {
     Status status;
     std::int32_t value;
 
-    constexpr bool fits_int16() const {
+    [[nodiscard]] constexpr bool fits_int16() const {
         return status == Status::number && value >= INT16_MIN && value <= INT16_MAX;
     }
 };
@@ -55,7 +55,7 @@ class Format {
         }
         if (next != sizeof...(Args)) throw "the format does not match its arguments";
     }
-    constexpr std::string_view text() const { return text_; }
+    [[nodiscard]] constexpr std::string_view text() const { return text_; }
 
   private:
     std::string_view text_;
@@ -68,6 +68,8 @@ class Console {
     Console(std::istream& in, std::ostream& out) : in_(in.rdbuf()), out_(out.rdbuf()) {}
     Console(const Console&) = delete;
     Console& operator=(const Console&) = delete;
+    Console(Console&&) = delete;
+    Console& operator=(Console&&) = delete;
     ~Console() { flush(); }
 
     // Reads one number: white space is skipped, also across lines; one "+" or "-" may come
@@ -94,8 +96,8 @@ class Console {
     }
 
     // Writes out what the buffer holds. False once any output could not be written.
-    bool flush();
-    bool ok() const { return ok_; }
+    bool flush();  // NOLINT(modernize-use-nodiscard): often called for its effect
+    [[nodiscard]] bool ok() const { return ok_; }
 
   private:
     // The next input character without taking it; the buffered output goes out first when no

@@ -10,6 +10,7 @@
 // lunar 2043-12-30, solar 2044-01-29.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -185,13 +186,8 @@ constexpr bool row_is_well_formed(const LunarYearRow& row) {
     return regular == 12 && leap <= 1 && slot12_empty == (leap == 0);
 }
 
-constexpr bool all_rows_are_well_formed() {
-    for (const LunarYearRow& row : lunar_month_table) {
-        if (!row_is_well_formed(row)) return false;
-    }
-    return true;
-}
-static_assert(all_rows_are_well_formed(), "every row has 12 regular months and at most one leap");
+static_assert(std::ranges::all_of(lunar_month_table, row_is_well_formed),
+              "every row has 12 regular months and at most one leap month");
 
 constexpr std::size_t row_index(std::int16_t lunar_year) {
     return static_cast<std::size_t>(lunar_year - FIRST_YEAR);
