@@ -127,3 +127,61 @@ TEST(Console, AFailedWriteIsReported) {
 
 }  // namespace
 }  // namespace calendar
+
+namespace calendar {
+namespace {
+
+// Input that arrives in pieces, as a user types it; each time the reader must wait for the next
+// piece, it notes what the output held by then.
+class TypedInput : public std::streambuf {
+  public:
+    TypedInput(std::vector<std::string> pieces, const std::ostringstream& screen)
+        : pieces_(std::move(pieces)), screen_(screen) {}
+    std::vector<std::string> seen;  // the output at each wait
+
+  protected:
+    int_type underflow() override {
+        seen.push_back(screen_.str());
+        if (next_ == pieces_.size()) return traits_type::eof();
+        std::string& piece = pieces_[next_++];
+        setg(piece.data(), piece.data(), piece.data() + piece.size());
+        return traits_type::to_int_type(piece[0]);
+    }
+
+  private:
+    std::vector<std::string> pieces_;
+    std::size_t next_ = 0;
+    const std::ostringstream& screen_;
+};
+
+TEST(Console, EveryPromptIsOutBeforeTheProgramWaits) {
+    std::ostringstream screen;
+    TypedInput typed({"1881\n", "8\n", "25\n", "0\n"}, screen);
+    std::istream in(&typed);
+    Console io(in, screen);
+    io.print("Year? ");
+    (void)io.read_number();
+    io.print("Month? ");
+    (void)io.read_number();
+    io.print("Day? ");
+    (void)io.read_number();
+    io.print("Result\nYear? ");
+    (void)io.read_number();
+    EXPECT_EQ(typed.seen, (std::vector<std::string>{"Year? ", "Year? Month? ", "Year? Month? Day? ",
+                                                    "Year? Month? Day? Result\nYear? "}));
+}
+
+TEST(Console, AnswersTypedAheadAreReadWithoutFlushingEachPrompt) {
+    std::ostringstream screen;
+    TypedInput typed({"1881 8 25\n"}, screen);
+    std::istream in(&typed);
+    Console io(in, screen);
+    io.print("Year? ");
+    EXPECT_EQ(io.read_number().value, 1881);
+    io.print("Month? ");
+    EXPECT_EQ(io.read_number().value, 8);
+    EXPECT_EQ(screen.str(), "Year? ");  // the second prompt waits in the buffer
+}
+
+}  // namespace
+}  // namespace calendar
