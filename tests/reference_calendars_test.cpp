@@ -1,0 +1,117 @@
+// The month table against two references that know nothing of it: the dates of Seollal and
+// Chuseok that KASI publishes, and ICU's astronomical Korean calendar.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "icu_comparison.h"
+
+namespace calendar {
+namespace {
+
+struct Holiday {
+    std::int16_t lunar_year;
+    std::int16_t month;
+    std::int16_t day;
+    SolarDate solar;
+};
+
+SolarDate parse_iso_date(const std::string& text) {
+    const auto year = static_cast<std::int16_t>(std::stoi(text.substr(0, 4)));
+    const auto month = static_cast<std::int16_t>(std::stoi(text.substr(5, 2)));
+    const auto day = static_cast<std::int16_t>(std::stoi(text.substr(8, 2)));
+    return {year, month, day, day_number(year, month, day)};
+}
+
+std::vector<Holiday> published_holidays() {
+    std::ifstream file(KOREAN_HOLIDAYS_TSV);
+    std::vector<Holiday> holidays;
+    for (std::string line; std::getline(file, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string year, seollal, chuseok;
+        fields >> year >> seollal >> chuseok;
+        const auto y = static_cast<std::int16_t>(std::stoi(year));
+        holidays.push_back({y, 1, 1, parse_iso_date(seollal)});
+        holidays.push_back({y, 8, 15, parse_iso_date(chuseok)});
+    }
+    return holidays;
+}
+
+TEST(PublishedHolidays, BothConvertersGiveEverySeollalAndChuseok) {
+    const std::vector<Holiday> holidays = published_holidays();
+    ASSERT_EQ(holidays.size(), 2 * YEAR_COUNT);
+    for (const Holiday& h : holidays) {
+        EXPECT_EQ(lunar_to_solar(h.lunar_year, h.month, h.day, false), h.solar)
+            << "lunar " << h.lunar_year << '-' << h.month << '-' << h.day;
+        const LunarDate lunar = solar_to_lunar(h.solar.year, h.solar.month, h.solar.day).first;
+        EXPECT_EQ(lunar.year, h.lunar_year)
+            << h.solar.year << '-' << h.solar.month << '-' << h.solar.day;
+        EXPECT_EQ(lunar.month, h.month)
+            << h.solar.year << '-' << h.solar.month << '-' << h.solar.day;
+        EXPECT_EQ(lunar.day, h.day) << h.solar.year << '-' << h.solar.month << '-' << h.solar.day;
+        EXPECT_FALSE(lunar.leap);
+    }
+}
+
+// ICU 72 reckons the new moons by an approximate astronomy, which departs from the published
+// calendar in these months of ours and nowhere else: it puts a leap month at the end of 1889
+// (and so names our 1890-01, 1890-02 and leap 1890-02 as leap 1889-12, 1890-01 and 1890-02),
+// and it starts our 1896-01 and 2017-02 a day late (the new moon of 2017-02-26 fell at 23:58 in
+// Korea).
+struct KnownMonth {
+    std::int16_t lunar_year, month;
+    bool leap;
+    std::int16_t solar_year, solar_month, solar_day;  // its first day
+    std::int16_t days;
+};
+constexpr KnownMonth months_icu_departs_in[] = {
+    {1890, 1, false, 1890, 1, 21, 29}, {1890, 2, false, 1890, 2, 19, 30},
+    {1890, 2, true, 1890, 3, 21, 29},  {1896, 1, false, 1896, 2, 13, 30},
+    {2017, 2, false, 2017, 2, 26, 30},
+};
+
+// Our date of a day in one of those months, or nothing.
+std::optional<testing::IcuLunarDate> known_departure(std::int32_t dn) {
+    for (const KnownMonth& k : months_icu_departs_in) {
+        const std::int32_t first = day_number(k.solar_year, k.solar_month, k.solar_day);
+        if (dn >= first && dn < first + k.days) {
+            return testing::IcuLunarDate{k.lunar_year, k.month, k.leap, dn - first + 1};
+        }
+    }
+    return std::nullopt;
+}
+
+TEST(IcuDangiCalendar, AgreesOnEveryDayButTheKnownDepartures) {
+    testing::IcuDangi icu;
+    int compared = 0;
+    int agreed = 0;
+    int departed = 0;
+    for (std::int32_t dn = EPOCH_DAY_NUMBER; dn <= day_number(2044, 1, 29); ++dn) {
+        const testing::IcuLunarDate ours = testing::our_lunar_date(dn);
+        const testing::IcuLunarDate theirs = icu.lunar_date(dn);
+        const SolarDate solar = solar_date_of_day_number(dn);
+        ++compared;
+        if (const auto known = known_departure(dn)) {
+            ++departed;
+            EXPECT_EQ(ours, *known) << solar.year << '-' << solar.month << '-' << solar.day;
+            EXPECT_NE(ours, theirs) << solar.year << '-' << solar.month << '-' << solar.day;
+        } else {
+            EXPECT_EQ(ours, theirs) << solar.year << '-' << solar.month << '-' << solar.day;
+        }
+        if (ours == theirs) ++agreed;
+    }
+    EXPECT_EQ(compared, 59534);
+    EXPECT_EQ(departed, 148);
+    EXPECT_EQ(agreed, compared - departed);
+    std::cout << "compared " << compared << " days with ICU " << U_ICU_VERSION << ": agreed on "
+              << agreed << ", differed on " << compared - agreed << " (" << departed
+              << " known departures)\n";
+}
+
+}  // namespace
+}  // namespace calendar
