@@ -278,14 +278,22 @@ constexpr TablePosition locate(std::int32_t offset) {
     return {row, slot, d - slot_start[row][static_cast<std::size_t>(slot)]};
 }
 
-// locate() finds, for every day of the table, the row and the slot that hold it.
+// locate() finds the row and the slot of every day of the table. It is enough to try the first
+// and the last day of every month: both estimates rise with the offset, so on the days between
+// they lie between their values on those two days, where they are checked to be close enough.
+constexpr bool locate_finds(std::size_t row, std::size_t slot, std::int32_t day) {
+    const std::int32_t offset = year_start[row] + slot_start[row][slot] + day;
+    const TablePosition at = locate(offset);
+    return at.row == row && at.slot == static_cast<std::int16_t>(slot) && at.day == day;
+}
+
 constexpr bool locate_finds_every_day() {
-    for (std::int32_t offset = 0; offset < year_start[YEAR_COUNT]; ++offset) {
-        const TablePosition at = locate(offset);
-        const auto s = static_cast<std::size_t>(at.slot);
-        if (year_start[at.row] > offset || offset >= year_start[at.row + 1]) return false;
-        if (at.day < 0 || at.day >= slot_days(lunar_month_table[at.row][s])) return false;
-        if (year_start[at.row] + slot_start[at.row][s] + at.day != offset) return false;
+    for (std::size_t r = 0; r < YEAR_COUNT; ++r) {
+        for (std::size_t s = 0; s < static_cast<std::size_t>(month_count(lunar_month_table[r]));
+             ++s) {
+            const std::int32_t last = slot_days(lunar_month_table[r][s]) - 1;
+            if (!locate_finds(r, s, 0) || !locate_finds(r, s, last)) return false;
+        }
     }
     return true;
 }

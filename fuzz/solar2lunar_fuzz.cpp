@@ -1,0 +1,25 @@
+// Feeds arbitrary bytes to the solar2lunar dialogue as its standard input and checks what must
+// always hold of its output.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "solar2lunar_dialogue.h"
+#include "transcript_rules.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    std::ostringstream out;
+    if (!calendar::solar2lunar_dialogue(in, out)) {
+        std::fputs("the dialogue could not write to a string\n", stderr);
+        std::abort();
+    }
+    if (const std::string why = calendar::testing::check_solar2lunar_transcript(out.str());
+        !why.empty()) {
+        std::fprintf(stderr, "the output breaks the dialogue's rules: %s\n", why.c_str());
+        std::abort();
+    }
+    return 0;
+}

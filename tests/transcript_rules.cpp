@@ -1,0 +1,234 @@
+#include "transcript_rules.h"
+
+#include <optional>
+#include <span>
+
+#include "lunar_to_solar.h"
+#include "solar_to_lunar.h"
+
+namespace calendar::testing {
+namespace {
+
+constexpr std::string_view YEAR_PROMPT = "\nYear [1881-2043] : ";
+constexpr std::string_view MONTH_PROMPT = "Month [1-12]     : ";
+constexpr std::string_view SOLAR_DAY_PROMPT = "Day [1-28/31]    : ";
+constexpr std::string_view LUNAR_DAY_PROMPT = "Day [1-29/30]    : ";
+constexpr std::string_view LEAP_PROMPT = "Leap Month [0/1] : ";
+constexpr std::string_view INPUT_ERROR = "\nInput data error !!";
+
+// Reads a transcript from the front.
+class Cursor {
+  public:
+    explicit Cursor(std::string_view text) : text_(text), rest_(text) {}
+
+    bool empty() const { return rest_.empty(); }
+    bool at(std::string_view literal) const { return rest_.starts_with(literal); }
+    bool take(std::string_view literal) {
+        if (!at(literal)) return false;
+        rest_.remove_prefix(literal.size());
+        return true;
+    }
+    std::optional<std::int32_t> number() {
+        std::size_t n = rest_.starts_with('-') ? 1 : 0;
+        const std::size_t first_digit = n;
+        while (n < rest_.size() && n < first_digit + 6 && rest_[n] >= '0' && rest_[n] <= '9') ++n;
+        if (n == first_digit) return std::nullopt;
+        std::int32_t value = 0;
+        for (std::size_t i = first_digit; i < n; ++i) value = value * 10 + (rest_[i] - '0');
+        rest_.remove_prefix(n);
+        return rest_.starts_with('-') ? std::nullopt
+                                      : std::optional(first_digit == 1 ? -value : value);
+    }
+    // An upper-case name; its index in `names`.
+    std::optional<std::size_t> name(std::span<const std::string_view> names) {
+        std::size_t n = 0;
+        while (n < rest_.size() && rest_[n] >= 'A' && rest_[n] <= 'Z') ++n;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (names[i] == rest_.substr(0, n)) {
+                rest_.remove_prefix(n);
+                return i;
+            }
+        }
+        return std::nullopt;
+    }
+    std::string where() const {
+        return " at byte " + std::to_string(text_.size() - rest_.size()) + ": \"" +
+               std::string(rest_.substr(0, 60)) + "\"";
+    }
+
+  private:
+    std::string_view text_;
+    std::string_view rest_;
+};
+
+std::int16_t short_of(std::int32_t v) { return static_cast<std::int16_t>(v); }
+
+bool valid_solar_day(std::int32_t y, std::int32_t m, std::int32_t d) {
+    return m >= 1 && m <= 12 && y >= 1 && y <= 9999 && d >= INT16_MIN &&
+           d <= set_february(short_of(y))[static_cast<std::size_t>(m - 1)];
+}
+
+// The day number of a lunar date of the table (leap: the leap month after month `m`), when the
+// table has that month and the day is no later than its last day.
+std::optional<std::int32_t> lunar_day_number(std::int32_t y, std::int32_t m, std::int32_t d,
+                                             bool leap) {
+    if (y < FIRST_YEAR || y > LAST_YEAR || m < 1 || m > 12 || d < INT16_MIN) return std::nullopt;
+    const std::size_t row = row_index(short_of(y));
+    if (leap && leap_slot[row] != m) return std::nullopt;
+    const auto slot = static_cast<std::size_t>(slot_of_month(row, short_of(m), leap));
+    if (d > slot_days(lunar_month_table[row][slot])) return std::nullopt;
+    return lunar_to_solar(short_of(y), short_of(m), short_of(d), leap).day_number;
+}
+
+std::string solar2lunar_result(Cursor& c) {
+    const auto y = c.number();
+    if (!c.take(". ")) return "a solar year";
+    const auto m = c.number();
+    if (!c.take(". ")) return "a solar month";
+    const auto d = c.number();
+    if (!c.take(". ")) return "a solar day";
+    const auto weekday = c.name(weekday_names);
+    if (!y || !m || !d || !weekday || !c.take("\nLunar date       : ")) return "the solar line";
+    const auto ly = c.number();
+    if (!ly || !c.take(" [")) return "a lunar year";
+    const auto stem = c.name(stem_names);
+    if (!stem || !c.take("-")) return "a year stem";
+    const auto branch = c.name(branch_names);
+    if (!branch || !c.take(", ")) return "a year branch";
+    const auto animal = c.name(animal_names);
+    if (!animal || !c.take("] ")) return "an animal";
+    const bool leap = c.take("(LEAP) ");
+    const auto lm = c.number();
+    if (!lm || !c.take(". ")) return "a lunar month";
+    const auto ld = c.number();
+    if (!ld || !c.take(". ")) return "a lunar day";
+    const auto day_stem = c.name(stem_names);
+    if (!day_stem || !c.take("-")) return "a day stem";
+    const auto day_branch = c.name(branch_names);
+    if (!day_branch || !c.take("\n")) return "a day branch";
+
+    if (*y < FIRST_YEAR || *y > LAST_YEAR || !valid_solar_day(*y, *m, *d) ||
+        (*y == FIRST_YEAR && *m == 1 && *d < 30)) {
+        return "a solar date the dialogue refuses";
+    }
+    const std::int32_t dn = day_number(short_of(*y), short_of(*m), short_of(*d));
+    if (*weekday != weekday_index(dn)) return "the weekday";
+    if (*day_stem != day_stem_index(dn) || *day_branch != day_branch_index(dn)) {
+        return "the day's names";
+    }
+    if (*ly < FIRST_YEAR || *ly > LAST_YEAR) return "a lunar year outside the table";
+    if (*stem != year_stem_index(short_of(*ly)) || *branch != year_branch_index(short_of(*ly)) ||
+        *animal != *branch) {
+        return "the year's names";
+    }
+    // The lunar date converted back is the solar date; a day before the table counts back
+    // from lunar 1881-01-01.
+    const std::optional<std::int32_t> back =
+        *ld >= 1
+            ? lunar_day_number(*ly, *lm, *ld, leap)
+            : (*ly == FIRST_YEAR && *lm == 1 && !leap ? std::optional(EPOCH_DAY_NUMBER + *ld - 1)
+                                                      : std::nullopt);
+    if (back != dn) return "a lunar date that is not the solar date's";
+    return {};
+}
+
+std::string lunar2solar_result(Cursor& c) {
+    const auto ly = c.number();
+    if (!ly || !c.take("[")) return "a lunar year";
+    const auto stem = c.name(stem_names);
+    if (!stem || !c.take("-")) return "a year stem";
+    const auto branch = c.name(branch_names);
+    if (!branch || !c.take("] ")) return "a year branch";
+    const auto animal = c.name(animal_names);
+    if (!animal || !c.take(" ")) return "an animal";
+    const auto lm = c.number();
+    if (!lm || !c.take(". ")) return "a lunar month";
+    const auto ld = c.number();
+    if (!ld || !c.take(". [")) return "a lunar day";
+    const auto day_stem = c.name(stem_names);
+    if (!day_stem || !c.take("-")) return "a day stem";
+    const auto day_branch = c.name(branch_names);
+    if (!day_branch || !c.take("]\nSolar date       : ")) return "a day branch";
+    const auto y = c.number();
+    if (!y || !c.take("(")) return "a solar year";
+    const auto dangi = c.number();
+    if (!dangi || !c.take("). ")) return "a Dangi year";
+    const auto m = c.number();
+    if (!m || !c.take(". ")) return "a solar month";
+    const auto d = c.number();
+    if (!d || !c.take(". ")) return "a solar day";
+    const auto weekday = c.name(weekday_names);
+    if (!weekday || !c.take("\n")) return "the weekday";
+
+    if (*ly < FIRST_YEAR || *ly > LAST_YEAR) return "a lunar year outside the table";
+    if (*stem != year_stem_index(short_of(*ly)) || *branch != year_branch_index(short_of(*ly)) ||
+        *animal != *branch) {
+        return "the year's names";
+    }
+    if (!valid_solar_day(*y, *m, *d) || (*d < 1 && (*y != 1881 || *m != 1))) {
+        return "a solar date that does not exist";
+    }
+    if (*dangi != *y + DANGI_OFFSET) return "the Dangi year";
+    const std::int32_t dn = day_number(short_of(*y), short_of(*m), short_of(*d));
+    if (*weekday != weekday_index(dn)) return "the weekday";
+    if (*day_stem != day_stem_index(dn) || *day_branch != day_branch_index(dn)) {
+        return "the day's names";
+    }
+    // The lunar date is a month of the table (its leap flag is not shown: either one may be
+    // meant) whose day converts to the solar date...
+    if (lunar_day_number(*ly, *lm, *ld, false) != dn &&
+        lunar_day_number(*ly, *lm, *ld, true) != dn) {
+        return "a solar date that is not the lunar date's";
+    }
+    // ... and a solar date of the range converts back to the same lunar date.
+    if (*ld >= 1 && *d >= 1 && *y <= LAST_YEAR) {
+        const LunarDate back = solar_to_lunar(short_of(*y), short_of(*m), short_of(*d)).first;
+        if (back.year != *ly || back.month != *lm || back.day != *ld) {
+            return "a solar date that converts back to another lunar date";
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string check_solar2lunar_transcript(std::string_view output) {
+    Cursor c(output);
+    while (true) {
+        if (!c.take(YEAR_PROMPT))
+            return "a pass that does not start with the Year prompt" + c.where();
+        if (c.empty()) return {};
+        if (c.take(INPUT_ERROR)) continue;
+        if (!c.take(MONTH_PROMPT)) return "no Month prompt" + c.where();
+        if (c.empty()) return {};
+        if (c.at(YEAR_PROMPT) || c.take(INPUT_ERROR)) continue;
+        if (!c.take(SOLAR_DAY_PROMPT)) return "no Day prompt" + c.where();
+        if (c.empty()) return {};
+        if (c.at(YEAR_PROMPT) || c.take(INPUT_ERROR)) continue;
+        if (!c.take("Solar date       : ")) return "no result" + c.where();
+        if (std::string why = solar2lunar_result(c); !why.empty()) return why + c.where();
+    }
+}
+
+std::string check_lunar2solar_transcript(std::string_view output) {
+    Cursor c(output);
+    while (true) {
+        if (!c.take(YEAR_PROMPT))
+            return "a pass that does not start with the Year prompt" + c.where();
+        if (c.empty()) return {};
+        if (c.at(YEAR_PROMPT)) continue;
+        if (!c.take(MONTH_PROMPT)) return "no Month prompt" + c.where();
+        if (c.empty()) return {};
+        if (c.at(YEAR_PROMPT)) continue;
+        if (!c.take(LUNAR_DAY_PROMPT)) return "no Day prompt" + c.where();
+        if (c.empty()) return {};
+        if (c.at(YEAR_PROMPT)) continue;
+        if (!c.take(LEAP_PROMPT)) return "no Leap Month prompt" + c.where();
+        if (c.empty()) return {};
+        if (c.at(YEAR_PROMPT)) continue;
+        if (!c.take("Lunar date       : ")) return "no result" + c.where();
+        if (std::string why = lunar2solar_result(c); !why.empty()) return why + c.where();
+    }
+}
+
+}  // namespace calendar::testing
