@@ -9,7 +9,6 @@
 namespace calendar {
 namespace {
 
-constexpr int eof = std::char_traits<char>::eof();
 constexpr std::int32_t held_magnitude = 999'999'999;
 
 constexpr bool is_space(int c) {
@@ -22,13 +21,13 @@ constexpr bool is_digit(int c) { return c >= '0' && c <= '9'; }
 Reading Console::read_number() {
     int c = peek();
     while (is_space(c)) {
-        in_->sbumpc();
+        take();
         c = peek();
     }
     bool negative = false;
     if (c == '+' || c == '-') {
         negative = c == '-';
-        in_->sbumpc();
+        take();
         c = peek();
     }
     if (c == eof) return {Reading::Status::end, 0};
@@ -42,7 +41,7 @@ Reading Console::read_number() {
         const std::int32_t digit = c - '0';
         magnitude =
             magnitude > (held_magnitude - digit) / 10 ? held_magnitude : magnitude * 10 + digit;
-        in_->sbumpc();
+        take();
         c = peek();
     }
     return {Reading::Status::number, negative ? -magnitude : magnitude};
@@ -50,32 +49,36 @@ Reading Console::read_number() {
 
 void Console::discard_line() {
     for (int c = peek(); c != eof; c = peek()) {
-        in_->sbumpc();
+        take();
         if (c == '\n') return;
     }
 }
 
-void Console::write(std::string_view text) {
+// Takes into the input buffer what the stream holds; only when it holds nothing, and so must
+// wait for more, the output goes out first.
+bool Console::refill() {
+    if (in_ == nullptr) return false;
+    std::streamsize available = in_->in_avail();
+    if (available <= 0) {
+        flush();
+        if (std::char_traits<char>::eq_int_type(in_->sgetc(), eof)) return false;
+        available = std::max<std::streamsize>(in_->in_avail(), 1);
+    }
+    const std::streamsize size =
+        std::min(available, static_cast<std::streamsize>(in_buffer_.size()));
+    const std::streamsize got = in_->sgetn(in_buffer_.data(), size);
+    next_ = in_buffer_.data();
+    end_ = next_ + std::max<std::streamsize>(got, 0);
+    return got > 0;
+}
+
+void Console::write_long_text(std::string_view text) {
     while (!text.empty()) {
-        if (used_ == buffer_.size() && !flush()) return;
-        const std::size_t n = std::min(text.size(), buffer_.size() - used_);
-        std::memcpy(buffer_.data() + used_, text.data(), n);
+        const std::size_t n = std::min(text.size(), out_buffer_.size());
+        std::memcpy(room(n), text.data(), n);
         used_ += n;
         text.remove_prefix(n);
     }
-}
-
-void Console::write_number(std::int64_t value) {
-    std::array<char, 24> digits{};
-    std::size_t at = digits.size();
-    const bool negative = value < 0;
-    auto magnitude = static_cast<std::uint64_t>(negative ? -value : value);
-    do {
-        digits[--at] = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    if (negative) digits[--at] = '-';
-    write({digits.data() + at, digits.size() - at});
 }
 
 bool Console::flush() {
@@ -85,7 +88,7 @@ bool Console::flush() {
     }
     const auto size = static_cast<std::streamsize>(used_);
     used_ = 0;
-    ok_ = out_ != nullptr && out_->sputn(buffer_.data(), size) == size && out_->pubsync() == 0;
+    ok_ = out_ != nullptr && out_->sputn(out_buffer_.data(), size) == size && out_->pubsync() == 0;
     return ok_;
 }
 

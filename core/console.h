@@ -7,11 +7,13 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <istream>
 #include <ostream>
 #include <streambuf>
 #include <string_view>
-#include <type_traits>
+#include <tuple>
+#include <utility>
 
 namespace calendar {
 
@@ -35,31 +37,40 @@ namespace detail {
 template <typename T>
 concept PrintedNumber = std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char>;
 
-// A format checked when the program is compiled: each "%d" takes a number, each "%s" a text,
-// and there is one argument per conversion.
-template <typename... Args>
-class Format {
-  public:
-    consteval Format(const char* text) : text_(text) {  // NOLINT(google-explicit-constructor)
-        constexpr char kinds[] = {(PrintedNumber<Args> ? 'd' : 's')..., '\0'};
-        static_assert(((PrintedNumber<Args> || std::convertible_to<Args, std::string_view>)&&...),
-                      "a printed value is a number or a text");
-        std::size_t next = 0;
-        for (std::size_t i = 0; i < text_.size(); ++i) {
-            if (text_[i] != '%') continue;
-            if (i + 1 == text_.size() || next == sizeof...(Args) || text_[i + 1] != kinds[next]) {
-                throw "the format does not match its arguments";
-            }
-            ++next;
-            ++i;
-        }
-        if (next != sizeof...(Args)) throw "the format does not match its arguments";
+// The text of a format, as a template argument, so that its pieces are known when the program
+// is compiled.
+template <std::size_t N>
+struct FormatText {
+    std::array<char, N - 1> text{};
+    consteval FormatText(const char (&s)[N]) {  // NOLINT(google-explicit-constructor)
+        for (std::size_t i = 0; i + 1 < N; ++i) text[i] = s[i];
     }
-    [[nodiscard]] constexpr std::string_view text() const { return text_; }
-
-  private:
-    std::string_view text_;
 };
+
+// A piece of a format: its literal text up to the next conversion ("%d" a number, "%s" a text),
+// and that conversion ('\0' after the last piece).
+struct FormatPiece {
+    std::size_t offset;
+    std::size_t length;
+    char conversion;
+};
+
+template <FormatText F, std::size_t Conversions>
+consteval std::array<FormatPiece, Conversions + 1> split_format() {
+    std::array<FormatPiece, Conversions + 1> pieces{};
+    std::size_t piece = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < F.text.size(); ++i) {
+        if (F.text[i] != '%') continue;
+        if (i + 1 == F.text.size() || piece == Conversions) throw "more conversions than values";
+        pieces[piece++] = {start, i - start, F.text[i + 1]};
+        start = i + 2;
+        ++i;
+    }
+    if (piece != Conversions) throw "fewer conversions than values";
+    pieces[piece] = {start, F.text.size() - start, '\0'};
+    return pieces;
+}
 
 }  // namespace detail
 
@@ -88,11 +99,16 @@ class Console {
         return r;
     }
 
-    template <typename... Args>
-    void print(detail::Format<std::type_identity_t<Args>...> format, const Args&... args) {
-        std::string_view rest = format.text();
-        (print_piece(rest, args), ...);
-        write(rest);
+    // Prints a format with "%d" for each number and "%s" for each text among `values`, which
+    // the compiler checks.
+    template <detail::FormatText F, typename... Values>
+    void print(const Values&... values) {
+        static constexpr auto pieces = detail::split_format<F, sizeof...(Values)>();
+        [&]<std::size_t... I>(std::index_sequence<I...>) {
+            ((write_literal<F, pieces[I]>(), write_value<pieces[I].conversion>(values)), ...);
+        }
+        (std::index_sequence_for<Values...>{});
+        write_literal<F, pieces[sizeof...(Values)]>();
     }
 
     // Writes out what the buffer holds. False once any output could not be written.
@@ -100,36 +116,81 @@ class Console {
     [[nodiscard]] bool ok() const { return ok_; }
 
   private:
-    // The next input character without taking it; the buffered output goes out first when no
-    // input is at hand, since the program is then about to wait.
+    static constexpr int eof = std::char_traits<char>::eof();
+
+    // The next input character without taking it. When no input is at hand the buffered output
+    // goes out first, since the program is then about to wait.
     int peek() {
-        if (in_ == nullptr) return std::char_traits<char>::eof();
-        if (in_->in_avail() <= 0) flush();
-        return in_->sgetc();
+        if (next_ == end_ && !refill()) return eof;
+        return static_cast<unsigned char>(*next_);
     }
+    void take() { ++next_; }
+    bool refill();
 
     // Drops the rest of the input line, its line end included.
     void discard_line();
-    void write(std::string_view text);
-    void write_number(std::int64_t value);
 
-    template <typename T>
-    void print_piece(std::string_view& rest, const T& arg) {
-        const std::size_t at = rest.find('%');
-        write(rest.substr(0, at));
-        rest.remove_prefix(at + 2);
-        if constexpr (detail::PrintedNumber<T>) {
-            write_number(static_cast<std::int64_t>(arg));
-        } else {
-            write(std::string_view(arg));
+    // Room for `size` more bytes of output.
+    char* room(std::size_t size) {
+        if (out_buffer_.size() - used_ < size) flush();
+        return out_buffer_.data() + used_;
+    }
+
+    template <detail::FormatText F, detail::FormatPiece P>
+    void write_literal() {
+        static_assert(P.length <= std::tuple_size_v<decltype(out_buffer_)>);
+        if constexpr (P.length > 0) {
+            std::memcpy(room(P.length), F.text.data() + P.offset, P.length);
+            used_ += P.length;
         }
+    }
+
+    template <char Conversion, typename T>
+    void write_value(const T& value) {
+        if constexpr (Conversion == 'd') {
+            static_assert(detail::PrintedNumber<T>, "\"%d\" prints a number");
+            write_number(static_cast<std::int32_t>(value));
+        } else {
+            static_assert(Conversion == 's' && std::convertible_to<T, std::string_view>,
+                          "\"%s\" prints a text");
+            write_text(value);
+        }
+    }
+
+    // Names are a few letters: copied in place, as the digits are.
+    void write_text(std::string_view text) {
+        if (text.size() > out_buffer_.size()) return write_long_text(text);
+        char* out = room(text.size());
+        for (const char c : text) *out++ = c;
+        used_ += text.size();
+    }
+    void write_long_text(std::string_view text);
+
+    void write_number(std::int32_t value) {
+        char* out = room(11);
+        auto magnitude = static_cast<std::uint32_t>(value);
+        if (value < 0) {
+            *out++ = '-';
+            magnitude = 0u - magnitude;
+        }
+        std::size_t digits = 1;
+        for (std::uint32_t rest = magnitude; rest >= 10; rest /= 10) ++digits;
+        out += digits;
+        used_ = static_cast<std::size_t>(out - out_buffer_.data());
+        do {
+            *--out = static_cast<char>('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude != 0);
     }
 
     std::streambuf* in_;
     std::streambuf* out_;
     bool ok_ = true;
-    std::size_t used_ = 0;
-    std::array<char, std::size_t{1} << 16> buffer_{};
+    const char* next_ = nullptr;  // the unread input in in_buffer_
+    const char* end_ = nullptr;
+    std::size_t used_ = 0;  // the output held in out_buffer_
+    std::array<char, std::size_t{1} << 16> in_buffer_{};
+    std::array<char, std::size_t{1} << 16> out_buffer_{};
 };
 
 // Runs a dialogue on the process's standard input and output and gives the exit status: 0, or 1

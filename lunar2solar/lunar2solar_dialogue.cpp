@@ -14,12 +14,13 @@ void print_conversion(Console& io, std::int16_t year, std::int16_t month, std::i
                       bool leap) {
     const SolarDate solar = lunar_to_solar(year, month, day, leap);
     const std::int32_t dn = solar.day_number;
-    io.print("Lunar date       : %d[%s-%s] %s %d. %d. [%s-%s]", year,
-             stem_names[year_stem_index(year)], branch_names[year_branch_index(year)],
-             animal_names[year_branch_index(year)], month, day, stem_names[day_stem_index(dn)],
-             branch_names[day_branch_index(dn)]);
-    io.print("\nSolar date       : %d(%d). %d. %d. %s\n", solar.year, solar.year + DANGI_OFFSET,
-             solar.month, solar.day, weekday_names[weekday_index(dn)]);
+    io.print<"Lunar date       : %d[%s-%s] %s %d. %d. [%s-%s]">(
+        year, stem_names[year_stem_index(year)], branch_names[year_branch_index(year)],
+        animal_names[year_branch_index(year)], month, day, stem_names[day_stem_index(dn)],
+        branch_names[day_branch_index(dn)]);
+    io.print<"\nSolar date       : %d(%d). %d. %d. %s\n">(solar.year, solar.year + DANGI_OFFSET,
+                                                          solar.month, solar.day,
+                                                          weekday_names[weekday_index(dn)]);
 }
 
 // A prompt that got no number: the end of the input ends the program, anything else starts the
@@ -29,18 +30,18 @@ Next no_number(const Reading& reading) {
 }
 
 Next pass(Console& io) {
-    io.print("\nYear [1881-2043] : ");
+    io.print<"\nYear [1881-2043] : ">();
     const Reading year = io.read_number();
     if (year.status != Status::number) return no_number(year);
     if (year.value < FIRST_YEAR || year.value > LAST_YEAR) return Next::stop;
 
-    io.print("Month [1-12]     : ");
+    io.print<"Month [1-12]     : ">();
     const Reading month = io.read_int16();
     if (month.status != Status::number) return no_number(month);
-    io.print("Day [1-29/30]    : ");
+    io.print<"Day [1-29/30]    : ">();
     const Reading day = io.read_int16();
     if (day.status != Status::number) return no_number(day);
-    io.print("Leap Month [0/1] : ");
+    io.print<"Leap Month [0/1] : ">();
     const Reading leap = io.read_int16();
     if (leap.status != Status::number) return no_number(leap);
 

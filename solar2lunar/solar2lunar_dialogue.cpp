@@ -12,18 +12,18 @@ enum class Next : bool { pass, stop };
 
 void print_conversion(Console& io, std::int16_t year, std::int16_t month, std::int16_t day) {
     const auto [lunar, dn] = solar_to_lunar(year, month, day);
-    io.print("Solar date       : %d. %d. %d. %s", year, month, day,
-             weekday_names[weekday_index(dn)]);
-    io.print("\nLunar date       : %d [%s-%s, %s] ", lunar.year,
-             stem_names[year_stem_index(lunar.year)], branch_names[year_branch_index(lunar.year)],
-             animal_names[year_branch_index(lunar.year)]);
-    if (lunar.leap) io.print("(LEAP) ");
-    io.print("%d. %d. %s-%s\n", lunar.month, lunar.day, stem_names[day_stem_index(dn)],
-             branch_names[day_branch_index(dn)]);
+    io.print<"Solar date       : %d. %d. %d. %s">(year, month, day,
+                                                  weekday_names[weekday_index(dn)]);
+    io.print<"\nLunar date       : %d [%s-%s, %s] ">(
+        lunar.year, stem_names[year_stem_index(lunar.year)],
+        branch_names[year_branch_index(lunar.year)], animal_names[year_branch_index(lunar.year)]);
+    if (lunar.leap) io.print<"(LEAP) ">();
+    io.print<"%d. %d. %s-%s\n">(lunar.month, lunar.day, stem_names[day_stem_index(dn)],
+                                branch_names[day_branch_index(dn)]);
 }
 
 Next input_error(Console& io) {
-    io.print("\nInput data error !!");
+    io.print<"\nInput data error !!">();
     return Next::pass;
 }
 
@@ -34,19 +34,19 @@ Next no_number(Console& io, const Reading& reading) {
 }
 
 Next pass(Console& io) {
-    io.print("\nYear [1881-2043] : ");
+    io.print<"\nYear [1881-2043] : ">();
     const Reading year = io.read_number();
     if (year.status != Status::number) return no_number(io, year);
     if (year.value < FIRST_YEAR || year.value > LAST_YEAR) return Next::stop;
     const auto y = static_cast<std::int16_t>(year.value);
 
-    io.print("Month [1-12]     : ");
+    io.print<"Month [1-12]     : ">();
     const Reading month = io.read_int16();
     if (month.status != Status::number) return no_number(io, month);
     const auto m = static_cast<std::int16_t>(month.value);
     if (y == FIRST_YEAR && m < 1) return Next::pass;  // before the table's first day
 
-    io.print("Day [1-28/31]    : ");
+    io.print<"Day [1-28/31]    : ">();
     const Reading day = io.read_int16();
     if (day.status != Status::number) return no_number(io, day);
     const auto d = static_cast<std::int16_t>(day.value);

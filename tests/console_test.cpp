@@ -59,11 +59,12 @@ TEST(Console, ReadsNumbersAsPercentDDoes) {
 }
 
 TEST(Console, TheCharacterAfterTheDigitsStaysUnread) {
-    std::istringstream in("42;rest");
+    std::istringstream in("42;rest\n7");
     std::ostringstream out;
     Console io(in, out);
     EXPECT_EQ(io.read_number().value, 42);
-    EXPECT_EQ(in.rdbuf()->sgetc(), ';');
+    EXPECT_EQ(io.read_number().status, Status::not_a_number);  // the ';', with the rest of its line
+    EXPECT_EQ(io.read_number().value, 7);
 }
 
 TEST(Console, Int16FieldsRefuseWhatDoesNotFitAndDropTheLine) {
@@ -83,11 +84,11 @@ TEST(Console, PrintsNumbersAndTexts) {
     std::ostringstream out;
     {
         Console io(in, out);
-        io.print("%d. %d. %s-%s|", 1881, -32768, std::string_view("GAP"), std::string_view(""));
-        io.print("%d%d", std::int16_t{-7}, std::int32_t{2147483647});
-        io.print("no conversion\n");
+        io.print<"%d. %d. %s-%s|">(1881, -32768, std::string_view("GAP"), std::string_view(""));
+        io.print<"%d%d%d">(std::int16_t{-7}, std::int32_t{2147483647}, std::int32_t{INT32_MIN});
+        io.print<"no conversion\n">();
     }
-    EXPECT_EQ(out.str(), "1881. -32768. GAP-|-72147483647no conversion\n");
+    EXPECT_EQ(out.str(), "1881. -32768. GAP-|-72147483647-2147483648no conversion\n");
 }
 
 TEST(Console, OutputLargerThanTheBufferArrivesWhole) {
@@ -97,7 +98,7 @@ TEST(Console, OutputLargerThanTheBufferArrivesWhole) {
     {
         Console io(in, out);
         for (int i = 0; i < 100000; ++i) {
-            io.print("%d,", i);
+            io.print<"%d,">(i);
             expected += std::to_string(i) + ',';
         }
         EXPECT_TRUE(io.flush());
@@ -117,11 +118,11 @@ TEST(Console, AFailedWriteIsReported) {
     FullDevice full;
     std::ostream out(&full);
     Console io(in, out);
-    io.print("Year");
+    io.print<"Year">();
     EXPECT_TRUE(io.ok());  // still held
     EXPECT_FALSE(io.flush());
     EXPECT_FALSE(io.ok());
-    io.print("more");
+    io.print<"more">();
     EXPECT_FALSE(io.flush());
 }
 
@@ -159,13 +160,13 @@ TEST(Console, EveryPromptIsOutBeforeTheProgramWaits) {
     TypedInput typed({"1881\n", "8\n", "25\n", "0\n"}, screen);
     std::istream in(&typed);
     Console io(in, screen);
-    io.print("Year? ");
+    io.print<"Year? ">();
     (void)io.read_number();
-    io.print("Month? ");
+    io.print<"Month? ">();
     (void)io.read_number();
-    io.print("Day? ");
+    io.print<"Day? ">();
     (void)io.read_number();
-    io.print("Result\nYear? ");
+    io.print<"Result\nYear? ">();
     (void)io.read_number();
     EXPECT_EQ(typed.seen, (std::vector<std::string>{"Year? ", "Year? Month? ", "Year? Month? Day? ",
                                                     "Year? Month? Day? Result\nYear? "}));
@@ -176,9 +177,9 @@ TEST(Console, AnswersTypedAheadAreReadWithoutFlushingEachPrompt) {
     TypedInput typed({"1881 8 25\n"}, screen);
     std::istream in(&typed);
     Console io(in, screen);
-    io.print("Year? ");
+    io.print<"Year? ">();
     EXPECT_EQ(io.read_number().value, 1881);
-    io.print("Month? ");
+    io.print<"Month? ">();
     EXPECT_EQ(io.read_number().value, 8);
     EXPECT_EQ(screen.str(), "Year? ");  // the second prompt waits in the buffer
 }
