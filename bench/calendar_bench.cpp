@@ -50,12 +50,14 @@ void BM_SolarToLunar(benchmark::State& state) {
     for (auto _ : state) {
         const SolarDate& s = d.solar[i++ & (DATE_COUNT - 1)];
         const auto [lunar, dn] = solar_to_lunar(s.year, s.month, s.day);
+        const CycleName& year = sexagenary_cycle[year_cycle_index(lunar.year)];
+        const CycleName& day = sexagenary_cycle[day_cycle_index(dn)];
         Printed p{weekday_names[weekday_index(dn)],
-                  stem_names[year_stem_index(lunar.year)],
-                  branch_names[year_branch_index(lunar.year)],
-                  animal_names[year_branch_index(lunar.year)],
-                  stem_names[day_stem_index(dn)],
-                  branch_names[day_branch_index(dn)],
+                  year.stem,
+                  year.branch,
+                  year.animal,
+                  day.stem,
+                  day.branch,
                   lunar.year,
                   lunar.month,
                   lunar.day,
@@ -71,13 +73,14 @@ void BM_LunarToSolar(benchmark::State& state) {
     for (auto _ : state) {
         const LunarDate& l = d.lunar[i++ & (DATE_COUNT - 1)];
         const SolarDate solar = lunar_to_solar(l.year, l.month, l.day, l.leap);
-        const std::int32_t dn = solar.day_number;
-        Printed p{weekday_names[weekday_index(dn)],
-                  stem_names[year_stem_index(l.year)],
-                  branch_names[year_branch_index(l.year)],
-                  animal_names[year_branch_index(l.year)],
-                  stem_names[day_stem_index(dn)],
-                  branch_names[day_branch_index(dn)],
+        const CycleName& year = sexagenary_cycle[year_cycle_index(l.year)];
+        const CycleName& day = sexagenary_cycle[day_cycle_index(solar.day_number)];
+        Printed p{weekday_names[weekday_index(solar.day_number)],
+                  year.stem,
+                  year.branch,
+                  year.animal,
+                  day.stem,
+                  day.branch,
                   solar.year,
                   solar.month,
                   solar.day,

@@ -11,9 +11,8 @@ namespace {
 
 constexpr std::int32_t held_magnitude = 999'999'999;
 
-constexpr bool is_space(int c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
+// Space, and tab, line feed, vertical tab, form feed and carriage return (9 to 13).
+constexpr bool is_space(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 constexpr bool is_digit(int c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
@@ -21,7 +20,8 @@ constexpr bool is_digit(int c) { return c >= '0' && c <= '9'; }
 Reading Console::read_number() {
     int c = peek();
     while (is_space(c)) {
-        take();
+        // The spaces at hand are passed over in one go.
+        while (next_ != end_ && is_space(*next_)) ++next_;
         c = peek();
     }
     bool negative = false;
@@ -36,14 +36,15 @@ Reading Console::read_number() {
         return {Reading::Status::not_a_number, 0};
     }
 
+    // The digits at hand are read in one go; past nine digits the number is held at 999999999.
     std::int32_t magnitude = 0;
-    while (is_digit(c)) {
-        const std::int32_t digit = c - '0';
-        magnitude =
-            magnitude > (held_magnitude - digit) / 10 ? held_magnitude : magnitude * 10 + digit;
-        take();
-        c = peek();
-    }
+    do {
+        const char* p = next_;
+        for (; p != end_ && is_digit(*p); ++p) {
+            magnitude = magnitude < 100'000'000 ? magnitude * 10 + (*p - '0') : held_magnitude;
+        }
+        next_ = p;
+    } while (next_ == end_ && refill());
     return {Reading::Status::number, negative ? -magnitude : magnitude};
 }
 

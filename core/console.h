@@ -104,11 +104,17 @@ class Console {
     template <detail::FormatText F, typename... Values>
     void print(const Values&... values) {
         static constexpr auto pieces = detail::split_format<F, sizeof...(Values)>();
+        const std::size_t most = F.text.size() + (0 + ... + most_size(values));
+        if (most > out_buffer_.size()) return print_piecewise<F, pieces>(values...);
+        char* out = room(most);
         [&]<std::size_t... I>(std::index_sequence<I...>) {
-            ((write_literal<F, pieces[I]>(), write_value<pieces[I].conversion>(values)), ...);
+            ((out = put_literal<F, pieces[I]>(out),
+              out = put_value<pieces[I].conversion>(out, values)),
+             ...);
         }
         (std::index_sequence_for<Values...>{});
-        write_literal<F, pieces[sizeof...(Values)]>();
+        out = put_literal<F, pieces[sizeof...(Values)]>(out);
+        used_ = static_cast<std::size_t>(out - out_buffer_.data());
     }
 
     // Writes out what the buffer holds. False once any output could not be written.
@@ -130,58 +136,93 @@ class Console {
     // Drops the rest of the input line, its line end included.
     void discard_line();
 
-    // Room for `size` more bytes of output.
+    // Room for `size` more bytes of output (at most the buffer's size).
     char* room(std::size_t size) {
         if (out_buffer_.size() - used_ < size) flush();
         return out_buffer_.data() + used_;
     }
 
-    template <detail::FormatText F, detail::FormatPiece P>
-    void write_literal() {
-        static_assert(P.length <= std::tuple_size_v<decltype(out_buffer_)>);
-        if constexpr (P.length > 0) {
-            std::memcpy(room(P.length), F.text.data() + P.offset, P.length);
-            used_ += P.length;
+    static constexpr std::size_t NUMBER_SIZE = 11;  // "-2147483648"
+
+    template <typename T>
+    static constexpr std::size_t most_size(const T& value) {
+        if constexpr (detail::PrintedNumber<T>) {
+            return NUMBER_SIZE;
+        } else {
+            return std::string_view(value).size();
         }
+    }
+
+    template <detail::FormatText F, detail::FormatPiece P>
+    static char* put_literal(char* out) {
+        std::memcpy(out, F.text.data() + P.offset, P.length);
+        return out + P.length;
     }
 
     template <char Conversion, typename T>
-    void write_value(const T& value) {
+    static char* put_value(char* out, const T& value) {
         if constexpr (Conversion == 'd') {
             static_assert(detail::PrintedNumber<T>, "\"%d\" prints a number");
-            write_number(static_cast<std::int32_t>(value));
+            return put_number(out, static_cast<std::int32_t>(value));
         } else {
             static_assert(Conversion == 's' && std::convertible_to<T, std::string_view>,
                           "\"%s\" prints a text");
-            write_text(value);
+            const std::string_view text(value);
+            for (const char c : text) *out++ = c;  // names are a few letters
+            return out;
         }
     }
 
-    // Names are a few letters: copied in place, as the digits are.
-    void write_text(std::string_view text) {
-        if (text.size() > out_buffer_.size()) return write_long_text(text);
-        char* out = room(text.size());
-        for (const char c : text) *out++ = c;
-        used_ += text.size();
-    }
-    void write_long_text(std::string_view text);
-
-    void write_number(std::int32_t value) {
-        char* out = room(11);
+    // The digits are made two at a time, from the right, in a scratch of fixed size that is
+    // copied whole: the bytes after the number are overwritten by what follows it.
+    static char* put_number(char* out, std::int32_t value) {
+        static constexpr char pairs[] =
+            "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+            "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+            "8081828384858687888990919293949596979899";
+        std::array<char, 2 * NUMBER_SIZE> scratch{};
+        std::size_t at = NUMBER_SIZE;
         auto magnitude = static_cast<std::uint32_t>(value);
-        if (value < 0) {
-            *out++ = '-';
-            magnitude = 0u - magnitude;
+        if (value < 0) magnitude = 0u - magnitude;
+        while (magnitude >= 100) {
+            const std::uint32_t pair = magnitude % 100;
+            magnitude /= 100;
+            at -= 2;
+            std::memcpy(scratch.data() + at, pairs + 2 * pair, 2);
         }
-        std::size_t digits = 1;
-        for (std::uint32_t rest = magnitude; rest >= 10; rest /= 10) ++digits;
-        out += digits;
-        used_ = static_cast<std::size_t>(out - out_buffer_.data());
-        do {
-            *--out = static_cast<char>('0' + magnitude % 10);
-            magnitude /= 10;
-        } while (magnitude != 0);
+        if (magnitude >= 10) {
+            at -= 2;
+            std::memcpy(scratch.data() + at, pairs + 2 * magnitude, 2);
+        } else {
+            scratch[--at] = static_cast<char>('0' + magnitude);
+        }
+        if (value < 0) scratch[--at] = '-';
+        std::memcpy(out, scratch.data() + at, NUMBER_SIZE);
+        return out + (NUMBER_SIZE - at);
     }
+
+    // A print longer than the buffer, a piece at a time.
+    template <detail::FormatText F, auto Pieces, typename... Values>
+    void print_piecewise(const Values&... values) {
+        std::size_t i = 0;
+        const auto piece = [&](std::string_view text) { write_long_text(text); };
+        (
+            [&] {
+                piece({F.text.data() + Pieces[i].offset, Pieces[i].length});
+                if constexpr (detail::PrintedNumber<Values>) {
+                    std::array<char, 2 * NUMBER_SIZE> digits{};
+                    const char* end = put_number(digits.data(), static_cast<std::int32_t>(values));
+                    piece({digits.data(), static_cast<std::size_t>(end - digits.data())});
+                } else {
+                    piece(std::string_view(values));
+                }
+                ++i;
+            }(),
+            ...);
+        piece({F.text.data() + Pieces[i].offset, Pieces[i].length});
+    }
+
+    void write_long_text(std::string_view text);
 
     std::streambuf* in_;
     std::streambuf* out_;

@@ -253,49 +253,110 @@ constexpr std::int16_t slot_of_month(std::size_t row, std::int16_t month, bool l
     return static_cast<std::int16_t>(month - 1 < leap_slot[row] ? month - 1 : month);
 }
 
-// Where a day of the table lies: its row, its slot and its day within the slot (from 0).
-// `offset` counts days from lunar 1881-01-01 (offset 0); a day before it lies in row 0, slot 0,
-// at a negative day.
+// Every month of the table in time order, lunar 1881-01 first: where it stands in the table
+// and what it is called.
+struct TableMonth {
+    std::uint8_t row;
+    std::uint8_t slot;
+    std::uint8_t number;  // 1 to 12; a leap month bears the number of the month before it
+    bool leap;
+};
+
+inline constexpr std::size_t MONTH_COUNT = [] {
+    std::size_t count = 0;
+    for (const LunarYearRow& row : lunar_month_table)
+        count += static_cast<std::size_t>(month_count(row));
+    return count;
+}();
+
+inline constexpr auto table_months = [] {
+    std::array<TableMonth, MONTH_COUNT> months{};
+    std::size_t k = 0;
+    for (std::size_t r = 0; r < YEAR_COUNT; ++r) {
+        for (std::int16_t s = 0; s < month_count(lunar_month_table[r]); ++s) {
+            months[k++] = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(s),
+                           static_cast<std::uint8_t>(month_of_slot(r, s)),
+                           is_leap_code(lunar_month_table[r][static_cast<std::size_t>(s)])};
+        }
+    }
+    return months;
+}();
+
+// Days from lunar 1881-01-01 to the first day of each month; the last entry is the length of
+// the whole table.
+inline constexpr auto month_start = [] {
+    std::array<std::uint16_t, MONTH_COUNT + 1> start{};
+    for (std::size_t k = 0; k < MONTH_COUNT; ++k) {
+        const TableMonth& m = table_months[k];
+        start[k + 1] =
+            static_cast<std::uint16_t>(start[k] + slot_days(lunar_month_table[m.row][m.slot]));
+    }
+    return start;
+}();
+static_assert(month_start[MONTH_COUNT] == year_start[YEAR_COUNT]);
+
+// The days of the table in blocks of 16. A month is longer than a block, so a block holds days of
+// at most two months: the one that holds its first day, and maybe the next.
+inline constexpr std::int32_t BLOCK_DAYS = 16;
+static_assert(BLOCK_DAYS < 29, "a block never spans a whole month");
+
+struct TableBlock {
+    std::uint16_t month;          // index in table_months of the month of the block's first day
+    std::uint8_t day;             // the block's first day within that month, from 0
+    std::uint8_t next_month_day;  // the day of the block that starts the next month, or 16
+};
+
+inline constexpr auto table_blocks = [] {
+    std::array<TableBlock, (month_start[MONTH_COUNT] + BLOCK_DAYS - 1) / BLOCK_DAYS> blocks{};
+    std::size_t k = 0;
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        const auto first = static_cast<std::int32_t>(b) * BLOCK_DAYS;
+        while (month_start[k + 1] <= first) ++k;
+        const std::int32_t next = std::min(month_start[k + 1] - first, BLOCK_DAYS);
+        blocks[b] = {static_cast<std::uint16_t>(k),
+                     static_cast<std::uint8_t>(first - month_start[k]),
+                     static_cast<std::uint8_t>(next)};
+    }
+    return blocks;
+}();
+
+// Where a day of the table lies: the index of its month in table_months and its day within
+// that month, from 0. `offset` counts days from lunar 1881-01-01 (offset 0); a day before it
+// lies in the first month, at a negative day.
 struct TablePosition {
-    std::size_t row;
-    std::int16_t slot;
+    std::size_t month;
     std::int32_t day;
 };
 
 constexpr TablePosition locate(std::int32_t offset) {
-    // The years average 365.24 days, so the row in proportion to the offset is off by at most one.
-    constexpr std::int32_t total = year_start[YEAR_COUNT];
-    std::int32_t r = offset <= 0 ? 0 : offset * std::int32_t{YEAR_COUNT} / total;
-    if (r >= static_cast<std::int32_t>(YEAR_COUNT)) r = YEAR_COUNT - 1;
-    auto row = static_cast<std::size_t>(r);
-    if (row + 1 < YEAR_COUNT && year_start[row + 1] <= offset) ++row;
-    if (row > 0 && year_start[row] > offset) --row;
-
-    // Months are 29 or 30 days, so slot d / 29 holds day d or is one past it.
-    const std::int32_t d = offset - year_start[row];
-    auto slot = static_cast<std::int16_t>(d <= 0 ? 0 : d / 29);
-    if (slot > 0 && slot_start[row][static_cast<std::size_t>(slot)] > d) --slot;
-    return {row, slot, d - slot_start[row][static_cast<std::size_t>(slot)]};
+    const std::int32_t in_table = std::clamp(offset, 0, std::int32_t{month_start[MONTH_COUNT]} - 1);
+    const TableBlock& block = table_blocks[static_cast<std::size_t>(in_table / BLOCK_DAYS)];
+    const std::int32_t day_of_block = in_table % BLOCK_DAYS;
+    // In the next month the day counts from the day that starts it, else from the block's
+    // first day within its month; this is reckoned, not branched on, as days are random.
+    const std::int32_t next = day_of_block >= block.next_month_day ? 1 : 0;
+    const std::int32_t day = day_of_block + block.day - next * (block.day + block.next_month_day);
+    return {block.month + static_cast<std::size_t>(next), day + (offset - in_table)};
 }
 
-// locate() finds the row and the slot of every day of the table. It is enough to try the first
-// and the last day of every month: both estimates rise with the offset, so on the days between
-// they lie between their values on those two days, where they are checked to be close enough.
-constexpr bool locate_finds(std::size_t row, std::size_t slot, std::int32_t day) {
-    const std::int32_t offset = year_start[row] + slot_start[row][slot] + day;
+// locate() finds the first and the last day of every month, and of every block, and so every
+// day between.
+constexpr bool locate_finds(std::int32_t offset) {
     const TablePosition at = locate(offset);
-    return at.row == row && at.slot == static_cast<std::int16_t>(slot) && at.day == day;
+    return at.month < MONTH_COUNT && month_start[at.month] + at.day == offset && at.day >= 0 &&
+           offset < month_start[at.month + 1];
 }
 
 constexpr bool locate_finds_every_day() {
-    for (std::size_t r = 0; r < YEAR_COUNT; ++r) {
-        for (std::size_t s = 0; s < static_cast<std::size_t>(month_count(lunar_month_table[r]));
-             ++s) {
-            const std::int32_t last = slot_days(lunar_month_table[r][s]) - 1;
-            if (!locate_finds(r, s, 0) || !locate_finds(r, s, last)) return false;
-        }
+    for (std::size_t k = 0; k < MONTH_COUNT; ++k) {
+        if (!locate_finds(month_start[k]) || !locate_finds(month_start[k + 1] - 1)) return false;
     }
-    return true;
+    for (std::int32_t b = 0; b < std::int32_t{month_start[MONTH_COUNT]}; b += BLOCK_DAYS) {
+        const std::int32_t last =
+            std::min(b + BLOCK_DAYS, std::int32_t{month_start[MONTH_COUNT]}) - 1;
+        if (!locate_finds(b) || !locate_finds(last)) return false;
+    }
+    return locate(-5).month == 0 && locate(-5).day == -5;
 }
 static_assert(locate_finds_every_day());
 

@@ -18,10 +18,9 @@ inline constexpr MonthLengths solar_month_length = {31, 0, 31, 30, 31, 30, 31, 3
 
 inline constexpr std::int16_t DANGI_OFFSET = 2333;  // Dangi year = solar year + 2333
 
+// Every fourth year, but of the century years only every fourth: 2000 and 2400, not 1900.
 constexpr bool is_leap_year(std::int16_t year) {
-    if (year % 400 == 0) return true;
-    if (year % 100 == 0) return false;
-    return year % 4 == 0;
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
 }
 
 // The month lengths of `year`: solar_month_length with February written as 28 or 29.
@@ -38,29 +37,27 @@ constexpr std::int32_t days_before_year(std::int16_t year) {
     return 365 * y + y / 4 - y / 100 + y / 400;
 }
 
-namespace detail {
-
-// Days of the year before the first of each month, for a common and for a leap year.
-constexpr std::array<std::array<std::int16_t, 13>, 2> make_days_before_month() {
-    std::array<std::array<std::int16_t, 13>, 2> table{};
-    for (std::size_t leap = 0; leap < 2; ++leap) {
-        const MonthLengths lengths = set_february(leap != 0 ? 2000 : 2001);
-        for (std::size_t m = 0; m < 12; ++m) {
-            table[leap][m + 1] = static_cast<std::int16_t>(table[leap][m] + lengths[m]);
-        }
-    }
-    return table;
-}
-
-inline constexpr auto days_before_month = make_days_before_month();
-
-}  // namespace detail
-
 // Day number of a solar date; `month` is 1 to 12. A day of 0 or less is not refused: it counts
 // back from the first of the month (day 0 is the last day of the month before).
+//
+// It equals days_before_year(year), plus the lengths of the months before `month`, plus `day`,
+// reckoned without a leap-year test: counting the year from March, so that the leap day ends
+// it, and January and February as months 13 and 14 of the year before, the days before March
+// of year Y are 1461 * Y / 4 (365 1/4 a year) less one each century plus one each fourth
+// century, and the days from March 1 to the first of month M are (979 * M - 2919) / 32, the
+// running sum 0, 31, 61, 92, ... of the months 31, 30, 31, 30, 31, 31, 30, 31, 30, 31, 31, 28.
+// The years are shifted by 82 cycles of 400 years (32800) so that all of it stays positive.
 constexpr std::int32_t day_number(std::int16_t year, std::int16_t month, std::int16_t day) {
-    const auto& before = detail::days_before_month[is_leap_year(year) ? 1 : 0];
-    return days_before_year(year) + before[static_cast<std::size_t>(month - 1)] + day;
+    constexpr std::uint32_t shift_years = 82 * 400;
+    constexpr std::int32_t shift_days = 82 * 146097 + 306;  // ... and March 1 to January 1
+    const std::uint32_t january_or_february = month <= 2 ? 1 : 0;
+    const std::uint32_t y =
+        static_cast<std::uint32_t>(year + std::int32_t{shift_years}) - january_or_february;
+    const std::uint32_t m = static_cast<std::uint32_t>(month) + 12 * january_or_february;
+    const std::uint32_t centuries = y / 100;
+    const std::uint32_t before_march = 1461 * y / 4 - centuries + centuries / 4;
+    const std::uint32_t march_to_month = (979 * m - 2919) / 32;
+    return static_cast<std::int32_t>(before_march + march_to_month) + day - shift_days;
 }
 
 inline constexpr std::array<std::string_view, 10> stem_names = {
@@ -76,18 +73,60 @@ inline constexpr std::array<std::string_view, 7> weekday_names = {"SUN", "MON", 
 // The index formulas take positive day numbers and years, so every remainder lies in range.
 // Day 1 (January 1 of year 1) was a Monday, and day 686686 (1881-01-30) the day GAP-JAH, the
 // first of the sixty-day cycle.
-constexpr std::size_t weekday_index(std::int32_t dn) { return static_cast<std::size_t>(dn % 7); }
+constexpr std::size_t weekday_index(std::int32_t dn) { return static_cast<std::uint32_t>(dn) % 7; }
 constexpr std::size_t day_stem_index(std::int32_t dn) {
-    return static_cast<std::size_t>((dn + 4) % 10);
+    return (static_cast<std::uint32_t>(dn) + 4) % 10;
 }
 constexpr std::size_t day_branch_index(std::int32_t dn) {
-    return static_cast<std::size_t>((dn + 2) % 12);
+    return (static_cast<std::uint32_t>(dn) + 2) % 12;
 }
 constexpr std::size_t year_stem_index(std::int16_t year) {
-    return static_cast<std::size_t>((year + 6) % 10);
+    return (static_cast<std::uint32_t>(year) + 6) % 10;
 }
 constexpr std::size_t year_branch_index(std::int16_t year) {
-    return static_cast<std::size_t>((year + 8) % 12);
+    return (static_cast<std::uint32_t>(year) + 8) % 12;
 }
+
+// The sixty stem-branch names in the order of the cycle, GAP-JAH, EUL-CHOOK, ... GYE-HAE: name c
+// has the stem c mod 10 and the branch c mod 12, with the branch's animal. A day's or a year's
+// place in the cycle gives its stem and its branch at once.
+struct CycleName {
+    std::string_view stem;
+    std::string_view branch;
+    std::string_view animal;
+};
+
+inline constexpr auto sexagenary_cycle = [] {
+    std::array<CycleName, 60> cycle{};
+    for (std::size_t c = 0; c < cycle.size(); ++c) {
+        cycle[c] = {stem_names[c % 10], branch_names[c % 12], animal_names[c % 12]};
+    }
+    return cycle;
+}();
+
+// (dn + 14) mod 60 is the number that leaves dn + 4 by 10 and dn + 2 by 12; (year + 56) mod 60
+// leaves year + 6 by 10 and year + 8 by 12.
+constexpr std::size_t day_cycle_index(std::int32_t dn) {
+    return (static_cast<std::uint32_t>(dn) + 14) % 60;
+}
+constexpr std::size_t year_cycle_index(std::int16_t year) {
+    return (static_cast<std::uint32_t>(year) + 56) % 60;
+}
+
+constexpr bool cycle_gives_the_stems_and_branches() {
+    for (std::int32_t n = 1; n <= 120; ++n) {
+        const CycleName& day = sexagenary_cycle[day_cycle_index(n)];
+        const CycleName& year = sexagenary_cycle[year_cycle_index(static_cast<std::int16_t>(n))];
+        if (day.stem != stem_names[day_stem_index(n)] ||
+            day.branch != branch_names[day_branch_index(n)] ||
+            year.stem != stem_names[year_stem_index(static_cast<std::int16_t>(n))] ||
+            year.branch != branch_names[year_branch_index(static_cast<std::int16_t>(n))] ||
+            year.animal != animal_names[year_branch_index(static_cast<std::int16_t>(n))]) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(cycle_gives_the_stems_and_branches());
 
 }  // namespace calendar

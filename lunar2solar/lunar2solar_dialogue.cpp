@@ -13,14 +13,14 @@ enum class Next : bool { pass, stop };
 void print_conversion(Console& io, std::int16_t year, std::int16_t month, std::int16_t day,
                       bool leap) {
     const SolarDate solar = lunar_to_solar(year, month, day, leap);
-    const std::int32_t dn = solar.day_number;
+    const CycleName& year_name = sexagenary_cycle[year_cycle_index(year)];
+    const CycleName& day_name = sexagenary_cycle[day_cycle_index(solar.day_number)];
     io.print<"Lunar date       : %d[%s-%s] %s %d. %d. [%s-%s]">(
-        year, stem_names[year_stem_index(year)], branch_names[year_branch_index(year)],
-        animal_names[year_branch_index(year)], month, day, stem_names[day_stem_index(dn)],
-        branch_names[day_branch_index(dn)]);
-    io.print<"\nSolar date       : %d(%d). %d. %d. %s\n">(solar.year, solar.year + DANGI_OFFSET,
-                                                          solar.month, solar.day,
-                                                          weekday_names[weekday_index(dn)]);
+        year, year_name.stem, year_name.branch, year_name.animal, month, day, day_name.stem,
+        day_name.branch);
+    io.print<"\nSolar date       : %d(%d). %d. %d. %s\n">(
+        solar.year, solar.year + DANGI_OFFSET, solar.month, solar.day,
+        weekday_names[weekday_index(solar.day_number)]);
 }
 
 // A prompt that got no number: the end of the input ends the program, anything else starts the

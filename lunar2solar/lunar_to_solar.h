@@ -17,25 +17,32 @@ struct SolarDate {
     friend constexpr bool operator==(const SolarDate&, const SolarDate&) = default;
 };
 
-// The solar date of a day number from 1881-01-01 on. Counted in 400-year eras from March 1 of
-// year 0 (day number -305), so that the leap day ends each year: within an era, the year of
-// the era is the day of the era less one day each 4 years, plus one each 100 years, less one
-// each 400, in 365-day years; the day of that March-based year gives the month by the
-// 153-days-in-5-months rule (Mar..Jul and Aug..Dec are 31,30,31,30,31), and January and
-// February belong to the next year.
+// The solar date of a day number, the inverse of day_number for positive day numbers. It
+// counts, as day_number does, from March 1 of a year shifted back by 82 cycles of 400 years,
+// with January and February at the end of the year:
+//   - 4n + 3 over the 146097 days of 400 years gives the century and, through the remainder,
+//     the day within the century;
+//   - the day within the century, times 4 plus 3, over the 1461 days of 4 years gives the year
+//     of the century and the day of the year (one multiplication by 2^32 / 1461 gives both);
+//   - the day of the year, scaled by 2141 / 2^16 (about 1 / 30.6), gives the month and the day
+//     of the month, months 13 and 14 being January and February of the next year.
 constexpr SolarDate solar_date_of_day_number(std::int32_t dn) {
-    const std::int32_t z = dn + 305;  // days since 0000-03-01, positive for the days used here
-    const std::int32_t era = z / 146097;
-    const std::int32_t day_of_era = z - era * 146097;  // 0 to 146096
-    const std::int32_t year_of_era =
-        (day_of_era - day_of_era / 1460 + day_of_era / 36524 - day_of_era / 146096) / 365;
-    const std::int32_t day_of_year =
-        day_of_era - (365 * year_of_era + year_of_era / 4 - year_of_era / 100);  // from Mar 1
-    const std::int32_t shifted_month = (5 * day_of_year + 2) / 153;              // 0 is March
-    const std::int32_t day = day_of_year - (153 * shifted_month + 2) / 5 + 1;
-    const std::int32_t month = shifted_month < 10 ? shifted_month + 3 : shifted_month - 9;
-    const std::int32_t year = era * 400 + year_of_era + (month <= 2 ? 1 : 0);
-    return {static_cast<std::int16_t>(year), static_cast<std::int16_t>(month),
+    constexpr std::uint32_t shift_years = 82 * 400;
+    constexpr std::int32_t shift_days = 82 * 146097 + 305;  // from the shifted March 1, less 1
+    const auto n = static_cast<std::uint32_t>(dn + shift_days);
+    const std::uint32_t n1 = 4 * n + 3;
+    const std::uint32_t century = n1 / 146097;
+    const std::uint32_t day_of_century = n1 % 146097 / 4;
+    const std::uint64_t p2 = std::uint64_t{2939745} * (4 * day_of_century + 3);
+    const auto year_of_century = static_cast<std::uint32_t>(p2 >> 32);
+    const std::uint32_t day_of_year = static_cast<std::uint32_t>(p2) / 2939745 / 4;  // from Mar 1
+    const std::uint32_t n3 = 2141 * day_of_year + 197913;
+    const std::uint32_t month = n3 >> 16;  // 3 to 14
+    const std::uint32_t day = (n3 & 0xFFFF) / 2141 + 1;
+    const std::uint32_t january_or_february = day_of_year >= 306 ? 1 : 0;
+    const std::uint32_t year = 100 * century + year_of_century + january_or_february - shift_years;
+    return {static_cast<std::int16_t>(year),
+            static_cast<std::int16_t>(month - 12 * january_or_february),
             static_cast<std::int16_t>(day), dn};
 }
 

@@ -22,17 +22,17 @@ struct LunarDate {
 // The lunar date that holds a solar date, with the solar date's day number. `month` is 1 to 12
 // and the date lies no later than the table's last day, 2044-01-29. A date before its first
 // day, 1881-01-30, gives lunar 1881, month 1 and a day of 0 or less.
-constexpr std::pair<LunarDate, std::int32_t> solar_to_lunar(std::int16_t year, std::int16_t month,
-                                                            std::int16_t day) {
+[[gnu::always_inline]] constexpr std::pair<LunarDate, std::int32_t> solar_to_lunar(
+    std::int16_t year, std::int16_t month, std::int16_t day) {
     const std::int32_t dn = day_number(year, month, day);
     const TablePosition at = locate(dn - EPOCH_DAY_NUMBER);
-    const MonthCode code = lunar_month_table[at.row][static_cast<std::size_t>(at.slot)];
+    const TableMonth& m = table_months[at.month];
     const LunarDate lunar{
-        .year = static_cast<std::int16_t>(FIRST_YEAR + static_cast<std::int16_t>(at.row)),
-        .month = month_of_slot(at.row, at.slot),
+        .year = static_cast<std::int16_t>(FIRST_YEAR + m.row),
+        .month = m.number,
         .day = static_cast<std::int16_t>(at.day + 1),
-        .slot = at.slot,
-        .leap = is_leap_code(code),
+        .slot = m.slot,
+        .leap = m.leap,
     };
     return {lunar, dn};
 }
