@@ -106,6 +106,17 @@ TEST(Console, OutputLargerThanTheBufferArrivesWhole) {
     EXPECT_EQ(out.str(), expected);
 }
 
+TEST(Console, APrintLongerThanTheBufferArrivesWhole) {
+    std::istringstream in;
+    std::ostringstream out;
+    const std::string name(200000, 'N');
+    {
+        Console io(in, out);
+        io.print<"<%s|%d>">(std::string_view(name), -12);
+    }
+    EXPECT_EQ(out.str(), "<" + name + "|-12>");
+}
+
 // Output that cannot be written: a stream buffer that takes nothing.
 class FullDevice : public std::streambuf {
   protected:
