@@ -176,7 +176,7 @@ class Console {
     // The digits are made two at a time, from the right, in a scratch of fixed size that is
     // copied whole: the bytes after the number are overwritten by what follows it.
     static char* put_number(char* out, std::int32_t value) {
-        static constexpr char pairs[] =
+        static constexpr std::string_view pairs =
             "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
             "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
             "8081828384858687888990919293949596979899";
@@ -188,11 +188,11 @@ class Console {
             const std::uint32_t pair = magnitude % 100;
             magnitude /= 100;
             at -= 2;
-            std::memcpy(scratch.data() + at, pairs + 2 * pair, 2);
+            std::memcpy(scratch.data() + at, pairs.data() + 2 * std::size_t{pair}, 2);
         }
         if (magnitude >= 10) {
             at -= 2;
-            std::memcpy(scratch.data() + at, pairs + 2 * magnitude, 2);
+            std::memcpy(scratch.data() + at, pairs.data() + 2 * std::size_t{magnitude}, 2);
         } else {
             scratch[--at] = static_cast<char>('0' + magnitude);
         }
