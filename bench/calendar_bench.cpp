@@ -37,9 +37,12 @@ const Dates& dates() {
     return d;
 }
 
-// What a result line shows: the weekday, the year's and the day's names, the lunar or solar date.
+// What a result line shows, as the dialogues hold it before printing: the weekday, the
+// year's and the day's names (references into the name tables), and the lunar or solar date.
 struct Printed {
-    std::string_view weekday, year_stem, year_branch, animal, day_stem, day_branch;
+    std::string_view weekday;
+    const CycleName* year_names;
+    const CycleName* day_names;
     std::int16_t year, month, day;
     bool leap;
 };
@@ -50,17 +53,9 @@ void BM_SolarToLunar(benchmark::State& state) {
     for (auto _ : state) {
         const SolarDate& s = d.solar[i++ & (DATE_COUNT - 1)];
         const auto [lunar, dn] = solar_to_lunar(s.year, s.month, s.day);
-        const CycleName& year = sexagenary_cycle[year_cycle_index(lunar.year)];
-        const CycleName& day = sexagenary_cycle[day_cycle_index(dn)];
-        Printed p{weekday_names[weekday_index(dn)],
-                  year.stem,
-                  year.branch,
-                  year.animal,
-                  day.stem,
-                  day.branch,
-                  lunar.year,
-                  lunar.month,
-                  lunar.day,
+        Printed p{weekday_name(dn), &year_name(lunar.year),
+                  &day_name(dn),    lunar.year,
+                  lunar.month,      lunar.day,
                   lunar.leap};
         benchmark::DoNotOptimize(p);
     }
@@ -73,14 +68,9 @@ void BM_LunarToSolar(benchmark::State& state) {
     for (auto _ : state) {
         const LunarDate& l = d.lunar[i++ & (DATE_COUNT - 1)];
         const SolarDate solar = lunar_to_solar(l.year, l.month, l.day, l.leap);
-        const CycleName& year = sexagenary_cycle[year_cycle_index(l.year)];
-        const CycleName& day = sexagenary_cycle[day_cycle_index(solar.day_number)];
-        Printed p{weekday_names[weekday_index(solar.day_number)],
-                  year.stem,
-                  year.branch,
-                  year.animal,
-                  day.stem,
-                  day.branch,
+        Printed p{weekday_name(solar.day_number),
+                  &year_name(l.year),
+                  &day_name(solar.day_number),
                   solar.year,
                   solar.month,
                   solar.day,

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "month_blocks.h"
 #include "solar.h"
 
 namespace calendar {
@@ -234,6 +235,23 @@ inline constexpr auto leap_slot = [] {
     return slot;
 }();
 
+// The place of each of the table's years in the sixty-year cycle, by row: a lookup, cheaper
+// than a remainder by 60.
+inline constexpr auto year_cycle = [] {
+    std::array<std::uint8_t, YEAR_COUNT> cycle{};
+    for (std::size_t r = 0; r < YEAR_COUNT; ++r) {
+        cycle[r] = static_cast<std::uint8_t>(
+            year_cycle_index(static_cast<std::int16_t>(FIRST_YEAR + static_cast<int>(r))));
+    }
+    return cycle;
+}();
+
+// The names of a lunar year of the table (a year outside it takes those of the nearest one).
+constexpr const CycleName& year_name(std::int16_t lunar_year) {
+    const std::int16_t in_table = std::clamp(lunar_year, FIRST_YEAR, LAST_YEAR);
+    return sexagenary_cycle[year_cycle[row_index(in_table)]];
+}
+
 // The anchor: the table starts on solar 1881-01-30 and ends on 2044-01-29.
 static_assert(day_number(1881, 1, 30) == EPOCH_DAY_NUMBER);
 static_assert(EPOCH_DAY_NUMBER + year_start[YEAR_COUNT] == day_number(2044, 1, 30),
@@ -249,8 +267,9 @@ constexpr std::int16_t month_of_slot(std::size_t row, std::int16_t slot) {
 // `month`; a regular month stands in slot month - 1, or in slot month once the leap slot lies
 // before it. For a leap month the caller checks that leap_slot[row] == month.
 constexpr std::int16_t slot_of_month(std::size_t row, std::int16_t month, bool leap) {
-    if (leap) return month;
-    return static_cast<std::int16_t>(month - 1 < leap_slot[row] ? month - 1 : month);
+    // Reckoned, not branched on: whether a month follows the leap slot is as good as random.
+    const int after_leap_slot = static_cast<int>(leap) | static_cast<int>(month > leap_slot[row]);
+    return static_cast<std::int16_t>(month - 1 + after_leap_slot);
 }
 
 // Every month of the table in time order, lunar 1881-01 first: where it stands in the table
@@ -295,69 +314,12 @@ inline constexpr auto month_start = [] {
 }();
 static_assert(month_start[MONTH_COUNT] == year_start[YEAR_COUNT]);
 
-// The days of the table in blocks of 16. A month is longer than a block, so a block holds days of
-// at most two months: the one that holds its first day, and maybe the next.
-inline constexpr std::int32_t BLOCK_DAYS = 16;
-static_assert(BLOCK_DAYS < 29, "a block never spans a whole month");
+// The month and the day within it of a day of the table; `offset` counts days from lunar
+// 1881-01-01 (offset 0), and a day before it lies in the first month, at a negative day.
+using TableBlocks = MonthBlocks<month_start>;
+static_assert(TableBlocks::months_outlast_blocks());
+static_assert(TableBlocks::finds_every_day());
 
-struct TableBlock {
-    std::uint16_t month;          // index in table_months of the month of the block's first day
-    std::uint8_t day;             // the block's first day within that month, from 0
-    std::uint8_t next_month_day;  // the day of the block that starts the next month, or 16
-};
-
-inline constexpr auto table_blocks = [] {
-    std::array<TableBlock, (month_start[MONTH_COUNT] + BLOCK_DAYS - 1) / BLOCK_DAYS> blocks{};
-    std::size_t k = 0;
-    for (std::size_t b = 0; b < blocks.size(); ++b) {
-        const auto first = static_cast<std::int32_t>(b) * BLOCK_DAYS;
-        while (month_start[k + 1] <= first) ++k;
-        const std::int32_t next = std::min(month_start[k + 1] - first, BLOCK_DAYS);
-        blocks[b] = {static_cast<std::uint16_t>(k),
-                     static_cast<std::uint8_t>(first - month_start[k]),
-                     static_cast<std::uint8_t>(next)};
-    }
-    return blocks;
-}();
-
-// Where a day of the table lies: the index of its month in table_months and its day within
-// that month, from 0. `offset` counts days from lunar 1881-01-01 (offset 0); a day before it
-// lies in the first month, at a negative day.
-struct TablePosition {
-    std::size_t month;
-    std::int32_t day;
-};
-
-constexpr TablePosition locate(std::int32_t offset) {
-    const std::int32_t in_table = std::clamp(offset, 0, std::int32_t{month_start[MONTH_COUNT]} - 1);
-    const TableBlock& block = table_blocks[static_cast<std::size_t>(in_table / BLOCK_DAYS)];
-    const std::int32_t day_of_block = in_table % BLOCK_DAYS;
-    // In the next month the day counts from the day that starts it, else from the block's
-    // first day within its month; this is reckoned, not branched on, as days are random.
-    const std::int32_t next = day_of_block >= block.next_month_day ? 1 : 0;
-    const std::int32_t day = day_of_block + block.day - next * (block.day + block.next_month_day);
-    return {block.month + static_cast<std::size_t>(next), day + (offset - in_table)};
-}
-
-// locate() finds the first and the last day of every month, and of every block, and so every
-// day between.
-constexpr bool locate_finds(std::int32_t offset) {
-    const TablePosition at = locate(offset);
-    return at.month < MONTH_COUNT && month_start[at.month] + at.day == offset && at.day >= 0 &&
-           offset < month_start[at.month + 1];
-}
-
-constexpr bool locate_finds_every_day() {
-    for (std::size_t k = 0; k < MONTH_COUNT; ++k) {
-        if (!locate_finds(month_start[k]) || !locate_finds(month_start[k + 1] - 1)) return false;
-    }
-    for (std::int32_t b = 0; b < std::int32_t{month_start[MONTH_COUNT]}; b += BLOCK_DAYS) {
-        const std::int32_t last =
-            std::min(b + BLOCK_DAYS, std::int32_t{month_start[MONTH_COUNT]}) - 1;
-        if (!locate_finds(b) || !locate_finds(last)) return false;
-    }
-    return locate(-5).month == 0 && locate(-5).day == -5;
-}
-static_assert(locate_finds_every_day());
+constexpr MonthPosition locate(std::int32_t offset) { return TableBlocks::locate(offset); }
 
 }  // namespace calendar

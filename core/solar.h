@@ -129,4 +129,32 @@ constexpr bool cycle_gives_the_stems_and_branches() {
 }
 static_assert(cycle_gives_the_stems_and_branches());
 
+// The weekday repeats every 7 days and the day's name every 60, so both repeat every 420 days:
+// one remainder and one small table give a day's names, cheaper than two remainders.
+inline constexpr std::int32_t NAME_PERIOD = 7 * 60;
+
+struct DayIndices {
+    std::uint8_t weekday;  // into weekday_names
+    std::uint8_t cycle;    // into sexagenary_cycle
+};
+
+inline constexpr auto day_indices = [] {
+    std::array<DayIndices, NAME_PERIOD> indices{};
+    for (std::int32_t i = 0; i < NAME_PERIOD; ++i) {
+        indices[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(weekday_index(i)),
+                                                static_cast<std::uint8_t>(day_cycle_index(i))};
+    }
+    return indices;
+}();
+
+constexpr const DayIndices& day_indices_of(std::int32_t dn) {
+    return day_indices[static_cast<std::uint32_t>(dn) % NAME_PERIOD];
+}
+constexpr std::string_view weekday_name(std::int32_t dn) {
+    return weekday_names[day_indices_of(dn).weekday];
+}
+constexpr const CycleName& day_name(std::int32_t dn) {
+    return sexagenary_cycle[day_indices_of(dn).cycle];
+}
+
 }  // namespace calendar

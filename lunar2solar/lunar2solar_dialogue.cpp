@@ -13,14 +13,14 @@ enum class Next : bool { pass, stop };
 void print_conversion(Console& io, std::int16_t year, std::int16_t month, std::int16_t day,
                       bool leap) {
     const SolarDate solar = lunar_to_solar(year, month, day, leap);
-    const CycleName& year_name = sexagenary_cycle[year_cycle_index(year)];
-    const CycleName& day_name = sexagenary_cycle[day_cycle_index(solar.day_number)];
+    const CycleName& year_names = year_name(year);
+    const CycleName& day_names = day_name(solar.day_number);
     io.print<"Lunar date       : %d[%s-%s] %s %d. %d. [%s-%s]">(
-        year, year_name.stem, year_name.branch, year_name.animal, month, day, day_name.stem,
-        day_name.branch);
-    io.print<"\nSolar date       : %d(%d). %d. %d. %s\n">(
-        solar.year, solar.year + DANGI_OFFSET, solar.month, solar.day,
-        weekday_names[weekday_index(solar.day_number)]);
+        year, year_names.stem, year_names.branch, year_names.animal, month, day, day_names.stem,
+        day_names.branch);
+    io.print<"\nSolar date       : %d(%d). %d. %d. %s\n">(solar.year, solar.year + DANGI_OFFSET,
+                                                          solar.month, solar.day,
+                                                          weekday_name(solar.day_number));
 }
 
 // A prompt that got no number: the end of the input ends the program, anything else starts the

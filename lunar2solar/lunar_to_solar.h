@@ -5,6 +5,7 @@
 
 #include "lunar_table.h"
 #include "solar.h"
+#include "solar_months.h"
 
 namespace calendar {
 
@@ -55,11 +56,9 @@ constexpr SolarDate lunar_to_solar(std::int16_t year, std::int16_t month, std::i
     const std::size_t row = row_index(year);
     const auto slot = static_cast<std::size_t>(slot_of_month(row, month, leap));
     const std::int32_t dn = EPOCH_DAY_NUMBER + year_start[row] + slot_start[row][slot] + day - 1;
-    constexpr std::int32_t first_of_1881 = day_number(1881, 1, 1);
-    if (dn < first_of_1881) {
-        return {1881, 1, static_cast<std::int16_t>(dn - first_of_1881 + 1), dn};
-    }
-    return solar_date_of_day_number(dn);
+    const MonthPosition at = SolarBlocks::locate(dn - FIRST_OF_1881);
+    const SolarMonth& m = solar_months[at.month];
+    return {m.year, m.month, static_cast<std::int16_t>(at.day + 1), dn};
 }
 
 }  // namespace calendar

@@ -12,14 +12,13 @@ enum class Next : bool { pass, stop };
 
 void print_conversion(Console& io, std::int16_t year, std::int16_t month, std::int16_t day) {
     const auto [lunar, dn] = solar_to_lunar(year, month, day);
-    const CycleName& year_name = sexagenary_cycle[year_cycle_index(lunar.year)];
-    const CycleName& day_name = sexagenary_cycle[day_cycle_index(dn)];
-    io.print<"Solar date       : %d. %d. %d. %s">(year, month, day,
-                                                  weekday_names[weekday_index(dn)]);
-    io.print<"\nLunar date       : %d [%s-%s, %s] ">(lunar.year, year_name.stem, year_name.branch,
-                                                     year_name.animal);
+    const CycleName& year_names = year_name(lunar.year);
+    const CycleName& day_names = day_name(dn);
+    io.print<"Solar date       : %d. %d. %d. %s">(year, month, day, weekday_name(dn));
+    io.print<"\nLunar date       : %d [%s-%s, %s] ">(lunar.year, year_names.stem, year_names.branch,
+                                                     year_names.animal);
     if (lunar.leap) io.print<"(LEAP) ">();
-    io.print<"%d. %d. %s-%s\n">(lunar.month, lunar.day, day_name.stem, day_name.branch);
+    io.print<"%d. %d. %s-%s\n">(lunar.month, lunar.day, day_names.stem, day_names.branch);
 }
 
 Next input_error(Console& io) {
