@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +15,8 @@
 #include <string_view>
 #include <tuple>
 #include <utility>
+
+#include "short_text.h"
 
 namespace calendar {
 
@@ -36,6 +39,10 @@ namespace detail {
 
 template <typename T>
 concept PrintedNumber = std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char>;
+
+// A text held in a room of fixed size that may be copied whole (the calendar's names).
+template <typename T>
+concept RoomyText = std::same_as<T, ShortText>;
 
 // The text of a format, as a template argument, so that its pieces are known when the program
 // is compiled.
@@ -148,6 +155,8 @@ class Console {
     static constexpr std::size_t most_size(const T& value) {
         if constexpr (detail::PrintedNumber<T>) {
             return NUMBER_SIZE;
+        } else if constexpr (detail::RoomyText<T>) {
+            return ShortText::CAPACITY;
         } else {
             return std::string_view(value).size();
         }
@@ -167,38 +176,56 @@ class Console {
         } else {
             static_assert(Conversion == 's' && std::convertible_to<T, std::string_view>,
                           "\"%s\" prints a text");
-            const std::string_view text(value);
-            for (const char c : text) *out++ = c;  // names are a few letters
-            return out;
+            if constexpr (detail::RoomyText<T>) {
+                // Copied whole, in one move; the bytes past the text are overwritten by what
+                // follows it.
+                std::memcpy(out, value.data(), ShortText::CAPACITY);
+                return out + value.size();
+            } else {
+                const std::string_view text(value);
+                std::memcpy(out, text.data(), text.size());
+                return out + text.size();
+            }
         }
     }
 
-    // The digits are made two at a time, from the right, in a scratch of fixed size that is
-    // copied whole: the bytes after the number are overwritten by what follows it.
+    // The digits are counted first, then made two at a time from the right, straight into the
+    // output: building them in a scratch and copying it whole would read back bytes that were
+    // just written in small pieces, which the processor cannot forward and so waits for.
     static char* put_number(char* out, std::int32_t value) {
         static constexpr std::string_view pairs =
             "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
             "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
             "8081828384858687888990919293949596979899";
-        std::array<char, 2 * NUMBER_SIZE> scratch{};
-        std::size_t at = NUMBER_SIZE;
         auto magnitude = static_cast<std::uint32_t>(value);
-        if (value < 0) magnitude = 0u - magnitude;
+        if (value < 0) {
+            *out++ = '-';
+            magnitude = 0u - magnitude;
+        }
+        char* const end = out + digit_count(magnitude);
+        char* at = end;
         while (magnitude >= 100) {
             const std::uint32_t pair = magnitude % 100;
             magnitude /= 100;
             at -= 2;
-            std::memcpy(scratch.data() + at, pairs.data() + 2 * std::size_t{pair}, 2);
+            std::memcpy(at, pairs.data() + 2 * std::size_t{pair}, 2);
         }
         if (magnitude >= 10) {
-            at -= 2;
-            std::memcpy(scratch.data() + at, pairs.data() + 2 * std::size_t{magnitude}, 2);
+            std::memcpy(at - 2, pairs.data() + 2 * std::size_t{magnitude}, 2);
         } else {
-            scratch[--at] = static_cast<char>('0' + magnitude);
+            at[-1] = static_cast<char>('0' + magnitude);
         }
-        if (value < 0) scratch[--at] = '-';
-        std::memcpy(out, scratch.data() + at, NUMBER_SIZE);
-        return out + (NUMBER_SIZE - at);
+        return end;
+    }
+
+    // The number of decimal digits of `n`. With b bits, n lies in [2^(b-1), 2^b), and
+    // g = floor(b * log10 2) (1233 / 4096 is log10 2 within 0.01%) is either its number of
+    // digits or one less, one less exactly when n reaches 10^g. 0 is counted as 1, like 1.
+    static constexpr std::array<std::uint32_t, 10> powers_of_ten = {
+        1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000, 1'000'000'000};
+    static constexpr std::size_t digit_count(std::uint32_t n) {
+        const auto guess = static_cast<std::size_t>((std::bit_width(n | 1) * 1233) >> 12);
+        return guess + ((n | 1) >= powers_of_ten[guess] ? 1 : 0);
     }
 
     // A print longer than the buffer, a piece at a time.

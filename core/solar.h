@@ -4,9 +4,12 @@
 // day 1. Years, months and days of a month are 16-bit; day numbers are 32-bit.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
+
+#include "short_text.h"
 
 namespace calendar {
 
@@ -91,15 +94,16 @@ constexpr std::size_t year_branch_index(std::int16_t year) {
 // has the stem c mod 10 and the branch c mod 12, with the branch's animal. A day's or a year's
 // place in the cycle gives its stem and its branch at once.
 struct CycleName {
-    std::string_view stem;
-    std::string_view branch;
-    std::string_view animal;
+    ShortText stem;
+    ShortText branch;
+    ShortText animal;
 };
 
 inline constexpr auto sexagenary_cycle = [] {
     std::array<CycleName, 60> cycle{};
     for (std::size_t c = 0; c < cycle.size(); ++c) {
-        cycle[c] = {stem_names[c % 10], branch_names[c % 12], animal_names[c % 12]};
+        cycle[c] = {ShortText(stem_names[c % 10]), ShortText(branch_names[c % 12]),
+                    ShortText(animal_names[c % 12])};
     }
     return cycle;
 }();
@@ -127,7 +131,7 @@ constexpr bool cycle_gives_the_stems_and_branches() {
     }
     return true;
 }
-static_assert(cycle_gives_the_stems_and_branches());
+static_assert(cycle_gives_the_stems_and_branches(), "and every name fits a ShortText");
 
 // The weekday repeats every 7 days and the day's name every 60, so both repeat every 420 days:
 // one remainder and one small table give a day's names, cheaper than two remainders.
@@ -150,8 +154,17 @@ inline constexpr auto day_indices = [] {
 constexpr const DayIndices& day_indices_of(std::int32_t dn) {
     return day_indices[static_cast<std::uint32_t>(dn) % NAME_PERIOD];
 }
-constexpr std::string_view weekday_name(std::int32_t dn) {
-    return weekday_names[day_indices_of(dn).weekday];
+inline constexpr auto padded_weekday_names = [] {
+    std::array<ShortText, weekday_names.size()> names{};
+    for (std::size_t w = 0; w < names.size(); ++w) names[w] = ShortText(weekday_names[w]);
+    return names;
+}();
+
+static_assert(std::ranges::equal(padded_weekday_names, weekday_names,
+                                 [](std::string_view a, std::string_view b) { return a == b; }));
+
+constexpr const ShortText& weekday_name(std::int32_t dn) {
+    return padded_weekday_names[day_indices_of(dn).weekday];
 }
 constexpr const CycleName& day_name(std::int32_t dn) {
     return sexagenary_cycle[day_indices_of(dn).cycle];

@@ -91,6 +91,47 @@ TEST(Console, PrintsNumbersAndTexts) {
     EXPECT_EQ(out.str(), "1881. -32768. GAP-|-72147483647-2147483648no conversion\n");
 }
 
+// The digits are counted before they are made: each power of ten and its neighbours, of
+// both signs, tell a count that is one off.
+TEST(Console, PrintsNumbersOfEveryLength) {
+    std::vector<std::int32_t> numbers = {0, INT32_MAX, INT32_MIN, INT32_MIN + 1};
+    for (std::int64_t power = 1; power <= INT32_MAX; power *= 10) {
+        for (const std::int64_t n : {power - 1, power, power + 1, -power + 1, -power, -power - 1}) {
+            numbers.push_back(static_cast<std::int32_t>(n));
+        }
+    }
+    std::istringstream in;
+    std::ostringstream out;
+    std::string expected;
+    {
+        Console io(in, out);
+        for (const std::int32_t n : numbers) {
+            io.print<"%d|">(n);
+            expected += std::to_string(n) + '|';
+        }
+    }
+    EXPECT_EQ(out.str(), expected);
+}
+
+// A short text is copied in one move of its whole room; only its own letters may show.
+TEST(Console, PrintsShortTextsOfEveryLength) {
+    std::istringstream in;
+    std::ostringstream out;
+    std::string expected;
+    {
+        Console io(in, out);
+        const std::string_view letters = "ABCDEFGH";
+        for (std::size_t n = 0; n <= ShortText::CAPACITY; ++n) {
+            io.print<"%s|%s.">(ShortText(letters.substr(0, n)), ShortText(letters.substr(n)));
+            expected +=
+                std::string(letters.substr(0, n)) + '|' + std::string(letters.substr(n)) + '.';
+        }
+        io.print<"%s">(ShortText("END"));
+        expected += "END";
+    }
+    EXPECT_EQ(out.str(), expected);
+}
+
 TEST(Console, OutputLargerThanTheBufferArrivesWhole) {
     std::istringstream in;
     std::ostringstream out;
