@@ -246,10 +246,10 @@ inline constexpr auto year_cycle = [] {
     return cycle;
 }();
 
-// The names of a lunar year of the table (a year outside it takes those of the nearest one).
+// The names of a lunar year of the table (a year outside it takes those of its last year).
 constexpr const CycleName& year_name(std::int16_t lunar_year) {
-    const std::int16_t in_table = std::clamp(lunar_year, FIRST_YEAR, LAST_YEAR);
-    return sexagenary_cycle[year_cycle[row_index(in_table)]];
+    const std::size_t row = std::min(row_index(lunar_year), YEAR_COUNT - 1);
+    return sexagenary_cycle[year_cycle[row]];
 }
 
 // The anchor: the table starts on solar 1881-01-30 and ends on 2044-01-29.
@@ -271,6 +271,23 @@ constexpr std::int16_t slot_of_month(std::size_t row, std::int16_t month, bool l
     const int after_leap_slot = static_cast<int>(leap) | static_cast<int>(month > leap_slot[row]);
     return static_cast<std::int16_t>(month - 1 + after_leap_slot);
 }
+
+// Days from lunar 1881-01-01 to the first day of each month, by year, month number (1 to 12)
+// and leap mark, so that a lunar date is a lookup away from the table's first day. A leap mark
+// on a month that the year does not repeat gives the month in the slot after it.
+inline constexpr auto month_first_day = [] {
+    std::array<std::array<std::array<std::int32_t, 2>, 12>, YEAR_COUNT> first{};
+    for (std::size_t r = 0; r < YEAR_COUNT; ++r) {
+        for (std::int16_t month = 1; month <= 12; ++month) {
+            for (const bool leap : {false, true}) {
+                const auto slot = static_cast<std::size_t>(slot_of_month(r, month, leap));
+                first[r][static_cast<std::size_t>(month - 1)][leap ? 1 : 0] =
+                    year_start[r] + slot_start[r][slot];
+            }
+        }
+    }
+    return first;
+}();
 
 // Every month of the table in time order, lunar 1881-01 first: where it stands in the table
 // and what it is called.

@@ -53,9 +53,9 @@ constexpr SolarDate solar_date_of_day_number(std::int32_t dn) {
 // less, which day_number reads back as the same day.
 constexpr SolarDate lunar_to_solar(std::int16_t year, std::int16_t month, std::int16_t day,
                                    bool leap) {
-    const std::size_t row = row_index(year);
-    const auto slot = static_cast<std::size_t>(slot_of_month(row, month, leap));
-    const std::int32_t dn = EPOCH_DAY_NUMBER + year_start[row] + slot_start[row][slot] + day - 1;
+    const std::int32_t first_day =
+        month_first_day[row_index(year)][static_cast<std::size_t>(month - 1)][leap ? 1 : 0];
+    const std::int32_t dn = EPOCH_DAY_NUMBER + first_day + day - 1;
     const MonthPosition at = SolarBlocks::locate(dn - FIRST_OF_1881);
     const SolarMonth& m = solar_months[at.month];
     return {m.year, m.month, static_cast<std::int16_t>(at.day + 1), dn};
