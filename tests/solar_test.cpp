@@ -79,6 +79,23 @@ TEST(Solar, DayNamesRunThroughASixtyDayCycle) {
     }
 }
 
+// The names the programs print come from lookup tables; each must name every day and every
+// year of the range as the index formulas do.
+TEST(Solar, LookedUpNamesAgreeWithTheFormulas) {
+    for (std::int32_t dn = day_number(1881, 1, 1); dn < day_number(2045, 1, 1); ++dn) {
+        ASSERT_EQ(weekday_name(dn).view(), weekday_names[weekday_index(dn)]) << dn;
+        const CycleName& day = day_name(dn);
+        ASSERT_EQ(day.stem.view(), stem_names[day_stem_index(dn)]) << dn;
+        ASSERT_EQ(day.branch.view(), branch_names[day_branch_index(dn)]) << dn;
+    }
+    for (std::int16_t year = FIRST_YEAR; year <= LAST_YEAR; ++year) {
+        const CycleName& names = year_name(year);
+        EXPECT_EQ(names.stem.view(), stem_names[year_stem_index(year)]) << year;
+        EXPECT_EQ(names.branch.view(), branch_names[year_branch_index(year)]) << year;
+        EXPECT_EQ(names.animal.view(), animal_names[year_branch_index(year)]) << year;
+    }
+}
+
 TEST(Solar, YearNamesAndAnimals) {
     struct Case {
         std::int16_t year;
