@@ -50,7 +50,7 @@ struct Printed {
 void BM_SolarToLunar(benchmark::State& state) {
     const Dates& d = dates();
     std::size_t i = 0;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
         const SolarDate& s = d.solar[i++ & (DATE_COUNT - 1)];
         const auto [lunar, dn] = solar_to_lunar(s.year, s.month, s.day);
         Printed p{weekday_name(dn), &year_name(lunar.year),
@@ -65,7 +65,7 @@ BENCHMARK(BM_SolarToLunar);
 void BM_LunarToSolar(benchmark::State& state) {
     const Dates& d = dates();
     std::size_t i = 0;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
         const LunarDate& l = d.lunar[i++ & (DATE_COUNT - 1)];
         const SolarDate solar = lunar_to_solar(l.year, l.month, l.day, l.leap);
         Printed p{weekday_name(solar.day_number),
@@ -92,7 +92,7 @@ void BM_IcuSolarToDangi(benchmark::State& state) {
     constexpr std::int32_t day_number_of_1970_01_01 = 719163;
     constexpr double ms_per_day = 86'400'000.0;
     std::size_t i = 0;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
         const SolarDate& s = d.solar[i++ & (DATE_COUNT - 1)];
         icu->setTime(static_cast<double>(s.day_number - day_number_of_1970_01_01) * ms_per_day +
                          ms_per_day / 2,

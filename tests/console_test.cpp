@@ -36,8 +36,8 @@ std::string describe(const std::vector<Reading>& readings) {
 
 TEST(Console, ReadsNumbersAsPercentDDoes) {
     struct Case {
-        const char* input;
-        const char* readings;
+        std::string_view input;
+        std::string_view readings;
     };
     const Case cases[] = {
         {"1881 8 25", "1881 8 25 "},             // several numbers on one line
@@ -54,7 +54,9 @@ TEST(Console, ReadsNumbersAsPercentDDoes) {
         {"-", ""},  // a sign and then the end: the input ended
         {"", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(describe(read_all(c.input)), c.readings) << c.input;
+    for (const Case& c : cases) {
+        EXPECT_EQ(describe(read_all(std::string(c.input))), c.readings) << c.input;
+    }
     EXPECT_EQ(describe(read_all(std::string("\0 7\n8", 5))), "? 8 ");  // a NUL byte is no digit
 }
 
@@ -161,8 +163,8 @@ TEST(Console, APrintLongerThanTheBufferArrivesWhole) {
 // Output that cannot be written: a stream buffer that takes nothing.
 class FullDevice : public std::streambuf {
   protected:
-    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
-    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char* /*bytes*/, std::streamsize /*count*/) override { return 0; }
+    int_type overflow(int_type /*c*/) override { return traits_type::eof(); }
 };
 
 TEST(Console, AFailedWriteIsReported) {

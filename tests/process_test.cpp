@@ -2,12 +2,13 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -18,8 +19,6 @@
 #include "lunar_table.h"
 #include "solar.h"
 #include "transcript_rules.h"
-
-extern char** environ;
 
 namespace calendar {
 namespace {
@@ -40,10 +39,12 @@ struct Finished {
 class Child {
   public:
     Child(const char* path, Input input, Output output, const std::string& out_file = {}) {
-        int in_pipe[2], out_pipe[2], err_pipe[2];
-        EXPECT_EQ(::pipe(in_pipe), 0);
-        EXPECT_EQ(::pipe(out_pipe), 0);
-        EXPECT_EQ(::pipe(err_pipe), 0);
+        std::array<int, 2> in_pipe{};
+        std::array<int, 2> out_pipe{};
+        std::array<int, 2> err_pipe{};
+        EXPECT_EQ(::pipe(in_pipe.data()), 0);
+        EXPECT_EQ(::pipe(out_pipe.data()), 0);
+        EXPECT_EQ(::pipe(err_pipe.data()), 0);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         switch (input) {
@@ -68,8 +69,9 @@ class Child {
              {in_pipe[0], in_pipe[1], out_pipe[0], out_pipe[1], err_pipe[0], err_pipe[1]}) {
             if (fd > 2) posix_spawn_file_actions_addclose(&actions, fd);
         }
-        char* argv[] = {const_cast<char*>(path), nullptr};
-        EXPECT_EQ(posix_spawn(&pid_, path, &actions, nullptr, argv, environ), 0) << path;
+        // posix_spawn takes the arguments as char* const[], and leaves them unchanged.
+        std::array<char*, 2> argv = {const_cast<char*>(path), nullptr};  // NOLINT(*-const-cast)
+        EXPECT_EQ(posix_spawn(&pid_, path, &actions, nullptr, argv.data(), environ), 0) << path;
         posix_spawn_file_actions_destroy(&actions);
         ::close(in_pipe[0]);
         ::close(out_pipe[1]);
@@ -82,6 +84,8 @@ class Child {
     }
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
+    Child(Child&&) = delete;
+    Child& operator=(Child&&) = delete;
     ~Child() {
         if (pid_ > 0) {
             ::kill(pid_, SIGKILL);
@@ -107,15 +111,16 @@ class Child {
                 std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             pollfd p{out_, POLLIN, 0};
             if (left.count() <= 0 || ::poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
-            char buffer[4096];
-            const ssize_t n = ::read(out_, buffer, std::min(sizeof buffer, count - got.size()));
+            std::array<char, 4096> buffer{};
+            const ssize_t n =
+                ::read(out_, buffer.data(), std::min(buffer.size(), count - got.size()));
             if (n <= 0) break;
-            got.append(buffer, static_cast<std::size_t>(n));
+            got.append(buffer.data(), static_cast<std::size_t>(n));
         }
         return got;
     }
 
-    void write_input(const std::string& text) {
+    void write_input(const std::string& text) const {
         ASSERT_EQ(::write(in_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
     }
 
@@ -144,13 +149,14 @@ class Child {
                     if (n < 0 || written == input.size()) close_input();
                     continue;
                 }
-                char buffer[65536];
-                const ssize_t n = ::read(p.fd, buffer, sizeof buffer);
+                std::array<char, 65536> buffer{};
+                const ssize_t n = ::read(p.fd, buffer.data(), buffer.size());
                 if (n <= 0) {
                     ::close(p.fd);
                     (p.fd == out_ ? out_ : err_) = -1;
                 } else {
-                    (p.fd == out_ ? run.out : run.err).append(buffer, static_cast<std::size_t>(n));
+                    (p.fd == out_ ? run.out : run.err)
+                        .append(buffer.data(), static_cast<std::size_t>(n));
                 }
             }
         }
@@ -205,11 +211,15 @@ std::string every_lunar_date(int copies) {
         for (std::size_t row = 0; row < YEAR_COUNT; ++row) {
             for (std::int16_t slot = 0; slot < month_count(lunar_month_table[row]); ++slot) {
                 const MonthCode code = lunar_month_table[row][static_cast<std::size_t>(slot)];
-                const std::string date = std::to_string(FIRST_YEAR + static_cast<int>(row)) + ' ' +
-                                         std::to_string(month_of_slot(row, slot)) + ' ';
+                std::string date = std::to_string(FIRST_YEAR + static_cast<int>(row));
+                date += ' ';
+                date += std::to_string(month_of_slot(row, slot));
+                date += ' ';
                 const std::string leap = is_leap_code(code) ? " 1\n" : " 0\n";
                 for (int day = 1; day <= slot_days(code); ++day) {
-                    input += date + std::to_string(day) + leap;
+                    input += date;
+                    input += std::to_string(day);
+                    input += leap;
                 }
             }
         }
@@ -217,7 +227,7 @@ std::string every_lunar_date(int copies) {
     return input + "0\n";
 }
 
-const Program programs[] = {
+const std::array<Program, 2> programs = {{
     {"solar2lunar",
      SOLAR2LUNAR_PATH,
      testing::check_solar2lunar_transcript,
@@ -228,7 +238,7 @@ const Program programs[] = {
      testing::check_lunar2solar_transcript,
      {"\nYear [1881-2043] : ", "Month [1-12]     : ", "Day [1-29/30]    : ", "Leap Month [0/1] : "},
      every_lunar_date},
-};
+}};
 
 std::size_t count_of(const std::string& text, std::string_view what) {
     std::size_t n = 0;

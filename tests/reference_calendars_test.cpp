@@ -33,7 +33,9 @@ std::vector<Holiday> published_holidays() {
     for (std::string line; std::getline(file, line);) {
         if (line.empty() || line[0] == '#') continue;
         std::istringstream fields(line);
-        std::string year, seollal, chuseok;
+        std::string year;
+        std::string seollal;
+        std::string chuseok;
         fields >> year >> seollal >> chuseok;
         const auto y = static_cast<std::int16_t>(std::stoi(year));
         holidays.push_back({y, 1, 1, parse_iso_date(seollal)});

@@ -21,8 +21,8 @@ class Cursor {
   public:
     explicit Cursor(std::string_view text) : text_(text), rest_(text) {}
 
-    bool empty() const { return rest_.empty(); }
-    bool at(std::string_view literal) const { return rest_.starts_with(literal); }
+    [[nodiscard]] bool empty() const { return rest_.empty(); }
+    [[nodiscard]] bool at(std::string_view literal) const { return rest_.starts_with(literal); }
     bool take(std::string_view literal) {
         if (!at(literal)) return false;
         rest_.remove_prefix(literal.size());
@@ -51,7 +51,7 @@ class Cursor {
         }
         return std::nullopt;
     }
-    std::string where() const {
+    [[nodiscard]] std::string where() const {
         return " at byte " + std::to_string(text_.size() - rest_.size()) + ": \"" +
                std::string(rest_.substr(0, 60)) + "\"";
     }

@@ -1,9 +1,13 @@
 // Prints the days on which our calendar and ICU's Korean calendar differ, as a Markdown table.
 //
 //     icu_departures [FIRST LAST]      dates as YYYY-MM-DD, 1881-01-30 to 2044-01-29
-#include <cstdio>
-#include <cstdlib>
+#include <charconv>
+#include <iomanip>
+#include <iostream>
+#include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "icu_comparison.h"
 
@@ -11,10 +15,27 @@ namespace {
 
 using calendar::SolarDate;
 
-bool parse_date(const char* text, std::int32_t& dn) {
-    int y = 0, m = 0, d = 0;
-    char end = 0;
-    if (std::sscanf(text, "%4d-%2d-%2d%c", &y, &m, &d, &end) != 3 || m < 1 || m > 12 || d < 1 ||
+// A number of exactly `digits` digits at the front of `text`, taken off it.
+bool take_number(std::string_view& text, std::size_t digits, int& value) {
+    if (text.size() < digits) return false;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + digits, value);
+    if (error != std::errc{} || end != text.data() + digits) return false;
+    text.remove_prefix(digits);
+    return true;
+}
+
+bool take_dash(std::string_view& text) {
+    if (!text.starts_with('-')) return false;
+    text.remove_prefix(1);
+    return true;
+}
+
+bool parse_date(std::string_view text, std::int32_t& dn) {
+    int y = 0;
+    int m = 0;
+    int d = 0;
+    if (!take_number(text, 4, y) || !take_dash(text) || !take_number(text, 2, m) ||
+        !take_dash(text) || !take_number(text, 2, d) || !text.empty() || m < 1 || m > 12 || d < 1 ||
         d > calendar::set_february(static_cast<std::int16_t>(y))[static_cast<std::size_t>(m - 1)]) {
         return false;
     }
@@ -25,9 +46,10 @@ bool parse_date(const char* text, std::int32_t& dn) {
 
 std::string iso(std::int32_t dn) {
     const SolarDate s = calendar::solar_date_of_day_number(dn);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", s.year, s.month, s.day);
-    return text;
+    std::ostringstream text;
+    text << std::setfill('0') << std::setw(4) << s.year << '-' << std::setw(2) << s.month << '-'
+         << std::setw(2) << s.day;
+    return text.str();
 }
 
 std::string lunar(const calendar::testing::IcuLunarDate& d) {
@@ -37,29 +59,32 @@ std::string lunar(const calendar::testing::IcuLunarDate& d) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     const std::int32_t table_first = calendar::EPOCH_DAY_NUMBER;
     const std::int32_t table_last = calendar::day_number(2044, 1, 29);
     std::int32_t first = table_first;
     std::int32_t last = table_last;
-    if (argc != 1 && (argc != 3 || !parse_date(argv[1], first) || !parse_date(argv[2], last) ||
+    const std::vector<std::string_view> args(argv, argv + argc);
+    if (argc != 1 && (argc != 3 || !parse_date(args[1], first) || !parse_date(args[2], last) ||
                       first < table_first || last > table_last || first > last)) {
-        std::fprintf(stderr, "usage: %s [FIRST LAST]  (YYYY-MM-DD, 1881-01-30 to 2044-01-29)\n",
-                     argv[0]);
+        std::cerr << "usage: " << args[0]
+                  << " [FIRST LAST]  (YYYY-MM-DD, 1881-01-30 to 2044-01-29)\n";
         return 2;
     }
     const calendar::testing::Comparison c = calendar::testing::compare_with_icu(first, last);
-    std::printf(
-        "Our calendar against ICU %s's Korean calendar, %s to %s: %d days compared, "
-        "%d agree, %d differ.\n\n",
-        U_ICU_VERSION, iso(first).c_str(), iso(last).c_str(), c.compared, c.agreed,
-        c.compared - c.agreed);
+    std::cout << "Our calendar against ICU " << U_ICU_VERSION << "'s Korean calendar, "
+              << iso(first) << " to " << iso(last) << ": " << c.compared << " days compared, "
+              << c.agreed << " agree, " << c.compared - c.agreed << " differ.\n\n";
     if (c.departures.empty()) return 0;
-    std::printf("| from | to | days | ours on the first day | ICU on the first day |\n");
-    std::printf("|---|---|---|---|---|\n");
+    std::cout << "| from | to | days | ours on the first day | ICU on the first day |\n"
+              << "|---|---|---|---|---|\n";
     for (const calendar::testing::Departure& d : c.departures) {
-        std::printf("| %s | %s | %d | %s | %s |\n", iso(d.first).c_str(), iso(d.last).c_str(),
-                    d.last - d.first + 1, lunar(d.ours).c_str(), lunar(d.icu).c_str());
+        std::cout << "| " << iso(d.first) << " | " << iso(d.last) << " | " << d.last - d.first + 1
+                  << " | " << lunar(d.ours) << " | " << lunar(d.icu) << " |\n";
     }
-    return 0;
+    std::cout.flush();
+    return std::cout ? 0 : 1;
+} catch (const std::exception& e) {
+    std::cerr << "icu_departures: " << e.what() << '\n';
+    return 1;
 }
