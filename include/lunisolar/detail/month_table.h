@@ -261,21 +261,28 @@ constexpr std::int16_t slot_of_month(std::size_t row, std::int16_t month, bool l
     return static_cast<std::int16_t>(month - 1 + after_leap_slot);
 }
 
-// Days from lunar 1881-01-01 to the first day of each month, by year, month number (1 to 12)
-// and leap mark, so that a lunar date is a lookup away from the table's first day. A leap mark
-// on a month that the year does not repeat gives the month in the slot after it.
-inline constexpr auto month_first_day = [] {
-    std::array<std::array<std::array<std::int32_t, 2>, 12>, TABLE_YEARS> first{};
+// Each month of each year by its number (1 to 12) and leap mark: the days from lunar 1881-01-01
+// to its first day, and its length, 0 for a leap mark on a month that the year does not
+// repeat. So a lunar date is one lookup away from the table's first day.
+struct MonthEntry {
+    std::int32_t first_day;
+    std::int32_t days;
+};
+
+inline constexpr auto month_entries = [] {
+    std::array<std::array<std::array<MonthEntry, 2>, 12>, TABLE_YEARS> entries{};
     for (std::size_t r = 0; r < TABLE_YEARS; ++r) {
         for (std::int16_t month = 1; month <= 12; ++month) {
             for (const bool leap : {false, true}) {
                 const auto slot = static_cast<std::size_t>(slot_of_month(r, month, leap));
-                first[r][static_cast<std::size_t>(month - 1)][leap ? 1 : 0] =
-                    year_start[r] + slot_start[r][slot];
+                const bool exists = !leap || leap_slot[r] == month;
+                entries[r][static_cast<std::size_t>(month - 1)][leap ? 1 : 0] = {
+                    year_start[r] + slot_start[r][slot],
+                    exists ? slot_days(lunar_month_table[r][slot]) : 0};
             }
         }
     }
-    return first;
+    return entries;
 }();
 
 // Every month of the table in time order, lunar 1881-01 first: where it stands in the table
