@@ -6,8 +6,9 @@
 // k, slot k the leap month that follows month k and bears its number, and slots k + 1 to 12
 // months k + 1 to 12. So the month in slot j is the count of regular codes in slots 0 to j.
 //
-// Lunar 1881-01-01 is solar 1881-01-30 (day number EPOCH_DAY_NUMBER). The converters' years are
-// FIRST_YEAR to LAST_YEAR, 1881 to 2043, which end on solar 2044-01-29.
+// Lunar 1881-01-01 is solar 1881-01-30 (day number EPOCH_DAY_NUMBER), and the table runs on to
+// lunar 2050-12-29, solar 2051-02-10. The converters' years are FIRST_YEAR to LAST_YEAR, 1881 to
+// 2043, which end on solar 2044-01-29.
 #pragma once
 
 #include <algorithm>
@@ -35,7 +36,7 @@ inline constexpr std::int16_t LAST_YEAR = 2043;
 inline constexpr std::size_t YEAR_COUNT = LAST_YEAR - FIRST_YEAR + 1;
 
 // The years of the table, which the library converts.
-inline constexpr std::int16_t TABLE_LAST_YEAR = 2043;
+inline constexpr std::int16_t TABLE_LAST_YEAR = 2050;
 inline constexpr std::size_t TABLE_YEARS = TABLE_LAST_YEAR - FIRST_YEAR + 1;
 
 inline constexpr std::size_t SLOTS_PER_YEAR = 13;
@@ -142,6 +143,11 @@ inline constexpr PrintedRow printed_rows[] = {
     {2037, "2212112112120"}, {2038, "2212121211210"}, {2039, "2212232121211"},
     {2040, "2122122121210"}, {2041, "2112122122120"}, {2042, "1231212122122"},  // *
     {2043, "1211211221220"},
+    // The converters' years end here; the library's table runs on to lunar 2050, with leap
+    // months in 2044 (after month 7), 2047 (after month 5) and 2050 (after month 3).
+    {2044, "2121121321222"}, {2045, "2121121121220"}, {2046, "2122112112120"},
+    {2047, "2122141211212"}, {2048, "1221221212110"}, {2049, "2121221221210"},
+    {2050, "2114121221221"},
 };
 
 constexpr bool printed_rows_are_well_formed() {
@@ -238,8 +244,11 @@ inline constexpr auto leap_slot = [] {
     return slot;
 }();
 
-// The anchor: the table starts on solar 1881-01-30, and the converters' years end on 2044-01-29.
+// The anchor: the table starts on solar 1881-01-30, the converters' years end on 2044-01-29,
+// and the table on 2051-02-10.
 static_assert(day_number(1881, 1, 30) == EPOCH_DAY_NUMBER);
+static_assert(EPOCH_DAY_NUMBER + year_start[TABLE_YEARS] == day_number(2051, 2, 11),
+              "the table ends on solar 2051-02-10");
 static_assert(EPOCH_DAY_NUMBER + year_start[YEAR_COUNT] == day_number(2044, 1, 30),
               "the converters' years end on solar 2044-01-29");
 static_assert(YEAR_COUNT == 163 && sizeof(LunarYearRow) * YEAR_COUNT == 2119 &&
