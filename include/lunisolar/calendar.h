@@ -17,52 +17,13 @@
 #include <optional>
 #include <string_view>
 
+#include "detail/dates.h"
 #include "detail/gregorian.h"
 #include "detail/month_table.h"
 #include "detail/names.h"
 #include "detail/solar_months.h"
 
 namespace lunisolar {
-
-// A date of the proleptic Gregorian calendar. It need not be valid; the functions that take one
-// say what they do with one that is not.
-struct SolarDate {
-    std::int16_t year;
-    std::int16_t month;
-    std::int16_t day;
-
-    friend constexpr bool operator==(const SolarDate&, const SolarDate&) = default;
-
-    // A month or a day that std::chrono cannot hold becomes 0, so that the result is not ok().
-    constexpr operator std::chrono::year_month_day() const noexcept {  // NOLINT: converts freely
-        const auto part = [](std::int16_t n, unsigned last) {
-            return static_cast<unsigned>(n) <= last ? static_cast<unsigned>(n) : 0U;
-        };
-        return {std::chrono::year{year}, std::chrono::month{part(month, 12)},
-                std::chrono::day{part(day, 31)}};
-    }
-};
-
-// A date of the lunar calendar: `leap` marks a day of the leap month that follows the regular
-// month `month` and bears its number.
-struct LunarDate {
-    std::int16_t year;
-    std::int16_t month;
-    std::int16_t day;
-    bool leap;
-
-    friend constexpr bool operator==(const LunarDate&, const LunarDate&) = default;
-};
-
-// A name of the sexagenary cycle: one of the ten heavenly stems (0 GAP to 9 GYE) and one of the
-// twelve earthly branches (0 JAH to 11 HAE). The sixty names of the cycle pair a stem and a
-// branch that are both even or both odd; other pairs name nothing.
-struct Ganji {
-    std::uint8_t stem;
-    std::uint8_t branch;
-
-    friend constexpr bool operator==(const Ganji&, const Ganji&) = default;
-};
 
 constexpr SolarDate solar_date(std::chrono::year_month_day date) noexcept {
     return {static_cast<std::int16_t>(static_cast<int>(date.year())),
@@ -83,13 +44,9 @@ inline constexpr SolarDate first_solar_day =
 inline constexpr SolarDate last_solar_day = solar_date(
     detail::sys_days_of(detail::EPOCH_DAY_NUMBER + detail::year_start[detail::TABLE_YEARS] - 1));
 
-// The length of a solar month, 28 to 31; 0 for a month outside 1 to 12.
-constexpr int solar_month_days(std::int16_t year, std::int16_t month) noexcept {
-    return detail::days_in_month(year, month);
-}
-
+// A real date: a month 1 to 12, and a day from 1 to the month's last.
 constexpr bool is_valid(SolarDate date) noexcept {
-    return date.day >= 1 && date.day <= solar_month_days(date.year, date.month);
+    return date.day >= 1 && date.day <= detail::days_in_month(date);
 }
 
 // The length of a lunar month, 29 or 30; 0 when the year has no such month (a month outside 1 to
