@@ -53,12 +53,12 @@ constexpr bool is_valid(SolarDate date) noexcept {
 // 12, a leap mark on a month that the year does not repeat, a year outside the table).
 namespace detail {
 
-// The table's entry for a month of a year, if it has one.
-constexpr const MonthEntry* month_entry(std::int16_t year, std::int16_t month, bool leap) {
-    const std::size_t row = row_index(year);
-    const auto month_index = static_cast<std::size_t>(static_cast<unsigned>(month - 1));
+// The table's entry for the month of a lunar date (its day aside), if it has one.
+constexpr const MonthEntry* month_entry(LunarDate date) {
+    const std::size_t row = row_index(date.year);
+    const auto month_index = static_cast<std::size_t>(static_cast<unsigned>(date.month - 1));
     if (row >= TABLE_YEARS || month_index >= 12) return nullptr;
-    const MonthEntry& entry = month_entries[row][month_index][leap ? 1 : 0];
+    const MonthEntry& entry = month_entries[row][month_index][date.leap ? 1 : 0];
     return entry.days != 0 ? &entry : nullptr;
 }
 
@@ -66,7 +66,7 @@ constexpr const MonthEntry* month_entry(std::int16_t year, std::int16_t month, b
 
 constexpr int lunar_month_days(std::int16_t year, std::int16_t month,  // NOLINT: fixed order
                                bool leap) noexcept {
-    const detail::MonthEntry* entry = detail::month_entry(year, month, leap);
+    const detail::MonthEntry* entry = detail::month_entry({year, month, 1, leap});
     return entry != nullptr ? entry->days : 0;
 }
 
@@ -193,7 +193,7 @@ constexpr std::optional<LunarDate> to_lunar(std::chrono::year_month_day date) no
 
 // std::nullopt for a lunar date that does not exist or that the table does not hold.
 constexpr std::optional<SolarDate> to_solar(LunarDate date) noexcept {
-    const detail::MonthEntry* entry = detail::month_entry(date.year, date.month, date.leap);
+    const detail::MonthEntry* entry = detail::month_entry(date);
     if (entry == nullptr || date.day < 1 || date.day > entry->days) return std::nullopt;
     const std::int32_t offset = entry->first_day + date.day - 1;
     const detail::MonthPosition at =
@@ -207,13 +207,20 @@ namespace detail {
 
 // The names of each pair of a stem and a branch below 16, empty for the pairs that name
 // nothing, so that any pair finds its name with one test and one lookup.
+inline constexpr std::size_t PAIRS = std::size_t{16} * 16;
+
 struct PairNames {
-    std::array<std::string_view, 16 * 16> romanized{};
-    std::array<std::string_view, 16 * 16> hangul{};
-    std::array<std::string_view, 16 * 16> hanja{};
-    std::array<std::string_view, 16 * 16> animal{};
-    std::array<std::string_view, 16 * 16> animal_hangul{};
+    std::array<std::string_view, PAIRS> romanized{};
+    std::array<std::string_view, PAIRS> hangul{};
+    std::array<std::string_view, PAIRS> hanja{};
+    std::array<std::string_view, PAIRS> animal{};
+    std::array<std::string_view, PAIRS> animal_hangul{};
 };
+
+// A pair's index into the tables of pair_names; 0, GAP-JAH, also for a pair beyond them, which
+// the caller tells apart.
+constexpr std::size_t pair_index(Ganji name) { return std::size_t{name.stem} * 16 + name.branch; }
+constexpr bool in_pair_tables(Ganji name) { return (name.stem | name.branch) < 16; }
 
 inline constexpr PairNames pair_names = [] {
     PairNames names;
@@ -221,7 +228,7 @@ inline constexpr PairNames pair_names = [] {
         for (std::uint8_t branch = 0; branch < 16; ++branch) {
             const std::uint8_t place = cycle_place(stem, branch);
             if (place == NO_PLACE) continue;
-            const std::size_t pair = stem * 16U + branch;
+            const std::size_t pair = pair_index({stem, branch});
             names.romanized[pair] = cycle_names[place].romanized.view();
             names.hangul[pair] = cycle_names[place].hangul.view();
             names.hanja[pair] = cycle_names[place].hanja.view();
@@ -232,16 +239,11 @@ inline constexpr PairNames pair_names = [] {
     return names;
 }();
 
-// A pair's index into the tables of pair_names; 0, GAP-JAH, also for a pair beyond them, which
-// the caller tells apart.
-constexpr std::size_t pair_index(Ganji name) { return name.stem * 16U + name.branch; }
-constexpr bool in_pair_tables(Ganji name) { return (name.stem | name.branch) < 16; }
-
 // The names of places -60 to 119 of the cycle, at index place + 60, so that a remainder by 60
 // of either sign, or one with a little added, needs no second remainder.
 inline constexpr auto cycle_ganji = [] {
     std::array<Ganji, 180> names{};
-    for (std::uint8_t i = 0; i < names.size(); ++i) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
         names[i] = {static_cast<std::uint8_t>(i % 10), static_cast<std::uint8_t>(i % 12)};
     }
     return names;
@@ -358,7 +360,7 @@ constexpr std::optional<CalendarDay> calendar_day(SolarDate date) noexcept {
 }
 
 constexpr std::optional<CalendarDay> calendar_day(LunarDate date) noexcept {
-    const detail::MonthEntry* entry = detail::month_entry(date.year, date.month, date.leap);
+    const detail::MonthEntry* entry = detail::month_entry(date);
     if (entry == nullptr || date.day < 1 || date.day > entry->days) return std::nullopt;
     const std::int32_t index =
         entry->first_day + date.day - 1 + (detail::EPOCH_DAY_NUMBER - detail::FIRST_OF_1881);
