@@ -75,9 +75,9 @@ std::optional<Occurrence> occurrence_in(const Anniversary& anniversary, const Cu
 
 // Which occurrences to give.
 struct Years {
-    std::optional<std::int16_t> from;  // --from
-    std::optional<std::int16_t> to;    // --to
-    std::optional<int> count;          // --count; with neither bound, 10 by default
+    std::optional<std::int16_t> from = std::nullopt;  // --from
+    std::optional<std::int16_t> to = std::nullopt;    // --to
+    std::optional<int> count = std::nullopt;          // --count; with neither bound, 10 by default
 };
 
 inline constexpr int default_count = 10;
