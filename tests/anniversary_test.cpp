@@ -49,6 +49,8 @@ struct CustomCase {
     const char* custom;  // the fifth field of the text line
 };
 
+void PrintTo(const CustomCase& c, std::ostream* os) { *os << c.name; }
+
 class CustomsTable : public ::testing::TestWithParam<CustomCase> {};
 
 TEST_P(CustomsTable, KeepTheDateOnTheDayTheCustomSays) {
@@ -323,6 +325,8 @@ struct ListCase {
     std::vector<Anniversary> expected;
 };
 
+void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
+
 class ListReader : public ::testing::TestWithParam<ListCase> {};
 
 TEST_P(ListReader, ReadsTheAnniversaries) {
@@ -358,6 +362,8 @@ struct ListFault {
     std::string text;
     const char* message;
 };
+
+void PrintTo(const ListFault& c, std::ostream* os) { *os << c.name; }
 
 class ListReaderFault : public ::testing::TestWithParam<ListFault> {};
 
@@ -403,6 +409,8 @@ struct TitleCase {
     std::string title;
     const char* fault;  // "" for a title
 };
+
+void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.name; }
 
 class Titles : public ::testing::TestWithParam<TitleCase> {};
 
@@ -464,6 +472,8 @@ struct Refusal {
 
 const std::string table_years =
     "the table's lunar years 1881-" + std::to_string(lunisolar::last_lunar_year);
+
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
 
 class CommandLine : public ::testing::TestWithParam<Refusal> {};
 
