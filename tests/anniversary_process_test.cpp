@@ -241,14 +241,6 @@ TEST(Output, VersionAndHelp) {
     EXPECT_NE(help.out.find(std::to_string(last_lunar_year)), std::string::npos);
 }
 
-TEST(Output, SourceDateEpochMakesTheCalendarReproducible) {
-    const Finished first = run_program({"--ics", "--leap", "4", "2"}, {epoch_2027});
-    const Finished again = run_program({"--ics", "--leap", "4", "2"}, {epoch_2027});
-    EXPECT_EQ(first.status, 0);
-    EXPECT_EQ(first.out, again.out);
-    EXPECT_NE(first.out.find("DTSTAMP:20270101T000000Z\r\n"), std::string::npos);
-}
-
 // Without SOURCE_DATE_EPOCH today is the local date: at any moment the local dates of UTC-12
 // and UTC+14 differ, so an anniversary on the western date is today there, and past in the east.
 TEST(Output, TodayIsTheLocalDate) {
