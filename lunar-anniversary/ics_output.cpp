@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <memory>
+#include <string_view>
 
 #include "output.h"
 
@@ -28,6 +29,11 @@ icaltimetype date_of(std::chrono::sys_days day) {
     return date;
 }
 
+std::string ical_text(icalcomponent* component) {
+    const std::unique_ptr<char, BufferFree> text{icalcomponent_as_ical_string_r(component)};
+    return text ? std::string(text.get()) : std::string();
+}
+
 constexpr const char* product_id =
     "-//korean-lunisolar//lunar-anniversary " LUNAR_ANNIVERSARY_MAJOR_MINOR "//EN";
 
@@ -38,26 +44,31 @@ std::string calendar_file(std::span<const Event> events, const Customs& customs,
     const Component calendar{icalcomponent_new(ICAL_VCALENDAR_COMPONENT)};
     icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
     icalcomponent_add_property(calendar.get(), icalproperty_new_prodid(product_id));
+    // The calendar's lines, then each event's: one event at a time in memory, not the whole tree.
+    std::string text = ical_text(calendar.get());
+    constexpr std::string_view end = "END:VCALENDAR\r\n";
+    if (!text.ends_with(end)) return {};
+    text.resize(text.size() - end.size());
     const icaltimetype dtstamp =
         icaltime_from_timet_with_zone(static_cast<std::time_t>(stamp.time_since_epoch().count()), 0,
                                       icaltimezone_get_utc_timezone());
     for (const Event& event : events) {
         const Anniversary& anniversary = *event.anniversary;
         const std::chrono::sys_days day = days_of(event.occurrence.solar);
-        icalcomponent* vevent = icalcomponent_new(ICAL_VEVENT_COMPONENT);
+        const Component vevent{icalcomponent_new(ICAL_VEVENT_COMPONENT)};
         const std::string uid = event_uid(anniversary, customs, event.occurrence.lunar_year);
         const std::string description = event_description(event);
-        icalcomponent_add_property(vevent, icalproperty_new_uid(uid.c_str()));
-        icalcomponent_add_property(vevent, icalproperty_new_dtstamp(dtstamp));
-        icalcomponent_add_property(vevent, icalproperty_new_dtstart(date_of(day)));
-        icalcomponent_add_property(vevent,
+        icalcomponent_add_property(vevent.get(), icalproperty_new_uid(uid.c_str()));
+        icalcomponent_add_property(vevent.get(), icalproperty_new_dtstamp(dtstamp));
+        icalcomponent_add_property(vevent.get(), icalproperty_new_dtstart(date_of(day)));
+        icalcomponent_add_property(vevent.get(),
                                    icalproperty_new_dtend(date_of(day + std::chrono::days{1})));
-        icalcomponent_add_property(vevent, icalproperty_new_summary(anniversary.title.c_str()));
-        icalcomponent_add_property(vevent, icalproperty_new_description(description.c_str()));
-        icalcomponent_add_component(calendar.get(), vevent);
+        icalcomponent_add_property(vevent.get(),
+                                   icalproperty_new_summary(anniversary.title.c_str()));
+        icalcomponent_add_property(vevent.get(), icalproperty_new_description(description.c_str()));
+        text += ical_text(vevent.get());
     }
-    const std::unique_ptr<char, BufferFree> text{icalcomponent_as_ical_string_r(calendar.get())};
-    return text ? std::string(text.get()) : std::string();
+    return text += end;
 }
 
 }  // namespace lunar_anniversary
