@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "command.h"
@@ -263,14 +264,23 @@ void expect_read_back(const std::string& calendar, const std::string& text,
     const std::vector<Event> khal_read =
         read_with_khal({calendar}, expected.front().date, expected.back().date);
     ASSERT_EQ(khal_read.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        Event e = khal_read[i];
+    // khal lists the events of a day in an order of its own.
+    const auto by_day_and_title = [](const Event& a, const Event& b) {
+        return std::tie(a.date, a.summary, a.description) <
+               std::tie(b.date, b.summary, b.description);
+    };
+    std::vector<Event> listed;
+    for (Event e : khal_read) {
         EXPECT_EQ(e.end, e.date) << "an event of one day";
         EXPECT_TRUE(uids.contains(e.uid)) << e.uid;
-        e.end = expected[i].end;
+        e.end = next_day(e.date);
         e.uid.clear();
-        EXPECT_EQ(e, expected[i]);
+        listed.push_back(e);
     }
+    std::vector<Event> sorted = expected;
+    std::sort(listed.begin(), listed.end(), by_day_and_title);
+    std::sort(sorted.begin(), sorted.end(), by_day_and_title);
+    EXPECT_EQ(listed, sorted);
 }
 
 void expect_calendar_of(const std::vector<std::string>& arguments, const std::string& input = {}) {
@@ -312,6 +322,18 @@ TEST(Clients, ReadAHardTitleBackUnchanged) {
     expect_calendar_of({"--summary", hard_title, "--leap", "11", "30", "--keep-leap", "--from",
                         "2030", "--to", "2036"});
     expect_calendar_of({"--summary", hard_title, "1", "30", "--short-month=next", "--count", "12"});
+}
+
+// Titles of two-, three- and four-byte characters after 0 to 3 bytes of ASCII, so that the
+// 75th octet of a line falls on every byte of a character.
+TEST(Clients, ReadTitlesFoldedAtEveryByteOfACharacter) {
+    std::string list;
+    for (int shift = 0; shift < 4; ++shift) {
+        std::string title(static_cast<std::size_t>(shift), 'a');
+        for (int i = 0; i < 30; ++i) title += "é가😀";
+        list += title + "\t3\t15\n";
+    }
+    expect_calendar_of({"--file", "-", "--count", "1"}, list);
 }
 
 TEST(Clients, ReadTheSameCalendarOnEveryRunWithSourceDateEpoch) {
