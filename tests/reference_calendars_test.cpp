@@ -103,7 +103,7 @@ TEST(IcuDangiCalendar, AgreesOnEveryDayButTheKnownDepartures) {
         }
         if (ours == theirs) ++agreed;
     }
-    EXPECT_EQ(compared, 59534);
+    EXPECT_EQ(compared, 62103);  // 1881-01-30 to 2051-02-10
     EXPECT_EQ(departed, 148);
     EXPECT_EQ(agreed, compared - departed);
     std::cout << "compared " << compared << " days with ICU " << U_ICU_VERSION << ": agreed on "

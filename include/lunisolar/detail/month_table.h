@@ -6,8 +6,9 @@
 // k, slot k the leap month that follows month k and bears its number, and slots k + 1 to 12
 // months k + 1 to 12. So the month in slot j is the count of regular codes in slots 0 to j.
 //
-// Lunar 1881-01-01 is solar 1881-01-30 (day number EPOCH_DAY_NUMBER). The converters' years are
-// FIRST_YEAR to LAST_YEAR, 1881 to 2043, which end on solar 2044-01-29.
+// Lunar 1881-01-01 is solar 1881-01-30 (day number EPOCH_DAY_NUMBER), and the table runs on to
+// lunar 2050-12-29, solar 2051-02-10. The converters' years are FIRST_YEAR to LAST_YEAR, 1881 to
+// 2043, which end on solar 2044-01-29.
 #pragma once
 
 #include <algorithm>
@@ -35,7 +36,7 @@ inline constexpr std::int16_t LAST_YEAR = 2043;
 inline constexpr std::size_t YEAR_COUNT = LAST_YEAR - FIRST_YEAR + 1;
 
 // The years of the table, which the library converts.
-inline constexpr std::int16_t TABLE_LAST_YEAR = 2043;
+inline constexpr std::int16_t TABLE_LAST_YEAR = 2050;
 inline constexpr std::size_t TABLE_YEARS = TABLE_LAST_YEAR - FIRST_YEAR + 1;
 
 inline constexpr std::size_t SLOTS_PER_YEAR = 13;
@@ -142,6 +143,11 @@ inline constexpr PrintedRow printed_rows[] = {
     {2037, "2212112112120"}, {2038, "2212121211210"}, {2039, "2212232121211"},
     {2040, "2122122121210"}, {2041, "2112122122120"}, {2042, "1231212122122"},  // *
     {2043, "1211211221220"},
+    // The converters' years end here; the library's table runs on to lunar 2050, with leap
+    // months in 2044 (after month 7), 2047 (after month 5) and 2050 (after month 3).
+    {2044, "2121121321222"}, {2045, "2121121121220"}, {2046, "2122112112120"},
+    {2047, "2122141211212"}, {2048, "1221221212110"}, {2049, "2121221221210"},
+    {2050, "2114121221221"},
 };
 
 constexpr bool printed_rows_are_well_formed() {
@@ -238,8 +244,11 @@ inline constexpr auto leap_slot = [] {
     return slot;
 }();
 
-// The anchor: the table starts on solar 1881-01-30, and the converters' years end on 2044-01-29.
+// The anchor: the table starts on solar 1881-01-30, the converters' years end on 2044-01-29,
+// and the table on 2051-02-10.
 static_assert(day_number(1881, 1, 30) == EPOCH_DAY_NUMBER);
+static_assert(EPOCH_DAY_NUMBER + year_start[TABLE_YEARS] == day_number(2051, 2, 11),
+              "the table ends on solar 2051-02-10");
 static_assert(EPOCH_DAY_NUMBER + year_start[YEAR_COUNT] == day_number(2044, 1, 30),
               "the converters' years end on solar 2044-01-29");
 static_assert(YEAR_COUNT == 163 && sizeof(LunarYearRow) * YEAR_COUNT == 2119 &&
@@ -261,21 +270,28 @@ constexpr std::int16_t slot_of_month(std::size_t row, std::int16_t month, bool l
     return static_cast<std::int16_t>(month - 1 + after_leap_slot);
 }
 
-// Days from lunar 1881-01-01 to the first day of each month, by year, month number (1 to 12)
-// and leap mark, so that a lunar date is a lookup away from the table's first day. A leap mark
-// on a month that the year does not repeat gives the month in the slot after it.
-inline constexpr auto month_first_day = [] {
-    std::array<std::array<std::array<std::int32_t, 2>, 12>, TABLE_YEARS> first{};
+// Each month of each year by its number (1 to 12) and leap mark: the days from lunar 1881-01-01
+// to its first day, and its length, 0 for a leap mark on a month that the year does not
+// repeat. So a lunar date is one lookup away from the table's first day.
+struct MonthEntry {
+    std::int32_t first_day;
+    std::int32_t days;
+};
+
+inline constexpr auto month_entries = [] {
+    std::array<std::array<std::array<MonthEntry, 2>, 12>, TABLE_YEARS> entries{};
     for (std::size_t r = 0; r < TABLE_YEARS; ++r) {
         for (std::int16_t month = 1; month <= 12; ++month) {
             for (const bool leap : {false, true}) {
                 const auto slot = static_cast<std::size_t>(slot_of_month(r, month, leap));
-                first[r][static_cast<std::size_t>(month - 1)][leap ? 1 : 0] =
-                    year_start[r] + slot_start[r][slot];
+                const bool exists = !leap || leap_slot[r] == month;
+                entries[r][static_cast<std::size_t>(month - 1)][leap ? 1 : 0] = {
+                    year_start[r] + slot_start[r][slot],
+                    exists ? slot_days(lunar_month_table[r][slot]) : 0};
             }
         }
     }
-    return first;
+    return entries;
 }();
 
 // Every month of the table in time order, lunar 1881-01 first: where it stands in the table
