@@ -57,9 +57,9 @@ enum class DayMove : std::uint8_t { none, last_day, next_day };
 
 // An anniversary in one lunar year.
 struct Occurrence {
-    std::int16_t lunar_year;     // the year it is kept for
-    lunisolar::SolarDate solar;  // the day it is kept on
-    lunisolar::LunarDate kept;   // the same day in the lunar calendar
+    std::int16_t lunar_year = 0;   // the year it is kept for
+    lunisolar::SolarDate solar{};  // the day it is kept on
+    lunisolar::LunarDate kept{};   // the same day in the lunar calendar
     LeapMove leap_move = LeapMove::none;
     DayMove day_move = DayMove::none;
 

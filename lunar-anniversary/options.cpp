@@ -50,13 +50,13 @@ const char* name_of(int code) {
 }
 
 // The option that getopt_long refused, as typed: "--frm", "-x".
-BadInput refused_option(std::string_view typed, int optopt_code) {
+[[noreturn]] void refuse_option(std::string_view typed, int optopt_code) {
     if (optopt_code >= code_count) {
-        return BadInput(std::string("option --") + name_of(optopt_code) + " takes no value");
+        throw BadInput(std::string("option --") + name_of(optopt_code) + " takes no value");
     }
     if (optopt_code != 0 || !typed.starts_with("--")) {
         const char shown = optopt_code != 0 ? static_cast<char>(optopt_code) : '?';
-        return BadInput("unknown option " + quoted(std::string{'-', shown}));
+        throw BadInput("unknown option " + quoted(std::string{'-', shown}));
     }
     const std::string_view name = typed.substr(2, typed.find('=') - 2);
     std::string matches;
@@ -67,9 +67,9 @@ BadInput refused_option(std::string_view typed, int optopt_code) {
         }
     }
     if (!name.empty() && matches.find(',') != std::string::npos) {
-        return BadInput("ambiguous option --" + std::string(name) + " (" + matches + ")");
+        throw BadInput("ambiguous option --" + std::string(name) + " (" + matches + ")");
     }
-    return BadInput("unknown option " + quoted(typed.substr(0, typed.find('='))));
+    throw BadInput("unknown option " + quoted(typed.substr(0, typed.find('='))));
 }
 
 std::int16_t year_value(const char* option_name, std::string_view text) {
@@ -105,6 +105,7 @@ Options parse_options(const std::vector<std::string>& arguments) {
     std::vector<std::string> texts{"lunar-anniversary"};
     texts.insert(texts.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
+    argv.reserve(texts.size() + 1);
     for (std::string& text : texts) argv.push_back(text.data());
     argv.push_back(nullptr);
     const int argc = static_cast<int>(texts.size());
@@ -117,7 +118,7 @@ Options parse_options(const std::vector<std::string>& arguments) {
         if (code == -1) break;
         const std::string_view value = optarg != nullptr ? optarg : "";
         switch (code) {
-            case '?': throw refused_option(argv[static_cast<std::size_t>(optind - 1)], optopt);
+            case '?': refuse_option(argv[static_cast<std::size_t>(optind - 1)], optopt);
             case ':': throw BadInput(std::string("option --") + name_of(optopt) + " needs a value");
             case code_count: options.years.count = count_value(value); break;
             case code_file: options.file = std::string(value); break;

@@ -11,7 +11,7 @@ namespace lunar_anniversary {
 
 // An anniversary on one of its days.
 struct Event {
-    const Anniversary* anniversary;
+    const Anniversary* anniversary = nullptr;
     Occurrence occurrence;
 };
 

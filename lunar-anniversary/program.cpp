@@ -1,14 +1,15 @@
 #include "program.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <iterator>
+#include <memory>
 #include <string_view>
 
 #include "anniversary.h"
@@ -36,6 +37,11 @@ std::chrono::sys_seconds epoch_time(std::string_view text) {
     return std::chrono::sys_seconds{std::chrono::seconds{*seconds}};
 }
 
+struct FileClose {
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): the unique_ptr owns the file
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
 std::string read_all(std::istream& in) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -46,21 +52,20 @@ std::vector<Anniversary> read_list_file(const std::string& file, std::istream& s
         if (standard_input.bad()) throw BadInput("cannot read standard input");
         return read_list(text, "standard input");
     }
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    errno = 0;
+    const std::unique_ptr<std::FILE, FileClose> in{std::fopen(file.c_str(), "rb")};
     std::string text;
-    int error = fd < 0 ? errno : 0;
-    while (error == 0) {
+    if (in) {
         std::array<char, 65536> block{};
-        const ssize_t n = ::read(fd, block.data(), block.size());
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno != EINTR) error = errno;
-            continue;
-        }
-        text.append(block.data(), static_cast<std::size_t>(n));
+        std::size_t n = 0;
+        while ((n = std::fread(block.data(), 1, block.size(), in.get())) > 0)
+            text.append(block.data(), n);
     }
-    if (fd >= 0) ::close(fd);
-    if (error != 0) throw BadInput("cannot read " + printable(file) + ": " + std::strerror(error));
+    if (!in || std::ferror(in.get()) != 0) {
+        const int error = errno;
+        throw BadInput("cannot read " + printable(file) +
+                       (error != 0 ? std::string(": ") + std::strerror(error) : std::string()));
+    }
     return read_list(text, printable(file));
 }
 

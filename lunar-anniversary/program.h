@@ -12,8 +12,8 @@ namespace lunar_anniversary {
 
 struct Environment {
     std::optional<std::string> source_date_epoch;  // SOURCE_DATE_EPOCH, when it is set
-    std::chrono::sys_seconds now;                  // the time, for DTSTAMP
-    std::chrono::year_month_day local_today;       // today in the local time zone
+    std::chrono::sys_seconds now{};                // the time, for DTSTAMP
+    std::chrono::year_month_day local_today{};     // today in the local time zone
 };
 
 struct Outcome {

@@ -39,7 +39,7 @@ class Scratch {
     ~Scratch() { std::filesystem::remove_all(folder_); }
 
     [[nodiscard]] std::string path(const std::string& name) const { return folder_ / name; }
-    std::string write(const std::string& name, const std::string& text) const {
+    [[nodiscard]] std::string write(const std::string& name, const std::string& text) const {
         std::ofstream(path(name), std::ios::binary) << text;
         return path(name);
     }
@@ -51,9 +51,11 @@ class Scratch {
 std::vector<std::string> split(const std::string& text, char separator) {
     std::vector<std::string> parts;
     std::size_t start = 0;
-    for (std::size_t end; (end = text.find(separator, start)) != std::string::npos;
-         start = end + 1) {
+    std::size_t end = text.find(separator);
+    while (end != std::string::npos) {
         parts.push_back(text.substr(start, end - start));
+        start = end + 1;
+        end = text.find(separator, start);
     }
     parts.push_back(text.substr(start));
     return parts;
@@ -85,12 +87,7 @@ std::string next_day(const std::string& iso) {
     const int y = std::stoi(iso.substr(0, 4));
     const std::chrono::month m{static_cast<unsigned>(std::stoi(iso.substr(5, 2)))};
     const std::chrono::day d{static_cast<unsigned>(std::stoi(iso.substr(8, 2)))};
-    const std::chrono::year_month_day next{std::chrono::sys_days{std::chrono::year{y} / m / d} +
-                                           std::chrono::days{1}};
-    std::array<char, 16> text{};
-    std::snprintf(text.data(), text.size(), "%04d-%02u-%02u", int{next.year()},
-                  unsigned{next.month()}, unsigned{next.day()});
-    return text.data();
+    return iso_date(std::chrono::sys_days{std::chrono::year{y} / m / d} + std::chrono::days{1});
 }
 
 // The events that the text lines of the same command describe: the title (\t, \n, \\ undone),
@@ -407,17 +404,17 @@ TEST(Clients, ReadBackslashesBeforeEscapedCharactersBackUnchanged) {
         "DTEND;VALUE=DATE:20270102\r\nSUMMARY:a\\\\\\\\b %2C\r\nDESCRIPTION:x\r\n"
         "END:VEVENT\r\nEND:VCALENDAR\r\n");
     ASSERT_EQ(probe.events.size(), 1u);
-    if (probe.events[0].summary != "a\\\\b %2C") {
+    if (probe.events[0].summary != R"(a\\b %2C)") {
         const Finished version = run_command(
             {.arguments = {python, "-c", "import icalendar; print(icalendar.__version__)"}});
         GTEST_SKIP() << "this Python icalendar (" << version.out.substr(0, version.out.find('\n'))
-                     << ") reads the text a\\\\\\\\b %2C as "
+                     << R"() reads the text a\\\\b %2C as )"
                      << ::testing::PrintToString(probe.events[0].summary)
                      << ": it unescapes backslashes twice and undoes percent-encoding in text "
                         "values (icalendar issues 1008 and 355, fixed in later releases)";
     }
     expect_calendar_of(
-        {"--summary", "\\, \\; \\\\ \\n \\N %2C %3A %3B %5C \\", "--count", "2", "3", "15"});
+        {"--summary", R"(\, \; \\ \n \N %2C %3A %3B %5C \)", "--count", "2", "3", "15"});
 }
 
 }  // namespace

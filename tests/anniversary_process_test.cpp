@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -253,13 +252,7 @@ TEST(Output, TodayIsTheLocalDate) {
     if (lunar->leap) arguments.insert(arguments.begin(), {"--leap", "--keep-leap"});
     const Finished west = run_program(arguments, {"TZ=<-12>+12"});
     const Finished east = run_program(arguments, {"TZ=<+14>-14"});
-    const std::string date = [&] {
-        const year_month_day ymd{west_today};
-        std::array<char, 16> text{};
-        std::snprintf(text.data(), text.size(), "%04d-%02u-%02u", int{ymd.year()},
-                      unsigned{ymd.month()}, unsigned{ymd.day()});
-        return std::string(text.data());
-    }();
+    const std::string date = iso_date(year_month_day{west_today});
     EXPECT_TRUE(west.out.starts_with(date + '\t')) << west.out;
     EXPECT_FALSE(east.out.starts_with(date + '\t')) << east.out;
     EXPECT_EQ(west.status, 0);

@@ -61,7 +61,7 @@ TEST_P(CustomsTable, KeepTheDateOnTheDayTheCustomSays) {
     EXPECT_EQ(found->solar, c.solar);
     EXPECT_EQ(found->kept, c.kept);
     EXPECT_EQ(custom_text(c.anniversary, *found), c.custom);
-    EXPECT_EQ(found->moved(), std::string_view(c.custom) != "");
+    EXPECT_EQ(found->moved(), !std::string_view(c.custom).empty());
     // The kept day is that lunar date.
     EXPECT_EQ(lunisolar::to_solar(found->kept), found->solar);
 }
@@ -623,7 +623,7 @@ TEST(Program, SaysWhatItLeftOutPastTheTablesEnd) {
 TEST(Calendar, LibicalReadsEveryTitleBack) {
     const std::vector<std::string> titles = {
         "할머니 생신, 제사; 큰집\\작은집\n둘째 줄\t끝\\",
-        "\\, \\; \\\\ \\n \\N %2C %3A %3B %5C ::: \"quoted\" \\",
+        R"(\, \; \\ \n \N %2C %3A %3B %5C ::: "quoted" \)",
         std::string(200, ',') + std::string(100, '\\') + "한" + std::string(99, ';'),
     };
     for (const std::string& title : titles) {

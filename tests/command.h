@@ -1,5 +1,6 @@
 // A command run to its end on pipes: its arguments and environment, its standard input given
-// whole, its standard output and error collected.
+// whole, its standard output and error collected. And the ISO form of a date, as the programs
+// write it.
 #pragma once
 
 #include <fcntl.h>
@@ -9,8 +10,11 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <csignal>
 #include <cstring>
+#include <iomanip>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,6 +34,13 @@ struct Command {
     bool output_to_full_disk = false;  // standard output on /dev/full
 };
 
+inline std::string iso_date(const std::chrono::year_month_day& date) {
+    std::ostringstream text;
+    text << std::setfill('0') << std::setw(4) << int{date.year()} << '-' << std::setw(2)
+         << unsigned{date.month()} << '-' << std::setw(2) << unsigned{date.day()};
+    return text.str();
+}
+
 inline Finished run_command(const Command& command) {
     std::vector<std::string> environment;
     for (char** e = environ; *e != nullptr; ++e) {
@@ -47,6 +58,8 @@ inline Finished run_command(const Command& command) {
     std::vector<std::string> arguments = command.arguments;
     std::vector<char*> argv;
     std::vector<char*> envp;
+    argv.reserve(arguments.size() + 1);
+    envp.reserve(environment.size() + 1);
     for (std::string& a : arguments) argv.push_back(a.data());
     for (std::string& e : environment) envp.push_back(e.data());
     argv.push_back(nullptr);
