@@ -53,14 +53,14 @@ Next pass(Console& io) {
     const auto d = static_cast<std::int16_t>(day.value);
 
     if (y == FIRST_YEAR && m < 1) return Next::pass;  // before the table's first day
-    if (m < 1 || m > 12 || d > solar_month_days(y, m)) return input_error(io);
+    const SolarDate read{y, m, d};
+    if (m < 1 || m > 12 || (d >= 1 && !is_valid(read))) return input_error(io);
 
     // A day of 0 or less counts back from the first of the month.
-    const SolarDate named =
-        d >= 1 ? SolarDate{y, m, d} : solar_date(detail::counted_from_first(y, m, d));
+    const SolarDate named = d >= 1 ? read : solar_date(detail::named_day(read));
     const std::optional<CalendarDay> named_day = calendar_day(named);
     if (!named_day) return Next::pass;  // before the table's first day, 1881-01-30
-    print_conversion(io, {y, m, d}, *named_day);
+    print_conversion(io, read, *named_day);
     return Next::pass;
 }
 

@@ -1,9 +1,8 @@
 // The library against the months and the names that the KASI-standard calendar gives: every
 // lunar month from 1881-01 to 2050-11 with its first day and length, and the names of the
 // year, the month and the day, in hangul and in hanja, of two days of every month.
-#include <lunisolar/calendar.h>
-
 #include <gtest/gtest.h>
+#include <lunisolar/calendar.h>
 
 #include <fstream>
 #include <sstream>
@@ -68,9 +67,8 @@ TEST(KasiMonths, TheTableHoldsExactlyThePublishedMonths) {
     std::vector<Month> published;
     for (const auto& f : read_tsv(KASI_MONTHS_TSV)) {
         ASSERT_EQ(f.size(), 5u);
-        published.push_back(
-            {number(f[0]), number(f[1]), f[2] == "1", f[3].empty() ? 0 : std::stoi(f[3]),
-             iso_date(f[4])});
+        published.push_back({number(f[0]), number(f[1]), f[2] == "1",
+                             f[3].empty() ? 0 : std::stoi(f[3]), iso_date(f[4])});
     }
     ASSERT_FALSE(published.empty());
     std::vector<Month> ours = table_months();

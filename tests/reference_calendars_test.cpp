@@ -75,7 +75,8 @@ constexpr KnownMonth months_icu_departs_in[] = {
 // Our date of a day in one of those months, or nothing.
 std::optional<testing::IcuLunarDate> known_departure(std::int32_t dn) {
     for (const KnownMonth& k : months_icu_departs_in) {
-        const std::int32_t first = detail::day_number(k.solar_year, k.solar_month, k.solar_day);
+        const std::int32_t first =
+            detail::day_number(SolarDate{k.solar_year, k.solar_month, k.solar_day});
         if (dn >= first && dn < first + k.days) {
             return testing::IcuLunarDate{k.lunar_year, k.month, k.leap, dn - first + 1};
         }
