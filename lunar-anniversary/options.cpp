@@ -86,6 +86,9 @@ std::int16_t year_value(const char* option_name, std::string_view text) {
 
 int count_value(std::string_view text) {
     const auto value = decimal(text);
+    if (text.starts_with('-') && decimal(text.substr(1))) {
+        throw BadInput("--count " + std::string(text) + " is below 1");
+    }
     if (!value) throw BadInput("--count " + quoted(text) + " is not a number");
     if (*value < 1) throw BadInput("--count " + std::string(text) + " is below 1");
     if (*value > INT_MAX) throw BadInput("--count " + std::string(text) + " is too large");

@@ -502,6 +502,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"ValueForAFlag", {"--ics=yes", "3", "1"}, "option --ics takes no value"},
         Refusal{"MissingValue", {"3", "1", "--count"}, "option --count needs a value"},
         Refusal{"CountZero", {"--count=0", "3", "1"}, "--count 0 is below 1"},
+        Refusal{"CountNegative", {"--count", "-2", "3", "1"}, "--count -2 is below 1"},
         Refusal{"CountTooLarge",
                 {"--count", "99999999999", "3", "1"},
                 "--count 99999999999 is too large"},
