@@ -290,16 +290,16 @@ void expect_calendar_of(const std::vector<std::string>& arguments, const std::st
     expect_read_back(calendar.out, text.out);
 }
 
-TEST(Clients, ReadTheNextTenBirthdays) {
+TEST(AnniversaryClients, ReadTheNextTenBirthdays) {
     expect_calendar_of({"--summary", "Grandmother's birthday", "3", "15"});
 }
 
-TEST(Clients, ReadALeapMonthDateOverARange) {
+TEST(AnniversaryClients, ReadALeapMonthDateOverARange) {
     expect_calendar_of(
         {"--leap", "4", "2", "--from", "2030", "--to", std::to_string(lunisolar::last_lunar_year)});
 }
 
-TEST(Clients, ReadAListOfAnniversaries) {
+TEST(AnniversaryClients, ReadAListOfAnniversaries) {
     expect_calendar_of({"--file", "-", "--count", "4", "--keep-leap", "--short-month=next"},
                        "\xEF\xBB\xBF# the family\r\n"
                        "할머니 생신\t3\t15\r\n"
@@ -315,7 +315,7 @@ const std::string hard_title =
     "할머니 생신, 제사; 큰집\\작은집 C:\\가족\\사진 \"큰\" 상:차림\n"
     "둘째 줄, 셋째; 넷째\n\t들여쓴 줄 a\\b 끝\\";
 
-TEST(Clients, ReadAHardTitleBackUnchanged) {
+TEST(AnniversaryClients, ReadAHardTitleBackUnchanged) {
     expect_calendar_of({"--summary", hard_title, "--leap", "11", "30", "--keep-leap", "--from",
                         "2030", "--to", "2036"});
     expect_calendar_of({"--summary", hard_title, "1", "30", "--short-month=next", "--count", "12"});
@@ -323,7 +323,7 @@ TEST(Clients, ReadAHardTitleBackUnchanged) {
 
 // Titles of two-, three- and four-byte characters after 0 to 3 bytes of ASCII, so that the
 // 75th octet of a line falls on every byte of a character.
-TEST(Clients, ReadTitlesFoldedAtEveryByteOfACharacter) {
+TEST(AnniversaryClients, ReadTitlesFoldedAtEveryByteOfACharacter) {
     std::string list;
     for (int shift = 0; shift < 4; ++shift) {
         std::string title(static_cast<std::size_t>(shift), 'a');
@@ -333,7 +333,7 @@ TEST(Clients, ReadTitlesFoldedAtEveryByteOfACharacter) {
     expect_calendar_of({"--file", "-", "--count", "1"}, list);
 }
 
-TEST(Clients, ReadTheSameCalendarOnEveryRunWithSourceDateEpoch) {
+TEST(AnniversaryClients, ReadTheSameCalendarOnEveryRunWithSourceDateEpoch) {
     const std::vector<std::string> arguments = {"--ics", "--leap", "4", "2"};
     const Finished first = run_program(arguments);
     const Finished again = run_program(arguments);
@@ -341,7 +341,7 @@ TEST(Clients, ReadTheSameCalendarOnEveryRunWithSourceDateEpoch) {
     expect_read_back(first.out, run_program({"--leap", "4", "2"}).out);
 }
 
-TEST(Clients, ReadDtstampAsTheCurrentTimeWithoutSourceDateEpoch) {
+TEST(AnniversaryClients, ReadDtstampAsTheCurrentTimeWithoutSourceDateEpoch) {
     const auto before = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
     const Finished calendar = run_command(
         {.arguments = {program, "--ics", "--count=1", "3", "15"}, .unset = {"SOURCE_DATE_EPOCH"}});
@@ -366,7 +366,7 @@ TEST(Clients, ReadDtstampAsTheCurrentTimeWithoutSourceDateEpoch) {
 
 // The UIDs are the same on every run: khal, given a longer range later, updates the events it
 // has and adds the others, and Python finds the first calendar's UIDs in the second.
-TEST(Clients, ImportingALongerRangeLaterUpdatesInsteadOfDuplicating) {
+TEST(AnniversaryClients, ImportingALongerRangeLaterUpdatesInsteadOfDuplicating) {
     const std::vector<std::string> shorter = {"--ics",  "--summary", "제사", "12",  "30",
                                               "--from", "2030",      "--to", "2033"};
     std::vector<std::string> longer = shorter;
@@ -396,7 +396,7 @@ TEST(Clients, ImportingALongerRangeLaterUpdatesInsteadOfDuplicating) {
 // A backslash before a comma, a semicolon, a backslash or the letter n, and the texts %2C, %3A,
 // %3B and %5C. libical's own parser reads them back (anniversary_tests); some releases of
 // Python's icalendar, which khal uses too, read \\ as \ and %2C as a comma.
-TEST(Clients, ReadBackslashesBeforeEscapedCharactersBackUnchanged) {
+TEST(AnniversaryClients, ReadBackslashesBeforeEscapedCharactersBackUnchanged) {
     if (!python_icalendar_present()) GTEST_SKIP() << "python3-icalendar is not installed";
     const PythonReading probe = read_with_python(
         "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//probe//EN\r\nBEGIN:VEVENT\r\n"

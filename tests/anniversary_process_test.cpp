@@ -58,9 +58,9 @@ struct BadCase {
 
 void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
-class BadInput : public ::testing::TestWithParam<BadCase> {};
+class AnniversaryBadInput : public ::testing::TestWithParam<BadCase> {};
 
-TEST_P(BadInput, OneLineOnStandardErrorStatus2AndNothingOnStandardOutput) {
+TEST_P(AnniversaryBadInput, OneLineOnStandardErrorStatus2AndNothingOnStandardOutput) {
     const BadCase& c = GetParam();
     std::vector<std::string> environment = c.environment;
     if (std::none_of(environment.begin(), environment.end(),
@@ -79,7 +79,7 @@ const std::string table = "the table's lunar years 1881-" + std::to_string(last_
 const std::string past_the_table = std::to_string(last_lunar_year + 1);
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, BadInput,
+    Table, AnniversaryBadInput,
     ::testing::Values(
         BadCase{"NoArguments", {}, {}, {}, "missing MONTH and DAY .*"},
         BadCase{"NoDay", {"3"}, {}, {}, "missing DAY after MONTH 3"},
@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "SOURCE_DATE_EPOCH \"253402300800\" is not a number of seconds .*"}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST(Files, ALineOfAListFileIsNamedByItsPathAndNumber) {
+TEST(AnniversaryFiles, ALineOfAListFileIsNamedByItsPathAndNumber) {
     const ListFile list("# family\nMother\t3\t15\n\nFather\t13\t1\n");
     const Finished run = run_program({"--ics", "--file", list.path()}, {epoch_2027});
     EXPECT_EQ(run.status, 2);
@@ -197,7 +197,7 @@ TEST(Files, ALineOfAListFileIsNamedByItsPathAndNumber) {
     EXPECT_EQ(run.err, "lunar-anniversary: " + list.path() + ":4: MONTH 13 is outside 1-12\n");
 }
 
-TEST(Files, AListFileAndTheSameOnStandardInputGiveTheSameLines) {
+TEST(AnniversaryFiles, AListFileAndTheSameOnStandardInputGiveTheSameLines) {
     const std::string text = "\xEF\xBB\xBFMother\t3\t15\r\n아버지 제사\t11\t30\tleap\r\n";
     const ListFile list(text);
     const Finished from_file = run_program({"--file", list.path()}, {epoch_2027});
@@ -212,7 +212,7 @@ TEST(Files, AListFileAndTheSameOnStandardInputGiveTheSameLines) {
         << from_file.out;
 }
 
-TEST(Output, WriteErrorIsOneLineAndStatus1) {
+TEST(AnniversaryOutput, WriteErrorIsOneLineAndStatus1) {
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{program, "3", "15"},
           std::vector<std::string>{program, "--ics", "3", "15"}}) {
@@ -224,7 +224,7 @@ TEST(Output, WriteErrorIsOneLineAndStatus1) {
     }
 }
 
-TEST(Output, VersionAndHelp) {
+TEST(AnniversaryOutput, VersionAndHelp) {
     const Finished version = run_program({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "lunar-anniversary (korean-lunisolar) " LUNISOLAR_VERSION "\n");
@@ -242,7 +242,7 @@ TEST(Output, VersionAndHelp) {
 
 // Without SOURCE_DATE_EPOCH today is the local date: at any moment the local dates of UTC-12
 // and UTC+14 differ, so an anniversary on the western date is today there, and past in the east.
-TEST(Output, TodayIsTheLocalDate) {
+TEST(AnniversaryOutput, TodayIsTheLocalDate) {
     using namespace std::chrono;
     const auto west_today = floor<days>(system_clock::now() - hours{12});
     const auto lunar = to_lunar(west_today);
@@ -259,7 +259,7 @@ TEST(Output, TodayIsTheLocalDate) {
     EXPECT_EQ(east.status, 0);
 }
 
-TEST(Output, DatesPastTheTablesEndAreLeftOutWithANote) {
+TEST(AnniversaryOutput, DatesPastTheTablesEndAreLeftOutWithANote) {
     using namespace std::chrono;
     const auto year = static_cast<std::int16_t>(last_lunar_year);
     const sys_days seollal{year_month_day{*to_solar({year, 1, 1, false})}};
@@ -274,7 +274,7 @@ TEST(Output, DatesPastTheTablesEndAreLeftOutWithANote) {
         << run.err;
 }
 
-TEST(Output, OptionsAfterTheDateAndTheEndOfOptions) {
+TEST(AnniversaryOutput, OptionsAfterTheDateAndTheEndOfOptions) {
     const Finished a = run_program({"3", "15", "--count", "2"}, {epoch_2027});
     const Finished b = run_program({"--count=2", "--", "3", "15"}, {epoch_2027});
     EXPECT_EQ(a.status, 0);

@@ -51,9 +51,9 @@ struct CustomCase {
 
 void PrintTo(const CustomCase& c, std::ostream* os) { *os << c.name; }
 
-class CustomsTable : public ::testing::TestWithParam<CustomCase> {};
+class AnniversaryCustoms : public ::testing::TestWithParam<CustomCase> {};
 
-TEST_P(CustomsTable, KeepTheDateOnTheDayTheCustomSays) {
+TEST_P(AnniversaryCustoms, KeepTheDateOnTheDayTheCustomSays) {
     const CustomCase& c = GetParam();
     const auto found = occurrence_in(c.anniversary, c.customs, c.year);
     ASSERT_TRUE(found.has_value());
@@ -70,7 +70,7 @@ TEST_P(CustomsTable, KeepTheDateOnTheDayTheCustomSays) {
 // month 12 of 2030 has 29 days; 2036 repeats month 6, the regular month of 29 days, the leap
 // month of 30. No year of the table repeats month 12.
 INSTANTIATE_TEST_SUITE_P(
-    Table, CustomsTable,
+    Table, AnniversaryCustoms,
     ::testing::Values(
         CustomCase{
             "AnOrdinaryDate", asked(3, 15), common, 2027, {2027, 4, 21}, {2027, 3, 15, false}, ""},
@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Every asked date in every year of the table is kept on a day of that year's anniversary: in
 // the asked month (or the regular month of its number), on the asked day or the one beside it.
-TEST(Occurrence, EveryAskedDateOfEveryYearIsKeptNearIt) {
+TEST(AnniversaryOccurrence, EveryAskedDateOfEveryYearIsKeptNearIt) {
     for (std::int16_t year = lunisolar::first_lunar_year; year <= lunisolar::last_lunar_year;
          ++year) {
         for (std::int16_t month = 1; month <= 12; ++month) {
@@ -210,7 +210,7 @@ TEST(Occurrence, EveryAskedDateOfEveryYearIsKeptNearIt) {
     }
 }
 
-TEST(Occurrence, Day30OfTheTablesLastMonthOnTheNextDayLiesPastTheEnd) {
+TEST(AnniversaryOccurrence, Day30OfTheTablesLastMonthOnTheNextDayLiesPastTheEnd) {
     const bool short_last_month =
         lunisolar::lunar_month_days(lunisolar::last_lunar_year, 12, false) == 29;
     EXPECT_EQ(occurrence_in(asked(12, 30), next_day, lunisolar::last_lunar_year).has_value(),
@@ -224,7 +224,7 @@ std::vector<SolarDate> days_of_schedule(const Schedule& s) {
     return days;
 }
 
-TEST(Schedule, TenFromTodayOnWithTodayIncluded) {
+TEST(AnniversarySchedule, TenFromTodayOnWithTodayIncluded) {
     // Lunar 2027-03-15 is 2027-04-21.
     const Schedule on_the_day = schedule(asked(3, 15), common, {}, day(2027, 4, 21));
     ASSERT_EQ(on_the_day.occurrences.size(), 10u);
@@ -238,7 +238,7 @@ TEST(Schedule, TenFromTodayOnWithTodayIncluded) {
               (std::vector<SolarDate>{{2027, 4, 21}, {2028, 4, 9}, {2029, 4, 28}}));
 }
 
-TEST(Schedule, TodaysOccurrenceMayBeThatOfTheYearBefore) {
+TEST(AnniversarySchedule, TodaysOccurrenceMayBeThatOfTheYearBefore) {
     // Lunar 2030-12-30 does not exist; on the next day it is 2031-01-01, solar 2031-01-23.
     const Schedule s = schedule(asked(12, 30), next_day, {.count = 2}, day(2031, 1, 23));
     ASSERT_EQ(s.occurrences.size(), 2u);
@@ -247,7 +247,7 @@ TEST(Schedule, TodaysOccurrenceMayBeThatOfTheYearBefore) {
     EXPECT_EQ(s.occurrences[1].lunar_year, 2031);
 }
 
-TEST(Schedule, FromAloneRunsToTheTablesEnd) {
+TEST(AnniversarySchedule, FromAloneRunsToTheTablesEnd) {
     const Schedule s = schedule(asked(3, 15), common, {.from = 2040}, day(2027, 1, 1));
     EXPECT_EQ(s.occurrences.size(),
               static_cast<std::size_t>(lunisolar::last_lunar_year - 2040 + 1));
@@ -256,19 +256,19 @@ TEST(Schedule, FromAloneRunsToTheTablesEnd) {
     EXPECT_EQ(s.left_out, 0);
 }
 
-TEST(Schedule, ARangeIgnoresToday) {
+TEST(AnniversarySchedule, ARangeIgnoresToday) {
     const Schedule s = schedule(asked(3, 15), common, {.from = 1990, .to = 1992}, day(2027, 6, 1));
     EXPECT_EQ(s.occurrences.size(), 3u);
     EXPECT_EQ(s.occurrences.front().lunar_year, 1990);
 }
 
-TEST(Schedule, ToAloneStartsAtTodaysOccurrence) {
+TEST(AnniversarySchedule, ToAloneStartsAtTodaysOccurrence) {
     const Schedule s = schedule(asked(3, 15), common, {.to = 2030}, day(2027, 4, 22));
     EXPECT_EQ(days_of_schedule(s),
               (std::vector<SolarDate>{{2028, 4, 9}, {2029, 4, 28}, {2030, 4, 17}}));
 }
 
-TEST(Schedule, ACountPastTheTablesEndLeavesTheRestOut) {
+TEST(AnniversarySchedule, ACountPastTheTablesEndLeavesTheRestOut) {
     const sys_days last = days_of(lunisolar::last_solar_day);
     const Schedule at_end = schedule(asked(1, 1), common, {.count = 3}, last);
     EXPECT_TRUE(at_end.occurrences.empty());
@@ -283,7 +283,7 @@ TEST(Schedule, ACountPastTheTablesEndLeavesTheRestOut) {
     EXPECT_EQ(two_left.left_out, 2);
 }
 
-TEST(Schedule, YearsThatMakeNoRangeAreBadInput) {
+TEST(AnniversarySchedule, YearsThatMakeNoRangeAreBadInput) {
     const sys_days today = day(2027, 6, 1);
     EXPECT_THROW(check_years({.from = 2031, .to = 2030}, today), BadInput);
     EXPECT_THROW(check_years({.to = 2026}, today), BadInput);
@@ -292,7 +292,7 @@ TEST(Schedule, YearsThatMakeNoRangeAreBadInput) {
     EXPECT_NO_THROW(check_years({.from = 1990, .to = 2000}, today));
 }
 
-TEST(TextLines, OneLineAnOccurrenceWithTheCustomWhenOneMovedIt) {
+TEST(AnniversaryTextLines, OneLineAnOccurrenceWithTheCustomWhenOneMovedIt) {
     const Anniversary birthday{.title = "Grandmother's birthday", .month = 3, .day = 15};
     const Anniversary rite = asked(11, 30, true);
     const std::vector<Event> events = {
@@ -308,13 +308,13 @@ TEST(TextLines, OneLineAnOccurrenceWithTheCustomWhenOneMovedIt) {
               "month\n");
 }
 
-TEST(TextLines, ATitleStaysOnItsLine) {
+TEST(AnniversaryTextLines, ATitleStaysOnItsLine) {
     const Anniversary a{.title = "a\tb\nc\\d 제사", .month = 3, .day = 15};
     const std::vector<Event> events = {{&a, *occurrence_in(a, common, 2027)}};
     EXPECT_EQ(text_lines(events), "2027-04-21\tWED\t2027-03-15\ta\\tb\\nc\\\\d 제사\n");
 }
 
-TEST(DefaultTitle, NamesTheDate) {
+TEST(AnniversaryDefaultTitle, NamesTheDate) {
     EXPECT_EQ(default_title(3, 15, false), "lunar 3-15");
     EXPECT_EQ(default_title(4, 2, true), "lunar leap 4-2");
 }
@@ -327,9 +327,9 @@ struct ListCase {
 
 void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
 
-class ListReader : public ::testing::TestWithParam<ListCase> {};
+class AnniversaryList : public ::testing::TestWithParam<ListCase> {};
 
-TEST_P(ListReader, ReadsTheAnniversaries) {
+TEST_P(AnniversaryList, ReadsTheAnniversaries) {
     EXPECT_EQ(read_list(GetParam().text, "family.tsv"), GetParam().expected);
 }
 
@@ -337,7 +337,7 @@ const Anniversary father{.title = "아버지 제사", .month = 11, .day = 30, .l
 const Anniversary mother{.title = "Mother, 70", .month = 2, .day = 3};
 
 INSTANTIATE_TEST_SUITE_P(
-    Lists, ListReader,
+    Lists, AnniversaryList,
     ::testing::Values(
         ListCase{"Plain", "아버지 제사\t11\t30\tleap\nMother, 70\t2\t3\n", {father, mother}},
         ListCase{
@@ -365,9 +365,9 @@ struct ListFault {
 
 void PrintTo(const ListFault& c, std::ostream* os) { *os << c.name; }
 
-class ListReaderFault : public ::testing::TestWithParam<ListFault> {};
+class AnniversaryListFault : public ::testing::TestWithParam<ListFault> {};
 
-TEST_P(ListReaderFault, NamesTheLine) {
+TEST_P(AnniversaryListFault, NamesTheLine) {
     try {
         read_list(GetParam().text, "family.tsv");
         FAIL() << "no fault found";
@@ -377,7 +377,7 @@ TEST_P(ListReaderFault, NamesTheLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lists, ListReaderFault,
+    Lists, AnniversaryListFault,
     ::testing::Values(
         ListFault{"TooFewFields", "# list\nMother\t2\n",
                   "family.tsv:2: expected TITLE<TAB>MONTH<TAB>DAY, and leap in a fourth field "
@@ -412,14 +412,14 @@ struct TitleCase {
 
 void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.name; }
 
-class Titles : public ::testing::TestWithParam<TitleCase> {};
+class AnniversaryTitles : public ::testing::TestWithParam<TitleCase> {};
 
-TEST_P(Titles, AreUtf8WithoutControlCharacters) {
+TEST_P(AnniversaryTitles, AreUtf8WithoutControlCharacters) {
     EXPECT_EQ(title_fault(GetParam().title), GetParam().fault);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, Titles,
+    Table, AnniversaryTitles,
     ::testing::Values(
         TitleCase{"Hangul", "할머니 생신", ""}, TitleCase{"NewlineAndTab", "a\nb\tc", ""},
         TitleCase{"FourByteCharacter", "\xF0\x9F\x8E\x82 \xF4\x8F\xBF\xBF", ""},
@@ -443,7 +443,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A UID names one anniversary in one year under the customs that can move it, and is the same
 // in every version of the program: a calendar imported again updates its events.
-TEST(Uid, IsStableAndTellsTheAnniversariesApart) {
+TEST(AnniversaryUid, IsStableAndTellsTheAnniversariesApart) {
     const Anniversary a{.title = "할머니 생신", .month = 3, .day = 15};
     EXPECT_EQ(event_uid(a, common, 2027),
               "lunar-anniversary-2027-7b11e41ddb816cb4@korean-lunisolar.invalid");
@@ -475,9 +475,9 @@ const std::string table_years =
 
 void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
 
-class CommandLine : public ::testing::TestWithParam<Refusal> {};
+class AnniversaryCommandLine : public ::testing::TestWithParam<Refusal> {};
 
-TEST_P(CommandLine, RefusesWithOneMessage) {
+TEST_P(AnniversaryCommandLine, RefusesWithOneMessage) {
     try {
         parse_options(GetParam().arguments);
         FAIL() << "accepted";
@@ -487,7 +487,7 @@ TEST_P(CommandLine, RefusesWithOneMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, CommandLine,
+    Table, AnniversaryCommandLine,
     ::testing::Values(
         Refusal{"NoDate", {}, "missing MONTH and DAY (or --file FILE); see --help"},
         Refusal{"NoDay", {"3"}, "missing DAY after MONTH 3"},
@@ -536,7 +536,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"ControlCharactersShown", {"1\n2", "1"}, "MONTH \"1\\x0A2\" is not a number"}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST(CommandLine, TakesBothFormsOfValuesAndOptionsAfterTheDate) {
+TEST(AnniversaryCommandLine, TakesBothFormsOfValuesAndOptionsAfterTheDate) {
     const Options a = parse_options({"--leap", "4", "2", "--from=2030", "--to", "2040",
                                      "--short-month=next", "--keep-leap", "--ics"});
     EXPECT_TRUE(a.leap);
@@ -568,7 +568,7 @@ Outcome run_with(const std::vector<std::string>& arguments, const std::string& i
     return run(arguments, environment, in);
 }
 
-TEST(Program, ListsTheNextTenFromSourceDateEpoch) {
+TEST(AnniversaryProgram, ListsTheNextTenFromSourceDateEpoch) {
     const Outcome o = run_with({"3", "15"});
     EXPECT_EQ(o.status, 0);
     EXPECT_EQ(o.err, "");
@@ -577,7 +577,7 @@ TEST(Program, ListsTheNextTenFromSourceDateEpoch) {
     EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 10);
 }
 
-TEST(Program, TodayIsTheLocalDateWithoutSourceDateEpoch) {
+TEST(AnniversaryProgram, TodayIsTheLocalDateWithoutSourceDateEpoch) {
     Environment local = fixed_environment();
     local.source_date_epoch.reset();
     local.local_today = std::chrono::year{2027} / 4 / 22;
@@ -585,7 +585,7 @@ TEST(Program, TodayIsTheLocalDateWithoutSourceDateEpoch) {
     EXPECT_EQ(o.out, "2028-04-09\tSUN\t2028-03-15\tlunar 3-15\n");
 }
 
-TEST(Program, MergesAListInDateOrder) {
+TEST(AnniversaryProgram, MergesAListInDateOrder) {
     const Outcome o = run_with({"--file", "-", "--from", "2027", "--to", "2028"},
                                "Mother\t3\t15\nFather\t1\t1\nAlso on the 15th\t3\t15\n");
     EXPECT_EQ(o.status, 0);
@@ -598,14 +598,14 @@ TEST(Program, MergesAListInDateOrder) {
               "2028-04-09\tSUN\t2028-03-15\tAlso on the 15th\n");
 }
 
-TEST(Program, BadInputWritesNothingButOneLine) {
+TEST(AnniversaryProgram, BadInputWritesNothingButOneLine) {
     const Outcome o = run_with({"--ics", "--file", "-"}, "ok\t1\t1\nbad\t1\t31\n");
     EXPECT_EQ(o.status, 2);
     EXPECT_EQ(o.out, "");
     EXPECT_EQ(o.err, "lunar-anniversary: standard input:2: DAY 31 is outside 1-30\n");
 }
 
-TEST(Program, SaysWhatItLeftOutPastTheTablesEnd) {
+TEST(AnniversaryProgram, SaysWhatItLeftOutPastTheTablesEnd) {
     Environment late = fixed_environment();
     const auto year = static_cast<std::int16_t>(lunisolar::last_lunar_year - 1);
     const sys_days seollal = days_of(*lunisolar::to_solar({year, 1, 1, false}));
@@ -621,7 +621,7 @@ TEST(Program, SaysWhatItLeftOutPastTheTablesEnd) {
 
 // libical's own parser, the reference implementation, reads every title back as it was, also
 // where a backslash stands before a character that has an escape of its own.
-TEST(Calendar, LibicalReadsEveryTitleBack) {
+TEST(AnniversaryCalendar, LibicalReadsEveryTitleBack) {
     const std::vector<std::string> titles = {
         "할머니 생신, 제사; 큰집\\작은집\n둘째 줄\t끝\\",
         R"(\, \; \\ \n \N %2C %3A %3B %5C ::: "quoted" \)",
