@@ -66,6 +66,11 @@ bool wait_for(pid_t pid, Clock::time_point deadline, Finished& run) {
     return true;
 }
 
+// O_NONBLOCK, as a parent may leave it on a descriptor that a child inherits.
+void make_nonblocking(int fd) {
+    EXPECT_EQ(::fcntl(fd, F_SETFL, O_NONBLOCK), 0);  // NOLINT(*-vararg): fcntl's argument
+}
+
 // posix_spawn takes the arguments as char* const[], and leaves them unchanged.
 std::vector<char*> argument_vector(const char* path, const std::vector<std::string>& arguments) {
     std::vector<char*> argv = {const_cast<char*>(path)};  // NOLINT(*-const-cast)
@@ -93,12 +98,8 @@ class Child {
         EXPECT_EQ(::pipe(in_pipe.data()), 0);
         EXPECT_EQ(::pipe(out_pipe.data()), 0);
         EXPECT_EQ(::pipe(err_pipe.data()), 0);
-        if (launch.nonblocking_input) {
-            EXPECT_EQ(::fcntl(in_pipe[0], F_SETFL, O_NONBLOCK), 0);
-        }
-        if (launch.nonblocking_output) {
-            EXPECT_EQ(::fcntl(out_pipe[1], F_SETFL, O_NONBLOCK), 0);
-        }
+        if (launch.nonblocking_input) make_nonblocking(in_pipe[0]);
+        if (launch.nonblocking_output) make_nonblocking(out_pipe[1]);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         switch (launch.input) {
@@ -182,10 +183,12 @@ class Child {
     // The bytes that stand in the output pipe, unread.
     [[nodiscard]] int output_held() const {
         int held = 0;
-        EXPECT_EQ(::ioctl(out_, FIONREAD, &held), 0);
+        EXPECT_EQ(::ioctl(out_, FIONREAD, &held), 0);  // NOLINT(*-vararg): ioctl's argument
         return held;
     }
-    [[nodiscard]] int output_capacity() const { return ::fcntl(out_, F_GETPIPE_SZ); }
+    [[nodiscard]] int output_capacity() const {
+        return ::fcntl(out_, F_GETPIPE_SZ);  // NOLINT(*-vararg): fcntl's argument
+    }
 
     // Reads standard output until it holds `count` bytes, it ends, or `seconds` pass.
     std::string read_output(std::size_t count, double seconds) {
@@ -563,7 +566,11 @@ TEST(Programs, AByteOrderMarkAtTheStartOfTheInputIsPassedOver) {
     const std::string mark = "\xEF\xBB\xBF";
     for (const Program& p : programs) {
         Child child(p.path, Input::pipe, Output::pipe);
-        const Finished run = child.finish(mark + answer_line(p) + mark + answer_line(p), 10);
+        std::string input = mark;
+        input += answer_line(p);
+        input += mark;
+        input += answer_line(p);
+        const Finished run = child.finish(input, 10);
         EXPECT_EQ(run.status, 0) << p.name;
         EXPECT_EQ(count_of(run.out, p.conversion), 1u) << p.name;
         EXPECT_TRUE(run.out.starts_with(converted_pass(p))) << p.name;
@@ -598,7 +605,7 @@ TEST(Programs, TheCommandLine) {
         refusal("--vers"),    refusal("--"),         refusal("extra"),
         refusal("--version"), refusal("2016"),       refusal("-h"),
         refusal("--HELP"),    refusal("--help=yes"), refusal("")};
-    const Case cases[] = {
+    const std::vector<Case> cases = {
         {"no arguments: the dialogue", {}, "\nYear \\[1881-2043\\] : ", "", 0},
         {"--help", {"--help"}, usage.c_str(), "", 0},
         {"--version", {"--version"}, version.c_str(), "", 0},
@@ -615,7 +622,7 @@ TEST(Programs, TheCommandLine) {
     };
     for (const Program& p : programs) {
         const auto pattern = [&](const char* text) {
-            return std::regex(std::regex_replace(text, std::regex("NAME"), p.name));
+            return std::regex(std::regex_replace(std::string(text), std::regex("NAME"), p.name));
         };
         for (const Case& c : cases) {
             Launch launch;
@@ -730,9 +737,7 @@ class Terminal {
         modes.c_oflag &= ~tcflag_t{OPOST};
         EXPECT_EQ(::tcsetattr(child_side, TCSANOW, &modes), 0);
         end_of_input_ = static_cast<char>(modes.c_cc[VEOF]);
-        if (nonblocking) {
-            EXPECT_EQ(::fcntl(child_side, F_SETFL, O_NONBLOCK), 0);
-        }
+        if (nonblocking) make_nonblocking(child_side);
         std::array<int, 2> err_pipe{};
         EXPECT_EQ(::pipe(err_pipe.data()), 0);
         posix_spawn_file_actions_t actions;
@@ -824,7 +829,9 @@ TEST(Terminals, CtrlDAfterTheLastNumberConvertsAndEnds) {
         terminal.type_end_of_input();  // ends the number
         terminal.type_end_of_input();  // ends the input
         const Finished run = terminal.finish();
-        EXPECT_EQ(run.out, expected + p.conversion + year_prompt + "\n") << p.name;
+        expected += p.conversion;
+        expected += year_prompt;
+        EXPECT_EQ(run.out, expected + "\n") << p.name;
         EXPECT_EQ(run.status, 0) << p.name;
         EXPECT_EQ(run.err, "") << p.name;
     }
