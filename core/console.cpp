@@ -237,9 +237,12 @@ int run_dialogue(const Program& program) {
 
     // On a terminal the last prompt stands on the line where the input was ended (Ctrl-D); the
     // line is ended, so that what comes next, the shell's prompt or an error, starts a line of its
-    // own. A year outside the table ends the program on a line the user's Enter has ended.
-    const bool input_stopped = input.ended() || input.error() != 0;
-    if (written && input_stopped && ::isatty(STDOUT_FILENO) == 1) written = output.write("\n");
+    // own. A year outside the table ends the program on a line the user's Enter has ended. After
+    // a failed read (a terminal that hung up) the status is 1 already, and the line end is only
+    // tried.
+    if (written && (input.ended() || input.error() != 0) && ::isatty(STDOUT_FILENO) == 1) {
+        written = output.write("\n") || input.error() != 0;
+    }
 
     int status = 0;
     if (input.error() != 0) {

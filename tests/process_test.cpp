@@ -764,7 +764,7 @@ class Terminal {
             ::kill(pid_, SIGKILL);
             ::waitpid(pid_, nullptr, 0);
         }
-        ::close(user_side_);
+        if (user_side_ >= 0) ::close(user_side_);
         ::close(err_);
     }
 
@@ -773,11 +773,17 @@ class Terminal {
     }
     void type_end_of_input() const { type(std::string(1, end_of_input_)); }
 
+    // The terminal goes away, as when its window is closed.
+    void hang_up() {
+        ::close(user_side_);
+        user_side_ = -1;
+    }
+
     // What the program has written, read until it ends with `wanted`, the program closes the
     // terminal, or 5 seconds pass.
     std::string read_until(std::string_view wanted) {
         const auto deadline = Clock::now() + std::chrono::seconds(5);
-        while (!shown_.ends_with(wanted)) {
+        while (user_side_ >= 0 && !shown_.ends_with(wanted)) {
             const auto left =
                 std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             pollfd p{user_side_, POLLIN, 0};
@@ -865,6 +871,19 @@ TEST(Terminals, AYearOutsideTheTableEndsAsBefore) {
         const Finished run = terminal.finish();
         EXPECT_EQ(run.out, converted_pass(p) + year_prompt) << p.name;
         EXPECT_EQ(run.status, 0) << p.name;
+    }
+}
+
+// A terminal that hangs up while the program waits makes the read fail (EIO): that is no end.
+TEST(Terminals, AHangUpIsAFailedRead) {
+    for (const Program& p : programs) {
+        Terminal terminal(p.path);
+        ASSERT_EQ(terminal.read_until(year_prompt), year_prompt) << p.name;
+        terminal.hang_up();
+        const Finished run = terminal.finish();
+        EXPECT_EQ(run.status, 1) << p.name;
+        EXPECT_EQ(run.err, std::string(p.name) +
+                               ": cannot read standard input: " + std::strerror(EIO) + "\n");
     }
 }
 
