@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr calendar::Program lunar2solar = {
+constexpr lunisolar::console::Program lunar2solar = {
     "lunar2solar",
     "Usage: lunar2solar [--help | --version]\n"
     "\n"
@@ -19,11 +19,11 @@ constexpr calendar::Program lunar2solar = {
     "\n"
     "Exit status: 0; 1 when the input cannot be read or the output cannot be written;\n"
     "2 for a wrong argument. The manual page: man lunar2solar\n",
-    calendar::lunar2solar_dialogue,
+    lunisolar::lunar2solar_dialogue,
 };
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    return calendar::run_on_standard_streams(lunar2solar, argc, argv);
+    return lunisolar::console::run_on_standard_streams(lunar2solar, argc, argv);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr calendar::Program solar2lunar = {
+constexpr lunisolar::console::Program solar2lunar = {
     "solar2lunar",
     "Usage: solar2lunar [--help | --version]\n"
     "\n"
@@ -18,11 +18,11 @@ constexpr calendar::Program solar2lunar = {
     "\n"
     "Exit status: 0; 1 when the input cannot be read or the output cannot be written;\n"
     "2 for a wrong argument. The manual page: man solar2lunar\n",
-    calendar::solar2lunar_dialogue,
+    lunisolar::solar2lunar_dialogue,
 };
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    return calendar::run_on_standard_streams(solar2lunar, argc, argv);
+    return lunisolar::console::run_on_standard_streams(solar2lunar, argc, argv);
 }

@@ -1,24 +1,27 @@
 #include "solar2lunar_dialogue.h"
 
-#include "console.h"
-#include "solar_to_lunar.h"
+#include <lunisolar/calendar.h>
 
-namespace calendar {
+#include "console.h"
+
+namespace lunisolar {
 namespace {
 
+using console::Console;
+using console::Next;
+using console::Reading;
 using Status = Reading::Status;
+using detail::FIRST_YEAR;
+using detail::LAST_YEAR;
 
-enum class Next : bool { pass, stop };
-
-void print_conversion(Console& io, std::int16_t year, std::int16_t month, std::int16_t day) {
-    const auto [lunar, dn] = solar_to_lunar(year, month, day);
-    const CycleName& year_names = year_name(lunar.year);
-    const CycleName& day_names = day_name(dn);
-    io.print<"Solar date       : %d. %d. %d. %s">(year, month, day, weekday_name(dn));
-    io.print<"\nLunar date       : %d [%s-%s, %s] ">(lunar.year, year_names.stem, year_names.branch,
-                                                     year_names.animal);
-    if (lunar.leap) io.print<"(LEAP) ">();
-    io.print<"%d. %d. %s-%s\n">(lunar.month, lunar.day, day_names.stem, day_names.branch);
+// The solar date as it was read, with the lunar date of the day it names.
+void print_conversion(Console& io, SolarDate read, const CalendarDay& day) {
+    const Ganji year = year_ganji(day.lunar.year);
+    io.print<"Solar date       : %d. %d. %d. %s">(read.year, read.month, read.day,
+                                                  weekday_name(day.weekday));
+    io.print<"\nLunar date       : %d [%s, %s] ">(day.lunar.year, romanized(year), animal(year));
+    if (day.lunar.leap) io.print<"(LEAP) ">();
+    io.print<"%d. %d. %s\n">(day.lunar.month, day.lunar.day, romanized(day.name));
 }
 
 Next input_error(Console& io) {
@@ -43,28 +46,28 @@ Next pass(Console& io) {
     const Reading month = io.read_int16();
     if (month.status != Status::number) return no_number(io, month);
     const auto m = static_cast<std::int16_t>(month.value);
-    if (y == FIRST_YEAR && m < 1) return Next::pass;  // before the table's first day
 
     io.print<"Day [1-28/31]    : ">();
     const Reading day = io.read_int16();
     if (day.status != Status::number) return no_number(io, day);
     const auto d = static_cast<std::int16_t>(day.value);
-    if (y == FIRST_YEAR && m == 1 && d < 30) return Next::pass;  // the table starts on 1881-01-30
 
-    if (m < 1 || m > 12) return input_error(io);
-    if (d > set_february(y)[static_cast<std::size_t>(m - 1)]) return input_error(io);
+    if (y == FIRST_YEAR && m < 1) return Next::pass;  // before the table's first day
+    const SolarDate read{y, m, d};
+    if (m < 1 || m > 12 || (d >= 1 && !is_valid(read))) return input_error(io);
 
-    print_conversion(io, y, m, d);
+    // A day of 0 or less counts back from the first of the month.
+    const SolarDate named = d >= 1 ? read : solar_date(detail::named_day(read));
+    const std::optional<CalendarDay> named_day = calendar_day(named);
+    if (!named_day) return Next::pass;  // before the table's first day, 1881-01-30
+    print_conversion(io, read, *named_day);
     return Next::pass;
 }
 
 }  // namespace
 
 bool solar2lunar_dialogue(std::istream& in, std::ostream& out) {
-    Console io(in, out);
-    while (io.ok() && pass(io) == Next::pass) {
-    }
-    return io.flush();
+    return console::run_passes(in, out, pass);
 }
 
-}  // namespace calendar
+}  // namespace lunisolar

@@ -10,7 +10,7 @@
 #include <span>
 #include <string>
 
-namespace calendar {
+namespace lunisolar::console {
 namespace {
 
 constexpr std::int32_t held_magnitude = 999'999'999;
@@ -282,4 +282,4 @@ int run_on_standard_streams(const Program& program, int argc, const char* const*
     return 2;
 }
 
-}  // namespace calendar
+}  // namespace lunisolar::console

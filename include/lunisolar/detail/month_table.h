@@ -1,0 +1,452 @@
+// The lunar month table: the months of every lunar year of the calendar, from 1881.
+//
+// Each row holds the 13 slots of one year in calendar order, slot 0 first. A year of twelve
+// months fills slots 0 to 11 with its regular months 1 to 12 and leaves slot 12 as NO_MONTH. A
+// year of thirteen months has one leap slot k (1 <= k <= 12): slots 0 to k - 1 hold months 1 to
+// k, slot k the leap month that follows month k and bears its number, and slots k + 1 to 12
+// months k + 1 to 12. So the month in slot j is the count of regular codes in slots 0 to j.
+//
+// Lunar 1881-01-01 is solar 1881-01-30 (day number EPOCH_DAY_NUMBER), and the table runs on to
+// lunar 2050-12-29, solar 2051-02-10. The converters' years are FIRST_YEAR to LAST_YEAR, 1881 to
+// 2043, which end on solar 2044-01-29.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "gregorian.h"
+#include "month_blocks.h"
+
+namespace lunisolar::detail {
+
+enum class MonthCode : std::uint8_t {
+    NO_MONTH = 0,     // the 13th slot of a year without a leap month
+    SHORT_MONTH = 1,  // regular month of 29 days
+    LONG_MONTH = 2,   // regular month of 30 days
+    SHORT_LEAP = 3,   // leap month of 29 days
+    LONG_LEAP = 4,    // leap month of 30 days
+};
+
+// The years of the two converters.
+inline constexpr std::int16_t FIRST_YEAR = 1881;
+inline constexpr std::int16_t LAST_YEAR = 2043;
+inline constexpr std::size_t YEAR_COUNT = LAST_YEAR - FIRST_YEAR + 1;
+
+// The years of the table, which the library converts.
+inline constexpr std::int16_t TABLE_LAST_YEAR = 2050;
+inline constexpr std::size_t TABLE_YEARS = TABLE_LAST_YEAR - FIRST_YEAR + 1;
+
+inline constexpr std::size_t SLOTS_PER_YEAR = 13;
+inline constexpr std::int32_t EPOCH_DAY_NUMBER = 686686;  // solar 1881-01-30, lunar 1881-01-01
+
+using LunarYearRow = std::array<MonthCode, SLOTS_PER_YEAR>;
+using LunarMonthTable = std::array<LunarYearRow, TABLE_YEARS>;
+
+constexpr std::int16_t slot_days(MonthCode code) {
+    switch (code) {
+        case MonthCode::SHORT_MONTH:
+        case MonthCode::SHORT_LEAP: return 29;
+        case MonthCode::LONG_MONTH:
+        case MonthCode::LONG_LEAP: return 30;
+        case MonthCode::NO_MONTH: break;
+    }
+    return 0;
+}
+
+constexpr bool is_leap_code(MonthCode code) {
+    return code == MonthCode::SHORT_LEAP || code == MonthCode::LONG_LEAP;
+}
+constexpr bool is_regular_code(MonthCode code) {
+    return code == MonthCode::SHORT_MONTH || code == MonthCode::LONG_MONTH;
+}
+
+constexpr std::int16_t row_days(const LunarYearRow& row) {
+    std::int16_t days = 0;
+    for (const MonthCode code : row) days = static_cast<std::int16_t>(days + slot_days(code));
+    return days;
+}
+
+constexpr std::int16_t month_count(const LunarYearRow& row) {
+    return row[SLOTS_PER_YEAR - 1] == MonthCode::NO_MONTH ? 12 : 13;
+}
+
+// The table as it is printed: the year, then its 13 codes, slot 0 first. The rows marked * are
+// those where tables that reckon the new moon at China's meridian (UTC+8) differ: here the
+// months start on the day of the new moon in Korean time (UTC+9), and the leap month of 2033
+// follows month 11, not month 7.
+struct PrintedRow {
+    std::int16_t year;
+    std::string_view codes;
+};
+
+inline constexpr PrintedRow printed_rows[] = {
+    {1881, "1212122322121"},
+    {1882, "1212121221220"},
+    {1883, "1121121222120"},
+    {1884, "2112132122122"},
+    {1885, "2112112121220"},
+    {1886, "2121211212120"},
+    {1887, "2212321121212"},
+    {1888, "2122121121210"},
+    {1889, "2122121212120"},
+    {1890, "1232122121212"},
+    {1891, "1212121221220"},
+    {1892, "1121123221222"},
+    {1893, "1121121212220"},
+    {1894, "1212112121220"},
+    {1895, "2121231212121"},
+    {1896, "2221211212120"},
+    {1897, "1221212121210"},
+    {1898, "2123221212121"},
+    {1899, "2121212212120"},
+    {1900, "1211212232212"},
+    {1901, "1211212122210"},
+    {1902, "2121121212220"},
+    {1903, "1212132112212"},
+    {1904, "2212112112210"},
+    {1905, "2212211212120"},
+    {1906, "1221412121212"},
+    {1907, "1212122121210"},
+    {1908, "2112212122120"},
+    {1909, "1231212122212"},
+    {1910, "1211212122210"},
+    {1911, "2121123122122"},
+    {1912, "2121121122120"},
+    {1913, "2212112112120"},
+    {1914, "2212231212112"},
+    {1915, "2122121212120"},
+    {1916, "1212122121210"},
+    {1917, "2132122122121"},
+    {1918, "2112121222120"},
+    {1919, "1211212322122"},
+    {1920, "1211211221220"},
+    {1921, "2121121121220"},
+    {1922, "2122132112122"},
+    {1923, "1221212121120"},
+    {1924, "2121221212110"},
+    {1925, "2122321221212"},
+    {1926, "1121212212210"},
+    {1927, "2112121221220"},
+    {1928, "1231211221222"},
+    {1929, "1211211212220"},
+    {1930, "1221123121221"},
+    {1931, "2221121121210"},
+    {1932, "2221212112120"},
+    {1933, "1221241212112"},
+    {1934, "1212212212120"},
+    {1935, "1121212212210"},
+    {1936, "2114121212221"},
+    {1937, "2112112122210"},
+    {1938, "2211211412212"},
+    {1939, "2211211212120"},
+    {1940, "2212121121210"},
+    {1941, "2212214112121"},
+    {1942, "2122122121120"},
+    {1943, "1212122122120"},
+    {1944, "1121412122122"},
+    {1945, "1121121222120"},
+    {1946, "2112112122120"},
+    {1947, "2231211212122"},
+    {1948, "2121211212120"},
+    {1949, "2212121321212"},
+    {1950, "2122121121210"},
+    {1951, "2122121212120"},
+    {1952, "1212142121212"},
+    {1953, "1211221221220"},
+    {1954, "1121121221220"},
+    {1955, "2114112121222"},
+    {1956, "1212112121220"},
+    {1957, "2121211232122"},
+    {1958, "1221211212120"},
+    {1959, "1221212121210"},
+    {1960, "2121223212121"},
+    {1961, "2121212212120"},
+    {1962, "1211212212210"},
+    {1963, "2121321212221"},
+    {1964, "2121121212220"},
+    {1965, "1212112112220"},  // *
+    {1966, "1223211211221"},  // *
+    {1967, "2212211212120"},
+    {1968, "1221212321212"},
+    {1969, "1212122121210"},
+    {1970, "2112212122120"},
+    {1971, "1211232122212"},
+    {1972, "1211212122210"},
+    {1973, "2121121122210"},
+    {1974, "2212312112212"},
+    {1975, "2212112112120"},
+    {1976, "2212121232112"},
+    {1977, "2122121212110"},
+    {1978, "2212122121210"},
+    {1979, "2112124122121"},
+    {1980, "2112121221220"},
+    {1981, "1211211221220"},
+    {1982, "2121321122122"},
+    {1983, "2121121121220"},
+    {1984, "2122112112322"},
+    {1985, "1221212112120"},
+    {1986, "1221221212110"},
+    {1987, "2122123221212"},
+    {1988, "1121212212210"},
+    {1989, "2112121221220"},
+    {1990, "1211231221222"},  // *
+    {1991, "1211211212220"},
+    {1992, "1221121121220"},
+    {1993, "1223212112121"},
+    {1994, "2221212112120"},
+    {1995, "1221221232112"},
+    {1996, "1212212122120"},
+    {1997, "1121212212210"},
+    {1998, "2112132212221"},
+    {1999, "2112112122210"},
+    {2000, "2211211212210"},
+    {2001, "2221321121212"},
+    {2002, "2212121121210"},
+    {2003, "2212212112120"},
+    {2004, "1232212121212"},  // *
+    {2005, "1212122122110"},  // *
+    {2006, "2121212322122"},  // *
+    {2007, "1121121222120"},
+    {2008, "2112112122120"},
+    {2009, "2211231212122"},
+    {2010, "2121211212120"},
+    {2011, "2122121121210"},
+    {2012, "2124212112121"},
+    {2013, "2122121212120"},
+    {2014, "1212121223212"},
+    {2015, "1211212221210"},  // *
+    {2016, "2121121221220"},  // *
+    {2017, "1212132121222"},  // *
+    {2018, "1212112121220"},
+    {2019, "2121211212120"},
+    {2020, "2122321121212"},
+    {2021, "1221212121210"},
+    {2022, "2121221212120"},
+    {2023, "1232121221212"},
+    {2024, "1211212212210"},
+    {2025, "2121123212221"},
+    {2026, "2121121212220"},
+    {2027, "1212112112220"},
+    {2028, "1221231211221"},
+    {2029, "2212211211220"},
+    {2030, "1212212121210"},
+    {2031, "2123212212121"},
+    {2032, "2112122122120"},
+    {2033, "1211212122232"},  // *
+    {2034, "1211212122210"},
+    {2035, "2121121122120"},
+    {2036, "2212114112212"},  // *
+    {2037, "2212112112120"},
+    {2038, "2212121211210"},
+    {2039, "2212232121211"},
+    {2040, "2122122121210"},
+    {2041, "2112122122120"},
+    {2042, "1231212122122"},  // *
+    {2043, "1211211221220"},
+    // The converters' years end here; the library's table runs on to lunar 2050, with leap
+    // months in 2044 (after month 7), 2047 (after month 5) and 2050 (after month 3).
+    {2044, "2121121321222"},
+    {2045, "2121121121220"},
+    {2046, "2122112112120"},
+    {2047, "2122141211212"},
+    {2048, "1221221212110"},
+    {2049, "2121221221210"},
+    {2050, "2114121221221"},
+};
+
+constexpr bool printed_rows_are_well_formed() {
+    std::int16_t year = FIRST_YEAR;
+    for (const PrintedRow& printed : printed_rows) {
+        if (printed.year != year++ || printed.codes.size() != SLOTS_PER_YEAR) return false;
+        for (const char c : printed.codes) {
+            if (c < '0' || c > '4') return false;
+        }
+    }
+    return true;
+}
+
+constexpr LunarMonthTable parse_printed_rows() {
+    LunarMonthTable table{};
+    for (std::size_t i = 0; i < TABLE_YEARS && i < std::size(printed_rows); ++i) {
+        for (std::size_t s = 0; s < SLOTS_PER_YEAR && s < printed_rows[i].codes.size(); ++s) {
+            table[i][s] = static_cast<MonthCode>(printed_rows[i].codes[s] - '0');
+        }
+    }
+    return table;
+}
+
+inline constexpr LunarMonthTable lunar_month_table = parse_printed_rows();
+
+static_assert(std::size(printed_rows) == TABLE_YEARS, "one printed row per lunar year");
+static_assert(printed_rows_are_well_formed(),
+              "each printed row is the next year with 13 codes from 0 to 4");
+
+// The format of a row: twelve regular months; at most one leap month, never in slot 0; slot 12
+// empty exactly when there is no leap month, and no other slot empty.
+constexpr bool row_is_well_formed(const LunarYearRow& row) {
+    int regular = 0;
+    int leap = 0;
+    for (std::size_t s = 0; s < SLOTS_PER_YEAR; ++s) {
+        const MonthCode code = row[s];
+        if (is_regular_code(code)) ++regular;
+        if (is_leap_code(code)) {
+            if (s == 0) return false;
+            ++leap;
+        }
+        if (code == MonthCode::NO_MONTH && s != SLOTS_PER_YEAR - 1) return false;
+    }
+    const bool slot12_empty = row[SLOTS_PER_YEAR - 1] == MonthCode::NO_MONTH;
+    return regular == 12 && leap <= 1 && slot12_empty == (leap == 0);
+}
+
+static_assert(std::ranges::all_of(lunar_month_table, row_is_well_formed),
+              "every row has 12 regular months and at most one leap month");
+
+// The row of a lunar year; TABLE_YEARS or more for a year outside the table, whatever its sign.
+constexpr std::size_t row_index(int lunar_year) {
+    return static_cast<std::size_t>(static_cast<unsigned>(lunar_year - FIRST_YEAR));
+}
+
+// Derived at compile time from the rows, so that a conversion is a few lookups:
+//   year_days[r]     length of the lunar year of row r;
+//   year_start[r]    days from lunar 1881-01-01 to the first day of row r's year
+//                    (year_start[TABLE_YEARS] is the length of the whole table);
+//   slot_start[r][s] days from the first day of the year to the first day of slot s
+//                    (slot_start[r][13] is the year's length);
+//   leap_slot[r]     the slot of the year's leap month, 13 when it has none.
+inline constexpr auto year_days = [] {
+    std::array<std::int16_t, TABLE_YEARS> days{};
+    for (std::size_t r = 0; r < TABLE_YEARS; ++r) days[r] = row_days(lunar_month_table[r]);
+    return days;
+}();
+
+inline constexpr auto year_start = [] {
+    std::array<std::int32_t, TABLE_YEARS + 1> start{};
+    for (std::size_t r = 0; r < TABLE_YEARS; ++r) start[r + 1] = start[r] + year_days[r];
+    return start;
+}();
+
+inline constexpr auto slot_start = [] {
+    std::array<std::array<std::int16_t, SLOTS_PER_YEAR + 1>, TABLE_YEARS> start{};
+    for (std::size_t r = 0; r < TABLE_YEARS; ++r) {
+        for (std::size_t s = 0; s < SLOTS_PER_YEAR; ++s) {
+            start[r][s + 1] =
+                static_cast<std::int16_t>(start[r][s] + slot_days(lunar_month_table[r][s]));
+        }
+    }
+    return start;
+}();
+
+inline constexpr auto leap_slot = [] {
+    std::array<std::int16_t, TABLE_YEARS> slot{};
+    for (std::size_t r = 0; r < TABLE_YEARS; ++r) {
+        slot[r] = static_cast<std::int16_t>(SLOTS_PER_YEAR);
+        for (std::size_t s = 0; s < SLOTS_PER_YEAR; ++s) {
+            if (is_leap_code(lunar_month_table[r][s])) slot[r] = static_cast<std::int16_t>(s);
+        }
+    }
+    return slot;
+}();
+
+// The anchor: the table starts on solar 1881-01-30, the converters' years end on 2044-01-29,
+// and the table on 2051-02-10.
+static_assert(day_number(SolarDate{1881, 1, 30}) == EPOCH_DAY_NUMBER);
+static_assert(EPOCH_DAY_NUMBER + year_start[TABLE_YEARS] == day_number(SolarDate{2051, 2, 11}),
+              "the table ends on solar 2051-02-10");
+static_assert(EPOCH_DAY_NUMBER + year_start[YEAR_COUNT] == day_number(SolarDate{2044, 1, 30}),
+              "the converters' years end on solar 2044-01-29");
+static_assert(YEAR_COUNT == 163 && sizeof(LunarYearRow) * YEAR_COUNT == 2119 &&
+                  year_start[YEAR_COUNT] == 59534,
+              "the converters' 163 years: 2,119 one-byte codes, 59,534 days");
+
+// The month number of slot s: the slots before the leap slot hold months 1, 2, ..., and the leap
+// slot and those after it hold the number of the slot before them.
+constexpr std::int16_t month_of_slot(std::size_t row, std::int16_t slot) {
+    return static_cast<std::int16_t>(slot < leap_slot[row] ? slot + 1 : slot);
+}
+
+// The slot of month `month` (1 to 12): the leap month stands in the slot after regular month
+// `month`; a regular month stands in slot month - 1, or in slot month once the leap slot lies
+// before it. For a leap month the caller checks that leap_slot[row] == month.
+constexpr std::int16_t slot_of_month(std::size_t row, std::int16_t month, bool leap) {
+    // Reckoned, not branched on: whether a month follows the leap slot is as good as random.
+    const int after_leap_slot = static_cast<int>(leap) | static_cast<int>(month > leap_slot[row]);
+    return static_cast<std::int16_t>(month - 1 + after_leap_slot);
+}
+
+// Each month of each year by its number (1 to 12) and leap mark: the days from lunar 1881-01-01
+// to its first day, and its length, 0 for a leap mark on a month that the year does not
+// repeat. So a lunar date is one lookup away from the table's first day.
+struct MonthEntry {
+    std::int32_t first_day;
+    std::int32_t days;
+};
+
+inline constexpr auto month_entries = [] {
+    std::array<std::array<std::array<MonthEntry, 2>, 12>, TABLE_YEARS> entries{};
+    for (std::size_t r = 0; r < TABLE_YEARS; ++r) {
+        for (std::int16_t month = 1; month <= 12; ++month) {
+            for (const bool leap : {false, true}) {
+                const auto slot = static_cast<std::size_t>(slot_of_month(r, month, leap));
+                const bool exists = !leap || leap_slot[r] == month;
+                entries[r][static_cast<std::size_t>(month - 1)][leap ? 1 : 0] = {
+                    year_start[r] + slot_start[r][slot],
+                    exists ? slot_days(lunar_month_table[r][slot]) : 0};
+            }
+        }
+    }
+    return entries;
+}();
+
+// Every month of the table in time order, lunar 1881-01 first: where it stands in the table
+// and what it is called.
+struct TableMonth {
+    std::uint8_t row;
+    std::uint8_t slot;
+    std::uint8_t number;  // 1 to 12; a leap month bears the number of the month before it
+    bool leap;
+};
+
+inline constexpr std::size_t MONTH_COUNT = [] {
+    std::size_t count = 0;
+    for (const LunarYearRow& row : lunar_month_table)
+        count += static_cast<std::size_t>(month_count(row));
+    return count;
+}();
+
+inline constexpr auto table_months = [] {
+    std::array<TableMonth, MONTH_COUNT> months{};
+    std::size_t k = 0;
+    for (std::size_t r = 0; r < TABLE_YEARS; ++r) {
+        for (std::int16_t s = 0; s < month_count(lunar_month_table[r]); ++s) {
+            months[k++] = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(s),
+                           static_cast<std::uint8_t>(month_of_slot(r, s)),
+                           is_leap_code(lunar_month_table[r][static_cast<std::size_t>(s)])};
+        }
+    }
+    return months;
+}();
+
+// Days from lunar 1881-01-01 to the first day of each month; the last entry is the length of
+// the whole table.
+inline constexpr auto month_start = [] {
+    std::array<std::uint16_t, MONTH_COUNT + 1> start{};
+    for (std::size_t k = 0; k < MONTH_COUNT; ++k) {
+        const TableMonth& m = table_months[k];
+        start[k + 1] =
+            static_cast<std::uint16_t>(start[k] + slot_days(lunar_month_table[m.row][m.slot]));
+    }
+    return start;
+}();
+static_assert(month_start[MONTH_COUNT] == year_start[TABLE_YEARS]);
+
+// The month and the day within it of a day of the table; `offset` counts days from lunar
+// 1881-01-01 (offset 0).
+using TableBlocks = MonthBlocks<month_start>;
+static_assert(TableBlocks::months_outlast_blocks());
+static_assert(TableBlocks::finds_every_day());
+
+}  // namespace lunisolar::detail
