@@ -417,14 +417,13 @@ TEST(Programs, InputThatCannotBeReadIsOneLineOnStandardErrorAndStatus1) {
     }
 }
 
-// Many random answers, most of them dates inside the range, some not. (In 1881 a month below 1
-// is refused before the Day prompt, which would put the day at the next Year prompt.)
+// Many random answers, most of them dates inside the range, some not.
 std::string random_answers(std::mt19937& random, std::size_t per_pass) {
     std::string input;
     for (int i = 0; i < 100000; ++i) {
         const auto year = static_cast<int>(1881 + random() % 163);
         const int month = static_cast<int>(random() % 16) - 2;
-        input += std::to_string(year) + ' ' + std::to_string(year == 1881 ? 1 : month) + ' ' +
+        input += std::to_string(year) + ' ' + std::to_string(month) + ' ' +
                  std::to_string(static_cast<int>(random() % 36) - 3);
         if (per_pass == 4) input += ' ' + std::to_string(random() % 3);
         input += random() % 4 == 0 ? "\n" : " ";
