@@ -39,7 +39,8 @@ TEST(Gregorian, LeapYearsAndMonthLengths) {
         for (std::int16_t month = 1; month <= 12; ++month) {
             const auto last =
                 std::chrono::year{year} / static_cast<unsigned>(month) / std::chrono::last;
-            ASSERT_EQ(detail::days_in_month({year, month, 1}), static_cast<unsigned>(last.day()));
+            ASSERT_EQ(detail::days_in_month({year, month, 1}),
+                      static_cast<int>(static_cast<unsigned>(last.day())));
         }
     }
 }

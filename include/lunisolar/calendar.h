@@ -12,6 +12,7 @@
 #error "<lunisolar/calendar.h> needs C++20 or later (for example -std=c++20)"
 #endif
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -53,12 +54,12 @@ constexpr bool is_valid(SolarDate date) noexcept {
 // 12, a leap mark on a month that the year does not repeat, a year outside the table).
 namespace detail {
 
-// The table's entry for a month of a year, if it has one.
-constexpr const MonthEntry* month_entry(std::int16_t year, std::int16_t month, bool leap) {
-    const std::size_t row = row_index(year);
-    const auto month_index = static_cast<std::size_t>(static_cast<unsigned>(month - 1));
+// The table's entry for the month of a lunar date (its day aside), if it has one.
+constexpr const MonthEntry* month_entry(LunarDate date) {
+    const std::size_t row = row_index(date.year);
+    const auto month_index = static_cast<std::size_t>(static_cast<unsigned>(date.month - 1));
     if (row >= TABLE_YEARS || month_index >= 12) return nullptr;
-    const MonthEntry& entry = month_entries[row][month_index][leap ? 1 : 0];
+    const MonthEntry& entry = month_entries[row][month_index][date.leap ? 1 : 0];
     return entry.days != 0 ? &entry : nullptr;
 }
 
@@ -66,7 +67,7 @@ constexpr const MonthEntry* month_entry(std::int16_t year, std::int16_t month, b
 
 constexpr int lunar_month_days(std::int16_t year, std::int16_t month,  // NOLINT: fixed order
                                bool leap) noexcept {
-    const detail::MonthEntry* entry = detail::month_entry(year, month, leap);
+    const detail::MonthEntry* entry = detail::month_entry({year, month, 1, leap});
     return entry != nullptr ? entry->days : 0;
 }
 
@@ -116,7 +117,7 @@ inline constexpr auto solar_month_dates = [] {
 // day on. Each solar month of the table keeps the entry of its first day, so that the entry of
 // any of its days is a lookup away, without a remainder (the table runs on for 31 days).
 struct DayIndices {
-    std::uint8_t weekday;  // 0 for Sunday
+    std::chrono::weekday weekday;
     Ganji name;
 };
 
@@ -128,7 +129,7 @@ inline constexpr auto day_indices = [] {
         const std::chrono::sys_days day = sys_days_of(FIRST_OF_1881 + i);
         const int place = (FIRST_OF_1881 + i + 14) % 60;
         indices[static_cast<std::size_t>(i)] = {
-            static_cast<std::uint8_t>(std::chrono::weekday{day}.c_encoding()),
+            std::chrono::weekday{day},
             {static_cast<std::uint8_t>(place % 10), static_cast<std::uint8_t>(place % 12)}};
     }
     return indices;
@@ -193,7 +194,7 @@ constexpr std::optional<LunarDate> to_lunar(std::chrono::year_month_day date) no
 
 // std::nullopt for a lunar date that does not exist or that the table does not hold.
 constexpr std::optional<SolarDate> to_solar(LunarDate date) noexcept {
-    const detail::MonthEntry* entry = detail::month_entry(date.year, date.month, date.leap);
+    const detail::MonthEntry* entry = detail::month_entry(date);
     if (entry == nullptr || date.day < 1 || date.day > entry->days) return std::nullopt;
     const std::int32_t offset = entry->first_day + date.day - 1;
     const detail::MonthPosition at =
@@ -207,13 +208,21 @@ namespace detail {
 
 // The names of each pair of a stem and a branch below 16, empty for the pairs that name
 // nothing, so that any pair finds its name with one test and one lookup.
+inline constexpr std::size_t PAIRS = std::size_t{16} * 16;
+
+// One more entry, empty, for the pairs beyond the tables.
 struct PairNames {
-    std::array<std::string_view, 16 * 16> romanized{};
-    std::array<std::string_view, 16 * 16> hangul{};
-    std::array<std::string_view, 16 * 16> hanja{};
-    std::array<std::string_view, 16 * 16> animal{};
-    std::array<std::string_view, 16 * 16> animal_hangul{};
+    std::array<std::string_view, PAIRS + 1> romanized{};
+    std::array<std::string_view, PAIRS + 1> hangul{};
+    std::array<std::string_view, PAIRS + 1> hanja{};
+    std::array<std::string_view, PAIRS + 1> animal{};
+    std::array<std::string_view, PAIRS + 1> animal_hangul{};
 };
+
+// A pair's index into the tables of pair_names: PAIRS, an empty entry, for a pair beyond them.
+constexpr std::size_t pair_index(Ganji name) {
+    return (name.stem | name.branch) < 16 ? std::size_t{name.stem} * 16 + name.branch : PAIRS;
+}
 
 inline constexpr PairNames pair_names = [] {
     PairNames names;
@@ -221,7 +230,7 @@ inline constexpr PairNames pair_names = [] {
         for (std::uint8_t branch = 0; branch < 16; ++branch) {
             const std::uint8_t place = cycle_place(stem, branch);
             if (place == NO_PLACE) continue;
-            const std::size_t pair = stem * 16U + branch;
+            const std::size_t pair = pair_index({stem, branch});
             names.romanized[pair] = cycle_names[place].romanized.view();
             names.hangul[pair] = cycle_names[place].hangul.view();
             names.hanja[pair] = cycle_names[place].hanja.view();
@@ -232,16 +241,11 @@ inline constexpr PairNames pair_names = [] {
     return names;
 }();
 
-// A pair's index into the tables of pair_names; 0, GAP-JAH, also for a pair beyond them, which
-// the caller tells apart.
-constexpr std::size_t pair_index(Ganji name) { return name.stem * 16U + name.branch; }
-constexpr bool in_pair_tables(Ganji name) { return (name.stem | name.branch) < 16; }
-
 // The names of places -60 to 119 of the cycle, at index place + 60, so that a remainder by 60
 // of either sign, or one with a little added, needs no second remainder.
 inline constexpr auto cycle_ganji = [] {
     std::array<Ganji, 180> names{};
-    for (std::uint8_t i = 0; i < names.size(); ++i) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
         names[i] = {static_cast<std::uint8_t>(i % 10), static_cast<std::uint8_t>(i % 12)};
     }
     return names;
@@ -297,24 +301,22 @@ constexpr Ganji day_ganji(SolarDate date) noexcept {
 // The name as the programs print it, "BYEONG-SIN"; in hangul, "병신"; in hanja, "丙申". Empty for
 // a pair that names nothing.
 constexpr std::string_view romanized(Ganji name) noexcept {
-    return detail::in_pair_tables(name) ? detail::pair_names.romanized[detail::pair_index(name)]
-                                        : "";
+    return detail::pair_names.romanized[detail::pair_index(name)];
 }
 constexpr std::string_view hangul(Ganji name) noexcept {
-    return detail::in_pair_tables(name) ? detail::pair_names.hangul[detail::pair_index(name)] : "";
+    return detail::pair_names.hangul[detail::pair_index(name)];
 }
 constexpr std::string_view hanja(Ganji name) noexcept {
-    return detail::in_pair_tables(name) ? detail::pair_names.hanja[detail::pair_index(name)] : "";
+    return detail::pair_names.hanja[detail::pair_index(name)];
 }
 
 // The animal of the branch, "MONKEY", or in hangul, "원숭이". Empty for a pair that names
 // nothing.
 constexpr std::string_view animal(Ganji name) noexcept {
-    return detail::in_pair_tables(name) ? detail::pair_names.animal[detail::pair_index(name)] : "";
+    return detail::pair_names.animal[detail::pair_index(name)];
 }
 constexpr std::string_view animal_hangul(Ganji name) noexcept {
-    return detail::in_pair_tables(name) ? detail::pair_names.animal_hangul[detail::pair_index(name)]
-                                        : "";
+    return detail::pair_names.animal_hangul[detail::pair_index(name)];
 }
 
 // The weekday of a solar date, as std::chrono gives it; one that is not ok() for a date that
@@ -331,7 +333,7 @@ constexpr std::chrono::weekday reckoned_weekday(SolarDate date) noexcept {
 constexpr std::chrono::weekday weekday_of(SolarDate date) noexcept {
     // Looked up in the table's solar years, reckoned in others.
     const detail::SolarIndex index = detail::solar_index(date);
-    return index.day >= 0 ? std::chrono::weekday{detail::day_indices_of(date, index).weekday}
+    return index.day >= 0 ? detail::day_indices_of(date, index).weekday
                           : detail::reckoned_weekday(date);
 }
 
@@ -354,11 +356,11 @@ constexpr std::optional<CalendarDay> calendar_day(SolarDate date) noexcept {
         detail::lunar_date_at(index.day + (detail::FIRST_OF_1881 - detail::EPOCH_DAY_NUMBER));
     if (!lunar) return std::nullopt;
     const detail::DayIndices names = detail::day_indices_of(date, index);
-    return CalendarDay{date, *lunar, std::chrono::weekday{names.weekday}, names.name};
+    return CalendarDay{date, *lunar, names.weekday, names.name};
 }
 
 constexpr std::optional<CalendarDay> calendar_day(LunarDate date) noexcept {
-    const detail::MonthEntry* entry = detail::month_entry(date.year, date.month, date.leap);
+    const detail::MonthEntry* entry = detail::month_entry(date);
     if (entry == nullptr || date.day < 1 || date.day > entry->days) return std::nullopt;
     const std::int32_t index =
         entry->first_day + date.day - 1 + (detail::EPOCH_DAY_NUMBER - detail::FIRST_OF_1881);
@@ -367,13 +369,12 @@ constexpr std::optional<CalendarDay> calendar_day(LunarDate date) noexcept {
     solar.day = static_cast<std::int16_t>(at.day + 1);
     const detail::DayIndices names =
         detail::day_indices[detail::month_name_phase[at.month] + static_cast<unsigned>(at.day)];
-    return CalendarDay{solar, date, std::chrono::weekday{names.weekday}, names.name};
+    return CalendarDay{solar, date, names.weekday, names.name};
 }
 
 // The weekday as the programs print it, "SUN" to "SAT"; empty for a weekday that is not ok().
 constexpr std::string_view weekday_name(std::chrono::weekday day) noexcept {
-    const unsigned index = day.c_encoding();
-    return index < detail::weekday_names.size() ? detail::weekday_names[index] : "";
+    return detail::weekday_names[std::min(day.c_encoding(), 7U)];
 }
 
 }  // namespace lunisolar
