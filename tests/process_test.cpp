@@ -189,10 +189,10 @@ class Child {
         return ::fcntl(out_, F_GETPIPE_SZ);  // NOLINT(*-vararg): fcntl's argument
     }
 
-    // Reads standard output until it holds `count` bytes, it ends, or `seconds` pass.
-    std::string read_output(std::size_t count, double seconds) {
+    // Reads standard output until it holds `count` bytes, it ends, or `wait` passes.
+    std::string read_output(std::size_t count, std::chrono::seconds wait) {
         std::string got;
-        const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
+        const auto deadline = Clock::now() + wait;
         while (got.size() < count) {
             const auto left =
                 std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
@@ -341,7 +341,7 @@ TEST(Programs, EachPromptReachesTheReaderBeforeTheProgramWaits) {
         Child child(p.path, Input::pipe, Output::pipe);
         const std::vector<std::string> answers = {"1881\n", "7\n", "1\n"};
         for (std::size_t i = 0; i < p.prompts.size(); ++i) {
-            EXPECT_EQ(child.read_output(p.prompts[i].size(), 5.0), p.prompts[i])
+            EXPECT_EQ(child.read_output(p.prompts[i].size(), std::chrono::seconds(5)), p.prompts[i])
                 << p.name << " prompt " << i;
             if (i < answers.size()) child.write_input(answers[i]);
         }
@@ -399,11 +399,11 @@ TEST(Programs, InputThatCannotBeReadIsOneLineOnStandardErrorAndStatus1) {
         Input input;
         const char* why;
     };
-    const Case cases[] = {
+    const std::array<Case, 3> cases = {{
         {"closed", Input::closed, "Bad file descriptor"},
         {"open for writing only", Input::write_only, "Bad file descriptor"},
         {"a directory", Input::directory, "Is a directory"},
-    };
+    }};
     for (const Program& p : programs) {
         for (const Case& c : cases) {
             Child child(p.path, c.input, Output::pipe);
@@ -472,7 +472,8 @@ TEST(Programs, ANonBlockingInputIsWaitedFor) {
         Launch launch;
         launch.nonblocking_input = true;
         Child child(p.path, launch);
-        ASSERT_EQ(child.read_output(year_prompt.size(), 5), year_prompt) << p.name;
+        ASSERT_EQ(child.read_output(year_prompt.size(), std::chrono::seconds(5)), year_prompt)
+            << p.name;
         ::usleep(50'000);  // the program now meets an empty pipe
         const Finished run = child.finish(answer_line(p) + "0\n", 10);
         EXPECT_EQ(run.status, 0) << p.name;
@@ -526,7 +527,8 @@ TEST(Programs, AReaderThatGoesAwayEndsTheProgramBySigpipe) {
             Launch launch;
             launch.default_sigpipe = default_sigpipe;
             Child child(p.path, launch);
-            ASSERT_EQ(child.read_output(year_prompt.size(), 5), year_prompt) << p.name;
+            ASSERT_EQ(child.read_output(year_prompt.size(), std::chrono::seconds(5)), year_prompt)
+                << p.name;
             child.close_output();
             const Finished run = child.finish(p.batch(1), 30);
             if (default_sigpipe) {
