@@ -137,7 +137,8 @@ inline constexpr auto day_indices = [] {
 
 inline constexpr auto month_name_phase = [] {
     std::array<std::uint16_t, SOLAR_MONTH_COUNT> phase{};
-    for (std::size_t k = 0; k < phase.size(); ++k) phase[k] = solar_month_start[k] % NAME_PERIOD;
+    for (std::size_t k = 0; k < phase.size(); ++k)
+        phase[k] = static_cast<std::uint16_t>(solar_month_start[k] % NAME_PERIOD);
     return phase;
 }();
 
