@@ -59,8 +59,13 @@ namespace detail {
 constexpr MonthEntry month_entry(LunarDate date) {
     const std::size_t row = row_index(date.year);
     const auto month_index = static_cast<std::size_t>(static_cast<unsigned>(date.month - 1));
-    if (row >= TABLE_YEARS || month_index >= 12) return {0, 0};
+    if (row >= TABLE_YEARS || month_index >= 12) return {0, 0, {}};
     return month_entries[row][month_index][date.leap ? 1 : 0];
+}
+
+// Whether the month holds day `day`: one test, as a day below 1 wraps round.
+constexpr bool holds_day(MonthEntry entry, std::int16_t day) {
+    return static_cast<unsigned>(day - 1) < static_cast<unsigned>(entry.days);
 }
 
 }  // namespace detail
@@ -215,7 +220,7 @@ constexpr std::optional<LunarDate> to_lunar(std::chrono::year_month_day date) no
 // std::nullopt for a lunar date that does not exist or that the table does not hold.
 constexpr std::optional<SolarDate> to_solar(LunarDate date) noexcept {
     const detail::MonthEntry entry = detail::month_entry(date);
-    if (date.day < 1 || date.day > entry.days) return std::nullopt;
+    if (!detail::holds_day(entry, date.day)) return std::nullopt;
     const std::int32_t offset = entry.first_day + date.day - 1;
     const detail::MonthPosition at = detail::SolarBlocks::locate_in_run(
         offset + (detail::EPOCH_DAY_NUMBER - detail::FIRST_OF_1881));
@@ -381,7 +386,7 @@ constexpr std::optional<CalendarDay> calendar_day(SolarDate date) noexcept {
 
 constexpr std::optional<CalendarDay> calendar_day(LunarDate date) noexcept {
     const detail::MonthEntry entry = detail::month_entry(date);
-    if (date.day < 1 || date.day > entry.days) return std::nullopt;
+    if (!detail::holds_day(entry, date.day)) return std::nullopt;
     const std::int32_t index =
         entry.first_day + date.day - 1 + (detail::EPOCH_DAY_NUMBER - detail::FIRST_OF_1881);
     const detail::MonthPosition at = detail::SolarBlocks::locate_in_run(index);
@@ -389,7 +394,7 @@ constexpr std::optional<CalendarDay> calendar_day(LunarDate date) noexcept {
     solar.day = static_cast<std::int16_t>(at.day + 1);
     const detail::DayIndices names =
         detail::day_indices[detail::month_name_phase[at.month] + static_cast<unsigned>(at.day)];
-    return CalendarDay{solar, date, names.weekday, year_ganji(date.year), names.name};
+    return CalendarDay{solar, date, names.weekday, entry.year_name, names.name};
 }
 
 // The weekday as the programs print it, "SUN" to "SAT"; empty for a weekday that is not ok().
