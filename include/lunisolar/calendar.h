@@ -10,7 +10,7 @@
 
 #if defined(_MSVC_LANG) ? _MSVC_LANG < 202002L : __cplusplus < 202002L
 #error "<lunisolar/calendar.h> needs C++20 or later (for example -std=c++20)"
-#endif
+#else  // the rest of the header, which only C++20 can read
 
 #include <algorithm>
 #include <chrono>
@@ -403,3 +403,5 @@ constexpr std::string_view weekday_name(std::chrono::weekday day) noexcept {
 }
 
 }  // namespace lunisolar
+
+#endif  // C++20
