@@ -1,6 +1,7 @@
 // One conversion per iteration, over the same few thousand dates drawn at random (fixed seed)
 // from the whole range, for our two conversions and for ICU's Korean calendar.
 #include <benchmark/benchmark.h>
+#include <lunisolar/calendar.h>
 #include <unicode/calendar.h>
 #include <unicode/timezone.h>
 
@@ -9,11 +10,11 @@
 #include <random>
 #include <string_view>
 
-#include "lunar_to_solar.h"
-#include "solar_to_lunar.h"
-
-namespace calendar {
+namespace lunisolar {
 namespace {
+
+using std::chrono::sys_days;
+using std::chrono::year_month_day;
 
 constexpr std::size_t DATE_COUNT = 4096;  // a power of two, to cycle with a mask
 
@@ -26,23 +27,25 @@ const Dates& dates() {
     static const Dates d = [] {
         Dates made;
         std::mt19937 random(20261223);
-        std::uniform_int_distribution<std::int32_t> day(EPOCH_DAY_NUMBER, day_number(2043, 12, 31));
+        const sys_days first{year_month_day(first_solar_day)};
+        const sys_days last{year_month_day{std::chrono::year{2043} / 12 / 31}};
+        std::uniform_int_distribution<std::int64_t> day(0, (last - first).count());
         for (std::size_t i = 0; i < DATE_COUNT; ++i) {
-            made.solar[i] = solar_date_of_day_number(day(random));
-            made.lunar[i] =
-                solar_to_lunar(made.solar[i].year, made.solar[i].month, made.solar[i].day).first;
+            made.solar[i] = solar_date(first + std::chrono::days{day(random)});
+            made.lunar[i] = *to_lunar(made.solar[i]);
         }
         return made;
     }();
     return d;
 }
 
-// What a result line shows, as the dialogues hold it before printing: the weekday, the
-// year's and the day's names (references into the name tables), and the lunar or solar date.
+// What a result line shows: the weekday, the year's and the day's names and the year's
+// animal (views of the library's names), and the lunar or solar date.
 struct Printed {
     std::string_view weekday;
-    const CycleName* year_names;
-    const CycleName* day_names;
+    std::string_view year_name;
+    std::string_view animal;
+    std::string_view day_name;
     std::int16_t year, month, day;
     bool leap;
 };
@@ -52,10 +55,16 @@ void BM_SolarToLunar(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
         const SolarDate& s = d.solar[i++ & (DATE_COUNT - 1)];
-        const auto [lunar, dn] = solar_to_lunar(s.year, s.month, s.day);
-        Printed p{weekday_name(dn), &year_name(lunar.year),
-                  &day_name(dn),    lunar.year,
-                  lunar.month,      lunar.day,
+        const LunarDate lunar = *to_lunar(s);
+        const sys_days day{year_month_day(s)};
+        const Ganji year = year_ganji(lunar.year);
+        Printed p{weekday_name(std::chrono::weekday{day}),
+                  romanized(year),
+                  animal(year),
+                  romanized(day_ganji(day)),
+                  lunar.year,
+                  lunar.month,
+                  lunar.day,
                   lunar.leap};
         benchmark::DoNotOptimize(p);
     }
@@ -67,10 +76,13 @@ void BM_LunarToSolar(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
         const LunarDate& l = d.lunar[i++ & (DATE_COUNT - 1)];
-        const SolarDate solar = lunar_to_solar(l.year, l.month, l.day, l.leap);
-        Printed p{weekday_name(solar.day_number),
-                  &year_name(l.year),
-                  &day_name(solar.day_number),
+        const SolarDate solar = *to_solar(l);
+        const sys_days day{year_month_day(solar)};
+        const Ganji year = year_ganji(l.year);
+        Printed p{weekday_name(std::chrono::weekday{day}),
+                  romanized(year),
+                  animal(year),
+                  romanized(day_ganji(day)),
                   solar.year,
                   solar.month,
                   solar.day,
@@ -89,14 +101,12 @@ void BM_IcuSolarToDangi(benchmark::State& state) {
         state.SkipWithError("ICU has no Dangi calendar");
         return;
     }
-    constexpr std::int32_t day_number_of_1970_01_01 = 719163;
     constexpr double ms_per_day = 86'400'000.0;
     std::size_t i = 0;
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
         const SolarDate& s = d.solar[i++ & (DATE_COUNT - 1)];
-        icu->setTime(static_cast<double>(s.day_number - day_number_of_1970_01_01) * ms_per_day +
-                         ms_per_day / 2,
-                     status);
+        const auto days = sys_days{year_month_day(s)}.time_since_epoch().count();
+        icu->setTime(static_cast<double>(days) * ms_per_day + ms_per_day / 2, status);
         std::array<std::int32_t, 4> fields{
             icu->get(UCAL_EXTENDED_YEAR, status), icu->get(UCAL_MONTH, status),
             icu->get(UCAL_IS_LEAP_MONTH, status), icu->get(UCAL_DATE, status)};
@@ -107,6 +117,6 @@ void BM_IcuSolarToDangi(benchmark::State& state) {
 BENCHMARK(BM_IcuSolarToDangi);
 
 }  // namespace
-}  // namespace calendar
+}  // namespace lunisolar
 
 BENCHMARK_MAIN();

@@ -1,26 +1,34 @@
 #include "lunar2solar_dialogue.h"
 
-#include "console.h"
-#include "lunar_to_solar.h"
+#include <lunisolar/calendar.h>
 
-namespace calendar {
+#include "console.h"
+
+namespace lunisolar {
 namespace {
 
+using console::Console;
+using console::Next;
+using console::Reading;
 using Status = Reading::Status;
+using detail::FIRST_YEAR;
+using detail::LAST_YEAR;
 
-enum class Next : bool { pass, stop };
+inline constexpr int DANGI_OFFSET = 2333;  // Dangi year = solar year + 2333
 
-void print_conversion(Console& io, std::int16_t year, std::int16_t month, std::int16_t day,
-                      bool leap) {
-    const SolarDate solar = lunar_to_solar(year, month, day, leap);
-    const CycleName& year_names = year_name(year);
-    const CycleName& day_names = day_name(solar.day_number);
-    io.print<"Lunar date       : %d[%s-%s] %s %d. %d. [%s-%s]">(
-        year, year_names.stem, year_names.branch, year_names.animal, month, day, day_names.stem,
-        day_names.branch);
+// The lunar date as it was read, with the solar date of the day it names: a day of 0 or less
+// counts back from the first day of the lunar month.
+void print_conversion(Console& io, LunarDate read, SolarDate first_of_month) {
+    const std::chrono::sys_days day =
+        std::chrono::sys_days{std::chrono::year_month_day(first_of_month)} +
+        std::chrono::days{read.day - 1};
+    const SolarDate solar = solar_date(day);
+    const Ganji year = year_ganji(read.year);
+    io.print<"Lunar date       : %d[%s] %s %d. %d. [%s]">(
+        read.year, romanized(year), animal(year), read.month, read.day, romanized(day_ganji(day)));
     io.print<"\nSolar date       : %d(%d). %d. %d. %s\n">(solar.year, solar.year + DANGI_OFFSET,
                                                           solar.month, solar.day,
-                                                          weekday_name(solar.day_number));
+                                                          weekday_name(std::chrono::weekday{day}));
 }
 
 // A prompt that got no number: the end of the input ends the program, anything else starts the
@@ -45,27 +53,21 @@ Next pass(Console& io) {
     const Reading leap = io.read_int16();
     if (leap.status != Status::number) return no_number(leap);
 
-    const auto y = static_cast<std::int16_t>(year.value);
-    const auto m = static_cast<std::int16_t>(month.value);
-    const auto d = static_cast<std::int16_t>(day.value);
-    if (m < 1 || m > 12 || (leap.value != 0 && leap.value != 1)) return Next::pass;
-    const std::size_t row = row_index(y);
-    const bool is_leap = leap.value == 1;
-    if (is_leap && leap_slot[row] != m) return Next::pass;  // the year has no such leap month
-    const auto slot = static_cast<std::size_t>(slot_of_month(row, m, is_leap));
-    if (d > slot_days(lunar_month_table[row][slot])) return Next::pass;
-
-    print_conversion(io, y, m, d, is_leap);
+    if (leap.value != 0 && leap.value != 1) return Next::pass;
+    const LunarDate read{static_cast<std::int16_t>(year.value),
+                         static_cast<std::int16_t>(month.value),
+                         static_cast<std::int16_t>(day.value), leap.value == 1};
+    // A day of 0 or less is taken, counting back; a day past the month's end is not.
+    const std::optional<SolarDate> first = to_solar({read.year, read.month, 1, read.leap});
+    if (!first || read.day > lunar_month_days(read.year, read.month, read.leap)) return Next::pass;
+    print_conversion(io, read, *first);
     return Next::pass;
 }
 
 }  // namespace
 
 bool lunar2solar_dialogue(std::istream& in, std::ostream& out) {
-    Console io(in, out);
-    while (io.ok() && pass(io) == Next::pass) {
-    }
-    return io.flush();
+    return console::run_passes(in, out, pass);
 }
 
-}  // namespace calendar
+}  // namespace lunisolar

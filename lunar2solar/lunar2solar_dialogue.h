@@ -3,7 +3,7 @@
 #include <istream>
 #include <ostream>
 
-namespace calendar {
+namespace lunisolar {
 
 // The dialogue of lunar2solar: asks for a lunar year, month, day and leap flag, prints the
 // lunar date with its names and the solar date with its Dangi year and weekday, and asks
@@ -11,4 +11,4 @@ namespace calendar {
 // hold is passed over in silence. False when the output could not be written.
 bool lunar2solar_dialogue(std::istream& in, std::ostream& out);
 
-}  // namespace calendar
+}  // namespace lunisolar

@@ -2,5 +2,6 @@
 #include "lunar2solar_dialogue.h"
 
 int main() {
-    return calendar::run_on_standard_streams("lunar2solar", calendar::lunar2solar_dialogue);
+    return lunisolar::console::run_on_standard_streams("lunar2solar",
+                                                       lunisolar::lunar2solar_dialogue);
 }

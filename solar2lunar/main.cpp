@@ -2,5 +2,6 @@
 #include "solar2lunar_dialogue.h"
 
 int main() {
-    return calendar::run_on_standard_streams("solar2lunar", calendar::solar2lunar_dialogue);
+    return lunisolar::console::run_on_standard_streams("solar2lunar",
+                                                       lunisolar::solar2lunar_dialogue);
 }

@@ -1,24 +1,28 @@
 #include "solar2lunar_dialogue.h"
 
-#include "console.h"
-#include "solar_to_lunar.h"
+#include <lunisolar/calendar.h>
 
-namespace calendar {
+#include "console.h"
+
+namespace lunisolar {
 namespace {
 
+using console::Console;
+using console::Next;
+using console::Reading;
 using Status = Reading::Status;
+using detail::FIRST_YEAR;
+using detail::LAST_YEAR;
 
-enum class Next : bool { pass, stop };
-
-void print_conversion(Console& io, std::int16_t year, std::int16_t month, std::int16_t day) {
-    const auto [lunar, dn] = solar_to_lunar(year, month, day);
-    const CycleName& year_names = year_name(lunar.year);
-    const CycleName& day_names = day_name(dn);
-    io.print<"Solar date       : %d. %d. %d. %s">(year, month, day, weekday_name(dn));
-    io.print<"\nLunar date       : %d [%s-%s, %s] ">(lunar.year, year_names.stem, year_names.branch,
-                                                     year_names.animal);
+// The solar date as it was read, with the lunar date of the day it names: a day of 0 or less
+// counts back from the first of the month.
+void print_conversion(Console& io, SolarDate read, std::chrono::sys_days day, LunarDate lunar) {
+    const Ganji year = year_ganji(lunar.year);
+    io.print<"Solar date       : %d. %d. %d. %s">(read.year, read.month, read.day,
+                                                  weekday_name(std::chrono::weekday{day}));
+    io.print<"\nLunar date       : %d [%s, %s] ">(lunar.year, romanized(year), animal(year));
     if (lunar.leap) io.print<"(LEAP) ">();
-    io.print<"%d. %d. %s-%s\n">(lunar.month, lunar.day, day_names.stem, day_names.branch);
+    io.print<"%d. %d. %s\n">(lunar.month, lunar.day, romanized(day_ganji(day)));
 }
 
 Next input_error(Console& io) {
@@ -43,28 +47,26 @@ Next pass(Console& io) {
     const Reading month = io.read_int16();
     if (month.status != Status::number) return no_number(io, month);
     const auto m = static_cast<std::int16_t>(month.value);
-    if (y == FIRST_YEAR && m < 1) return Next::pass;  // before the table's first day
 
     io.print<"Day [1-28/31]    : ">();
     const Reading day = io.read_int16();
     if (day.status != Status::number) return no_number(io, day);
     const auto d = static_cast<std::int16_t>(day.value);
-    if (y == FIRST_YEAR && m == 1 && d < 30) return Next::pass;  // the table starts on 1881-01-30
 
-    if (m < 1 || m > 12) return input_error(io);
-    if (d > set_february(y)[static_cast<std::size_t>(m - 1)]) return input_error(io);
+    if (y == FIRST_YEAR && m < 1) return Next::pass;  // before the table's first day
+    if (m < 1 || m > 12 || d > solar_month_days(y, m)) return input_error(io);
 
-    print_conversion(io, y, m, d);
+    const std::chrono::sys_days named = detail::counted_from_first(y, m, d);
+    const std::optional<LunarDate> lunar = to_lunar(named);
+    if (!lunar) return Next::pass;  // before the table's first day, 1881-01-30
+    print_conversion(io, {y, m, d}, named, *lunar);
     return Next::pass;
 }
 
 }  // namespace
 
 bool solar2lunar_dialogue(std::istream& in, std::ostream& out) {
-    Console io(in, out);
-    while (io.ok() && pass(io) == Next::pass) {
-    }
-    return io.flush();
+    return console::run_passes(in, out, pass);
 }
 
-}  // namespace calendar
+}  // namespace lunisolar

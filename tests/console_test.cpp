@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace calendar {
+namespace lunisolar::console {
 namespace {
 
 using Status = Reading::Status;
@@ -115,25 +115,6 @@ TEST(Console, PrintsNumbersOfEveryLength) {
     EXPECT_EQ(out.str(), expected);
 }
 
-// A short text is copied in one move of its whole room; only its own letters may show.
-TEST(Console, PrintsShortTextsOfEveryLength) {
-    std::istringstream in;
-    std::ostringstream out;
-    std::string expected;
-    {
-        Console io(in, out);
-        const std::string_view letters = "ABCDEFGH";
-        for (std::size_t n = 0; n <= ShortText::CAPACITY; ++n) {
-            io.print<"%s|%s.">(ShortText(letters.substr(0, n)), ShortText(letters.substr(n)));
-            expected +=
-                std::string(letters.substr(0, n)) + '|' + std::string(letters.substr(n)) + '.';
-        }
-        io.print<"%s">(ShortText("END"));
-        expected += "END";
-    }
-    EXPECT_EQ(out.str(), expected);
-}
-
 TEST(Console, OutputLargerThanTheBufferArrivesWhole) {
     std::istringstream in;
     std::ostringstream out;
@@ -181,9 +162,9 @@ TEST(Console, AFailedWriteIsReported) {
 }
 
 }  // namespace
-}  // namespace calendar
+}  // namespace lunisolar::console
 
-namespace calendar {
+namespace lunisolar::console {
 namespace {
 
 // Input that arrives in pieces, as a user types it; each time the reader must wait for the next
@@ -239,4 +220,4 @@ TEST(Console, AnswersTypedAheadAreReadWithoutFlushingEachPrompt) {
 }
 
 }  // namespace
-}  // namespace calendar
+}  // namespace lunisolar::console

@@ -1,25 +1,24 @@
 // Our calendar against ICU's, day by day.
 #pragma once
 
+#include <lunisolar/calendar.h>
+
 #include <cstdint>
 #include <vector>
 
 #include "icu_dangi.h"
-#include "lunar_to_solar.h"
-#include "solar_to_lunar.h"
 
-namespace calendar::testing {
+namespace lunisolar::testing {
 
-// Our lunar date of any day of the table, 1881-01-30 to 2044-01-29: solar_to_lunar up to
-// 2043-12-31, and for the last days, in January 2044, the days of lunar 2043 month 12.
+// Our lunar date of a day of the table (day numbers count 0001-01-01 as day 1).
 inline IcuLunarDate our_lunar_date(std::int32_t dn) {
-    const SolarDate solar = solar_date_of_day_number(dn);
-    if (solar.year <= LAST_YEAR) {
-        const LunarDate lunar = solar_to_lunar(solar.year, solar.month, solar.day).first;
-        return {lunar.year, lunar.month, lunar.leap, lunar.day};
-    }
-    const std::int32_t first = lunar_to_solar(LAST_YEAR, 12, 1, false).day_number;
-    return {LAST_YEAR, 12, false, dn - first + 1};
+    const std::optional<LunarDate> lunar = to_lunar(detail::sys_days_of(dn));
+    if (!lunar) return {0, 0, false, 0};
+    return {lunar->year, lunar->month, lunar->leap, lunar->day};
+}
+
+inline std::int32_t day_number(SolarDate date) {
+    return detail::day_number(date.year, date.month, date.day);
 }
 
 // A run of consecutive days on which the two calendars differ.
@@ -56,4 +55,4 @@ inline Comparison compare_with_icu(std::int32_t first_dn, std::int32_t last_dn) 
     return result;
 }
 
-}  // namespace calendar::testing
+}  // namespace lunisolar::testing

@@ -9,7 +9,7 @@
 #include <ostream>
 #include <stdexcept>
 
-namespace calendar::testing {
+namespace lunisolar::testing {
 
 struct IcuLunarDate {
     int year;  // lunar year, counted as the solar year it mostly falls in
@@ -57,4 +57,4 @@ class IcuDangi {
     std::unique_ptr<icu::Calendar> calendar_;
 };
 
-}  // namespace calendar::testing
+}  // namespace lunisolar::testing

@@ -2,17 +2,10 @@
 
 #include <string>
 
-#include "dialogue_driver.h"
 #include "lunar2solar_dialogue.h"
-#include "lunar_to_solar.h"
-#include "solar_to_lunar.h"
+#include "test_support.h"
 
-namespace calendar {
-
-void PrintTo(const SolarDate& d, std::ostream* os) {
-    *os << d.year << '-' << d.month << '-' << d.day << " (day " << d.day_number << ')';
-}
-
+namespace lunisolar {
 namespace {
 
 const std::string Y = "\nYear [1881-2043] : ";
@@ -64,12 +57,18 @@ const DialogueCase dialogue_cases[] = {
     {"day 0 is the day before the month", "1881 1 0 0",
      YMDL + "Lunar date       : 1881[SIN-SAH] SNAKE 1. 0. [GYE-HAE]\n"
             "Solar date       : 1881(4214). 1. 29. SAT\n" + Y},
-    {"a day before 1881-01-01 keeps January 1881", "1881 1 -100 0",
+    {"counting back to 1881-01-01", "1881 1 -28 0",
+     YMDL + "Lunar date       : 1881[SIN-SAH] SNAKE 1. -28. [EUL-MEE]\n"
+            "Solar date       : 1881(4214). 1. 1. SAT\n" + Y},
+    {"a day before 1881-01-01 is a date of 1880", "1881 1 -40 0",
+     YMDL + "Lunar date       : 1881[SIN-SAH] SNAKE 1. -40. [GYE-MEE]\n"
+            "Solar date       : 1880(4213). 12. 20. MON\n" + Y},
+    {"and one far before it", "1881 1 -100 0",
      YMDL + "Lunar date       : 1881[SIN-SAH] SNAKE 1. -100. [GYE-MEE]\n"
-            "Solar date       : 1881(4214). 1. -71. THU\n" + Y},
+            "Solar date       : 1880(4213). 10. 21. THU\n" + Y},
     {"the lowest day", "1881 1 -32768 0",
      YMDL + "Lunar date       : 1881[SIN-SAH] SNAKE 1. -32768. [EUL-MYO]\n"
-            "Solar date       : 1881(4214). 1. -32739. FRI\n" + Y},
+            "Solar date       : 1791(4124). 5. 13. FRI\n" + Y},
     {"a negative day counts back across years", "2043 12 -32768 0",
      YMDL + "Lunar date       : 2043[GYE-HAE] PIG 12. -32768. [GEE-HAE]\n"
             "Solar date       : 1954(4287). 4. 13. TUE\n" + Y},
@@ -105,44 +104,5 @@ TEST(Lunar2SolarDialogue, AnswersEachCaseWithExactlyTheseBytes) {
     }
 }
 
-// Every lunar date of the table, in order (every month of every year, leap months included,
-// every day of the month): the solar dates run on one day at a time from 1881-01-30 to
-// 2044-01-29, and solar_to_lunar brings each one of 1881 to 2043 back.
-TEST(LunarToSolar, EveryLunarDateRoundTrips) {
-    std::int32_t expected_dn = EPOCH_DAY_NUMBER;
-    for (std::int16_t year = FIRST_YEAR; year <= LAST_YEAR; ++year) {
-        const std::size_t row = row_index(year);
-        for (std::int16_t slot = 0; slot < month_count(lunar_month_table[row]); ++slot) {
-            const MonthCode code = lunar_month_table[row][static_cast<std::size_t>(slot)];
-            const std::int16_t month = month_of_slot(row, slot);
-            const bool leap = is_leap_code(code);
-            for (std::int16_t day = 1; day <= slot_days(code); ++day) {
-                const SolarDate solar = lunar_to_solar(year, month, day, leap);
-                ASSERT_EQ(solar.day_number, expected_dn) << year << '-' << month << '-' << day;
-                ASSERT_EQ(day_number(solar.year, solar.month, solar.day), expected_dn);
-                ASSERT_GE(solar.day, 1);
-                ASSERT_LE(solar.day,
-                          set_february(solar.year)[static_cast<std::size_t>(solar.month - 1)]);
-                ++expected_dn;
-                if (solar.year > LAST_YEAR) continue;
-                const LunarDate back = solar_to_lunar(solar.year, solar.month, solar.day).first;
-                ASSERT_EQ(back, (LunarDate{year, month, day, slot, leap}))
-                    << year << '-' << month << '-' << day << (leap ? " leap" : "");
-            }
-        }
-    }
-    EXPECT_EQ(expected_dn - 1, day_number(2044, 1, 29));
-    EXPECT_EQ(lunar_to_solar(2043, 12, 30, false),
-              (SolarDate{2044, 1, 29, day_number(2044, 1, 29)}));
-}
-
-TEST(LunarToSolar, DatesOfNote) {
-    EXPECT_EQ(lunar_to_solar(2016, 1, 1, false), (SolarDate{2016, 2, 8, day_number(2016, 2, 8)}));
-    EXPECT_EQ(lunar_to_solar(2033, 11, 1, true),
-              (SolarDate{2033, 12, 22, day_number(2033, 12, 22)}));
-    EXPECT_EQ(lunar_to_solar(1881, 1, -100, false),
-              (SolarDate{1881, 1, -71, day_number(1881, 1, -71)}));
-}
-
 }  // namespace
-}  // namespace calendar
+}  // namespace lunisolar

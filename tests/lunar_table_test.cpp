@@ -1,12 +1,12 @@
-#include "lunar_table.h"
-
+// The month table read back: the format of every row, and what the converters' years hold.
 #include <gtest/gtest.h>
+#include <lunisolar/calendar.h>
 
 #include <map>
 #include <string>
 #include <vector>
 
-namespace calendar {
+namespace lunisolar::detail {
 namespace {
 
 std::string codes_of(std::int16_t year) {
@@ -17,14 +17,8 @@ std::string codes_of(std::int16_t year) {
     return s;
 }
 
-TEST(LunarTable, ShapeAndBounds) {
-    EXPECT_EQ(YEAR_COUNT, 163u);
-    EXPECT_EQ(sizeof lunar_month_table, 2119u);  // 163 rows of 13 one-byte codes
-    EXPECT_EQ(year_start[YEAR_COUNT], 59534);
-}
-
 TEST(LunarTable, EveryRowKeepsTheRowInvariants) {
-    for (std::size_t r = 0; r < YEAR_COUNT; ++r) {
+    for (std::size_t r = 0; r < TABLE_YEARS; ++r) {
         const LunarYearRow& row = lunar_month_table[r];
         int regular = 0;
         int leap = 0;
@@ -57,7 +51,7 @@ TEST(LunarTable, SlotDaysAndTheShortcutsForTheirLengths) {
     for (const LunarYearRow& row : lunar_month_table) {
         int sum = 0;
         for (const MonthCode code : row) sum += static_cast<int>(code);
-        EXPECT_EQ(lunar_year_days(row), sum + (month_count(row) == 13 ? 362 : 336));
+        EXPECT_EQ(row_days(row), sum + (month_count(row) == 13 ? 362 : 336));
     }
 }
 
@@ -78,9 +72,9 @@ TEST(LunarTable, LeapMonthsAndYearLengthsAreThoseOfTheKoreanCalendar) {
 }
 
 TEST(LunarTable, NeverFourLongOrThreeShortMonthsInARow) {
-    std::vector<int> lengths;  // every month of the table in time order
-    for (const LunarYearRow& row : lunar_month_table) {
-        for (const MonthCode code : row) {
+    std::vector<int> lengths;  // every month of the converters' years in time order
+    for (std::size_t r = 0; r < YEAR_COUNT; ++r) {
+        for (const MonthCode code : lunar_month_table[r]) {
             if (code != MonthCode::NO_MONTH) lengths.push_back(slot_days(code));
         }
     }
@@ -110,7 +104,7 @@ TEST(LunarTable, RowsOfNote) {
 }
 
 TEST(LunarTable, MonthsAndSlotsMapBothWays) {
-    for (std::size_t r = 0; r < YEAR_COUNT; ++r) {
+    for (std::size_t r = 0; r < TABLE_YEARS; ++r) {
         for (std::int16_t s = 0; s < month_count(lunar_month_table[r]); ++s) {
             const std::int16_t month = month_of_slot(r, s);
             const bool leap = is_leap_code(lunar_month_table[r][static_cast<std::size_t>(s)]);
@@ -126,4 +120,4 @@ TEST(LunarTable, MonthsAndSlotsMapBothWays) {
 }
 
 }  // namespace
-}  // namespace calendar
+}  // namespace lunisolar::detail

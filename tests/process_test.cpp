@@ -16,11 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "lunar_table.h"
-#include "solar.h"
+#include "test_support.h"
 #include "transcript_rules.h"
 
-namespace calendar {
+namespace lunisolar {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -191,16 +190,10 @@ struct Program {
 std::string every_solar_date(int copies) {
     std::string input;
     for (int copy = 0; copy < copies; ++copy) {
-        for (std::int16_t year = FIRST_YEAR; year <= LAST_YEAR; ++year) {
-            const MonthLengths lengths = set_february(year);
-            for (std::int16_t month = 1; month <= 12; ++month) {
-                const std::int16_t first = year == FIRST_YEAR && month == 1 ? 30 : 1;
-                for (int day = first; day <= lengths[static_cast<std::size_t>(month - 1)]; ++day) {
-                    input += std::to_string(year) + ' ' + std::to_string(month) + ' ' +
-                             std::to_string(day) + '\n';
-                }
-            }
-        }
+        testing::for_each_solar_date(first_solar_day, {2043, 12, 31}, [&](SolarDate d) {
+            input += std::to_string(d.year) + ' ' + std::to_string(d.month) + ' ' +
+                     std::to_string(d.day) + '\n';
+        });
     }
     return input + "0\n";
 }
@@ -208,21 +201,10 @@ std::string every_solar_date(int copies) {
 std::string every_lunar_date(int copies) {
     std::string input;
     for (int copy = 0; copy < copies; ++copy) {
-        for (std::size_t row = 0; row < YEAR_COUNT; ++row) {
-            for (std::int16_t slot = 0; slot < month_count(lunar_month_table[row]); ++slot) {
-                const MonthCode code = lunar_month_table[row][static_cast<std::size_t>(slot)];
-                std::string date = std::to_string(FIRST_YEAR + static_cast<int>(row));
-                date += ' ';
-                date += std::to_string(month_of_slot(row, slot));
-                date += ' ';
-                const std::string leap = is_leap_code(code) ? " 1\n" : " 0\n";
-                for (int day = 1; day <= slot_days(code); ++day) {
-                    input += date;
-                    input += std::to_string(day);
-                    input += leap;
-                }
-            }
-        }
+        testing::for_each_lunar_date(1881, 2043, [&](LunarDate d) {
+            input += std::to_string(d.year) + ' ' + std::to_string(d.month) + ' ' +
+                     std::to_string(d.day) + (d.leap ? " 1\n" : " 0\n");
+        });
     }
     return input + "0\n";
 }
@@ -356,4 +338,4 @@ TEST(Programs, GarbageEndsQuicklyAndTheOutputKeepsTheRules) {
 }
 
 }  // namespace
-}  // namespace calendar
+}  // namespace lunisolar

@@ -9,8 +9,9 @@
 #include <string>
 
 #include "icu_comparison.h"
+#include "test_support.h"
 
-namespace calendar {
+namespace lunisolar {
 namespace {
 
 struct Holiday {
@@ -24,7 +25,7 @@ SolarDate parse_iso_date(const std::string& text) {
     const auto year = static_cast<std::int16_t>(std::stoi(text.substr(0, 4)));
     const auto month = static_cast<std::int16_t>(std::stoi(text.substr(5, 2)));
     const auto day = static_cast<std::int16_t>(std::stoi(text.substr(8, 2)));
-    return {year, month, day, day_number(year, month, day)};
+    return {year, month, day};
 }
 
 std::vector<Holiday> published_holidays() {
@@ -46,17 +47,11 @@ std::vector<Holiday> published_holidays() {
 
 TEST(PublishedHolidays, BothConvertersGiveEverySeollalAndChuseok) {
     const std::vector<Holiday> holidays = published_holidays();
-    ASSERT_EQ(holidays.size(), 2 * YEAR_COUNT);
+    ASSERT_EQ(holidays.size(), 2 * detail::YEAR_COUNT);
     for (const Holiday& h : holidays) {
-        EXPECT_EQ(lunar_to_solar(h.lunar_year, h.month, h.day, false), h.solar)
-            << "lunar " << h.lunar_year << '-' << h.month << '-' << h.day;
-        const LunarDate lunar = solar_to_lunar(h.solar.year, h.solar.month, h.solar.day).first;
-        EXPECT_EQ(lunar.year, h.lunar_year)
-            << h.solar.year << '-' << h.solar.month << '-' << h.solar.day;
-        EXPECT_EQ(lunar.month, h.month)
-            << h.solar.year << '-' << h.solar.month << '-' << h.solar.day;
-        EXPECT_EQ(lunar.day, h.day) << h.solar.year << '-' << h.solar.month << '-' << h.solar.day;
-        EXPECT_FALSE(lunar.leap);
+        const LunarDate lunar{h.lunar_year, h.month, h.day, false};
+        EXPECT_EQ(to_solar(lunar), h.solar);
+        EXPECT_EQ(to_lunar(h.solar), lunar);
     }
 }
 
@@ -80,7 +75,7 @@ constexpr KnownMonth months_icu_departs_in[] = {
 // Our date of a day in one of those months, or nothing.
 std::optional<testing::IcuLunarDate> known_departure(std::int32_t dn) {
     for (const KnownMonth& k : months_icu_departs_in) {
-        const std::int32_t first = day_number(k.solar_year, k.solar_month, k.solar_day);
+        const std::int32_t first = detail::day_number(k.solar_year, k.solar_month, k.solar_day);
         if (dn >= first && dn < first + k.days) {
             return testing::IcuLunarDate{k.lunar_year, k.month, k.leap, dn - first + 1};
         }
@@ -93,10 +88,11 @@ TEST(IcuDangiCalendar, AgreesOnEveryDayButTheKnownDepartures) {
     int compared = 0;
     int agreed = 0;
     int departed = 0;
-    for (std::int32_t dn = EPOCH_DAY_NUMBER; dn <= day_number(2044, 1, 29); ++dn) {
+    for (std::int32_t dn = testing::day_number(first_solar_day);
+         dn <= testing::day_number(last_solar_day); ++dn) {
         const testing::IcuLunarDate ours = testing::our_lunar_date(dn);
         const testing::IcuLunarDate theirs = icu.lunar_date(dn);
-        const SolarDate solar = solar_date_of_day_number(dn);
+        const SolarDate solar = solar_date(detail::sys_days_of(dn));
         ++compared;
         if (const auto known = known_departure(dn)) {
             ++departed;
@@ -116,4 +112,4 @@ TEST(IcuDangiCalendar, AgreesOnEveryDayButTheKnownDepartures) {
 }
 
 }  // namespace
-}  // namespace calendar
+}  // namespace lunisolar

@@ -2,17 +2,10 @@
 
 #include <string>
 
-#include "dialogue_driver.h"
 #include "solar2lunar_dialogue.h"
-#include "solar_to_lunar.h"
+#include "test_support.h"
 
-namespace calendar {
-
-void PrintTo(const LunarDate& d, std::ostream* os) {
-    *os << d.year << '-' << d.month << '-' << d.day << " slot " << d.slot
-        << (d.leap ? " leap" : "");
-}
-
+namespace lunisolar {
 namespace {
 
 const std::string Y = "\nYear [1881-2043] : ";
@@ -37,7 +30,12 @@ const DialogueCase dialogue_cases[] = {
            "Lunar date       : 1881 [SIN-SAH, SNAKE] 1. 1. GAP-JAH\n" + Y},
     {"the day before the table, silently refused", "1881 1 29", YMD + Y},
     {"a negative January day of 1881, silently refused", "1881 1 -5", YMD + Y},
-    {"a month below 1 in 1881 asks no day", "1881 0 1881 -3", Y + M + Y + M + Y},
+    {"a month below 1 in 1881 is read with its day, then refused silently", "1881 0 15\n2016 2 8",
+     YMD + YMD + "Solar date       : 2016. 2. 8. MON\n"
+                 "Lunar date       : 2016 [BYEONG-SIN, MONKEY] 1. 1. GYEONG-SIN\n" + Y},
+    {"a bad day after a month below 1 in 1881", "1881 -3 x\n1881 1 29", YMD + ERROR + YMD + Y},
+    {"a day too large for 16 bits after a month below 1 in 1881", "1881 0 40000 7\n1881 1 29",
+     YMD + ERROR + YMD + Y},
     {"no February 29 in 1881", "1881 2 29", YMD + ERROR + Y},
     {"no February 29 in 1900", "1900 2 29", YMD + ERROR + Y},
     {"February 29 of 2000", "2000 2 29",
@@ -71,12 +69,11 @@ const DialogueCase dialogue_cases[] = {
     {"a negative day counts back", "2043 1 -32768",
      YMD + "Solar date       : 2043. 1. -32768. TUE\n"
            "Lunar date       : 1953 [GYE-SAH, SNAKE] 3. 1. EUL-MEE\n" + Y},
-    {"counting back before the table gives lunar day 0 or less", "1881 2 -5",
-     YMD + "Solar date       : 1881. 2. -5. WED\n"
-           "Lunar date       : 1881 [SIN-SAH, SNAKE] 1. -3. GYEONG-SIN\n" + Y},
-    {"counting back far before the table", "1882 1 -32768",
-     YMD + "Solar date       : 1882. 1. -32768. FRI\n"
-           "Lunar date       : 1881 [SIN-SAH, SNAKE] 1. -32432. SIN-MYO\n" + Y},
+    {"counting back to the table's first day", "1881 2 -1",
+     YMD + "Solar date       : 1881. 2. -1. SUN\n"
+           "Lunar date       : 1881 [SIN-SAH, SNAKE] 1. 1. GAP-JAH\n" + Y},
+    {"counting back before the table is refused silently", "1881 2 -2", YMD + Y},
+    {"counting back far before the table", "1882 1 -32768", YMD + Y},
     {"the year before the table ends the program", "1880 1 30", Y},
     {"the year after the table ends the program", "2044\n2000 1 1", Y},
     {"a year never wraps to 16 bits", "67417 1 30", Y},
@@ -113,87 +110,15 @@ TEST(Solar2LunarDialogue, AnswersEachCaseWithExactlyTheseBytes) {
     }
 }
 
-// The lunar year, month and day as the table lays them out, by walking every year total and
-// every slot from the table's first day.
-LunarDate walk_the_table(std::int32_t dn) {
-    std::int32_t offset = dn - EPOCH_DAY_NUMBER + 1;
-    std::size_t r = 0;
-    while (r + 1 < YEAR_COUNT && offset > year_days[r]) offset -= year_days[r++];
-    const LunarYearRow& row = lunar_month_table[r];
-    std::int16_t month = 0;
-    std::int16_t slot = 0;
-    for (;; ++slot) {
-        const MonthCode code = row[static_cast<std::size_t>(slot)];
-        if (is_regular_code(code)) ++month;
-        if (slot_days(code) >= offset) break;
-        offset -= slot_days(code);
-    }
-    return {static_cast<std::int16_t>(FIRST_YEAR + static_cast<std::int16_t>(r)), month,
-            static_cast<std::int16_t>(offset), slot,
-            is_leap_code(row[static_cast<std::size_t>(slot)])};
-}
-
-// Every solar date from 1881-01-30 to 2043-12-31, in order: the lunar date advances one day at
-// a time, the leap mark and the month number follow the table, and the lookup agrees with a
-// plain walk over the year totals and the slots.
-TEST(SolarToLunar, EveryDayOfTheRangeFollowsTheDayBefore) {
-    LunarDate previous = solar_to_lunar(1881, 1, 29).first;
-    EXPECT_EQ(previous, (LunarDate{1881, 1, 0, 0, false}));
-    std::int32_t days = 0;
-    for (std::int16_t year = 1881; year <= 2043; ++year) {
-        const MonthLengths lengths = set_february(year);
-        for (std::int16_t month = 1; month <= 12; ++month) {
-            const std::int16_t first = year == 1881 && month == 1 ? 30 : 1;
-            for (std::int16_t day = first; day <= lengths[static_cast<std::size_t>(month - 1)];
-                 ++day) {
-                const auto [lunar, dn] = solar_to_lunar(year, month, day);
-                ASSERT_EQ(dn, day_number(year, month, day));
-                ASSERT_EQ(lunar, walk_the_table(dn)) << year << '-' << month << '-' << day;
-                const std::size_t row = row_index(lunar.year);
-                const MonthCode code = lunar_month_table[row][static_cast<std::size_t>(lunar.slot)];
-                ASSERT_EQ(lunar.leap, is_leap_code(code));
-                ASSERT_EQ(lunar.month, month_of_slot(row, lunar.slot));
-                ASSERT_LE(lunar.day, slot_days(code));
-                const bool next_day = lunar.year == previous.year && lunar.slot == previous.slot &&
-                                      lunar.day == previous.day + 1;
-                const bool next_month =
-                    lunar.day == 1 &&
-                    previous.day == slot_days(lunar_month_table[row_index(
-                                        previous.year)][static_cast<std::size_t>(previous.slot)]) &&
-                    ((lunar.year == previous.year && lunar.slot == previous.slot + 1) ||
-                     (lunar.year == previous.year + 1 && lunar.slot == 0));
-                ASSERT_TRUE(next_day || next_month || (days == 0 && lunar.day == 1))
-                    << year << '-' << month << '-' << day;
-                previous = lunar;
-                ++days;
-            }
-        }
-    }
-    EXPECT_EQ(days, day_number(2043, 12, 31) - EPOCH_DAY_NUMBER + 1);
-    EXPECT_EQ(previous, (LunarDate{2043, 12, 1, 11, false}));
-}
-
-TEST(SolarToLunar, DatesOfNote) {
-    EXPECT_EQ(solar_to_lunar(2016, 2, 8).first, (LunarDate{2016, 1, 1, 0, false}));
-    EXPECT_EQ(solar_to_lunar(2016, 2, 7).first, (LunarDate{2015, 12, 29, 11, false}));
-    EXPECT_EQ(solar_to_lunar(2033, 12, 22).first, (LunarDate{2033, 11, 1, 11, true}));
-    EXPECT_EQ(solar_to_lunar(2033, 9, 23).first.leap, false);  // no leap month after month 7
-}
-
 // A piped batch of every date of the range: one result a date, the last one whole.
 TEST(Solar2LunarDialogue, ABatchOfEveryDateComesOutWhole) {
     std::string input;
     int dates = 0;
-    for (std::int16_t year = 1881; year <= 2043; ++year) {
-        const MonthLengths lengths = set_february(year);
-        for (std::int16_t month = 1; month <= 12; ++month) {
-            for (int day = 1; day <= lengths[static_cast<std::size_t>(month - 1)]; ++day) {
-                input += std::to_string(year) + ' ' + std::to_string(month) + ' ' +
-                         std::to_string(day) + '\n';
-                ++dates;
-            }
-        }
-    }
+    testing::for_each_solar_date({1881, 1, 1}, {2043, 12, 31}, [&](SolarDate d) {
+        input += std::to_string(d.year) + ' ' + std::to_string(d.month) + ' ' +
+                 std::to_string(d.day) + '\n';
+        ++dates;
+    });
     const auto [output, written] = testing::converse(solar2lunar_dialogue, input);
     EXPECT_TRUE(written);
     std::size_t results = 0;
@@ -206,4 +131,4 @@ TEST(Solar2LunarDialogue, ABatchOfEveryDateComesOutWhole) {
 }
 
 }  // namespace
-}  // namespace calendar
+}  // namespace lunisolar

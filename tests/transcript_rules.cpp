@@ -1,12 +1,11 @@
 #include "transcript_rules.h"
 
+#include <lunisolar/calendar.h>
+
 #include <optional>
 #include <span>
 
-#include "lunar_to_solar.h"
-#include "solar_to_lunar.h"
-
-namespace calendar::testing {
+namespace lunisolar::testing {
 namespace {
 
 constexpr std::string_view YEAR_PROMPT = "\nYear [1881-2043] : ";
@@ -61,23 +60,39 @@ class Cursor {
     std::string_view rest_;
 };
 
+using detail::animal_names;
+using detail::branch_names;
+using detail::FIRST_YEAR;
+using detail::LAST_YEAR;
+using detail::stem_names;
+using detail::weekday_names;
+
 std::int16_t short_of(std::int32_t v) { return static_cast<std::int16_t>(v); }
 
+// A solar date as the dialogues take it: a real month, a day no later than its last, and a
+// day of 0 or less counting back from the first.
 bool valid_solar_day(std::int32_t y, std::int32_t m, std::int32_t d) {
-    return m >= 1 && m <= 12 && y >= 1 && y <= 9999 && d >= INT16_MIN &&
-           d <= set_february(short_of(y))[static_cast<std::size_t>(m - 1)];
+    return y >= 1 && y <= 9999 && d >= INT16_MIN && d <= solar_month_days(short_of(y), short_of(m));
+}
+
+struct DayNames {
+    std::size_t weekday;
+    Ganji day;
+};
+DayNames names_of(std::int32_t dn) {
+    const std::chrono::sys_days day = detail::sys_days_of(dn);
+    return {std::chrono::weekday{day}.c_encoding(), day_ganji(day)};
 }
 
 // The day number of a lunar date of the table (leap: the leap month after month `m`), when the
-// table has that month and the day is no later than its last day.
+// table has that month and the day is no later than its last day; a day of 0 or less counts
+// back from the month's first day.
 std::optional<std::int32_t> lunar_day_number(std::int32_t y, std::int32_t m, std::int32_t d,
                                              bool leap) {
-    if (y < FIRST_YEAR || y > LAST_YEAR || m < 1 || m > 12 || d < INT16_MIN) return std::nullopt;
-    const std::size_t row = row_index(short_of(y));
-    if (leap && leap_slot[row] != m) return std::nullopt;
-    const auto slot = static_cast<std::size_t>(slot_of_month(row, short_of(m), leap));
-    if (d > slot_days(lunar_month_table[row][slot])) return std::nullopt;
-    return lunar_to_solar(short_of(y), short_of(m), short_of(d), leap).day_number;
+    if (y < FIRST_YEAR || y > LAST_YEAR || d < INT16_MIN) return std::nullopt;
+    const std::optional<SolarDate> first = to_solar({short_of(y), short_of(m), 1, leap});
+    if (!first || d > lunar_month_days(short_of(y), short_of(m), leap)) return std::nullopt;
+    return detail::day_number(first->year, first->month, first->day + d - 1);
 }
 
 std::string solar2lunar_result(Cursor& c) {
@@ -107,28 +122,22 @@ std::string solar2lunar_result(Cursor& c) {
     const auto day_branch = c.name(branch_names);
     if (!day_branch || !c.take("\n")) return "a day branch";
 
-    if (*y < FIRST_YEAR || *y > LAST_YEAR || !valid_solar_day(*y, *m, *d) ||
-        (*y == FIRST_YEAR && *m == 1 && *d < 30)) {
+    if (*y < FIRST_YEAR || *y > LAST_YEAR || !valid_solar_day(*y, *m, *d)) {
         return "a solar date the dialogue refuses";
     }
-    const std::int32_t dn = day_number(short_of(*y), short_of(*m), short_of(*d));
-    if (*weekday != weekday_index(dn)) return "the weekday";
-    if (*day_stem != day_stem_index(dn) || *day_branch != day_branch_index(dn)) {
-        return "the day's names";
-    }
+    const std::int32_t dn = detail::day_number(*y, *m, *d);
+    if (dn < detail::EPOCH_DAY_NUMBER) return "a solar date before the table";
+    const DayNames names = names_of(dn);
+    if (*weekday != names.weekday) return "the weekday";
+    if (*day_stem != names.day.stem || *day_branch != names.day.branch) return "the day's names";
     if (*ly < FIRST_YEAR || *ly > LAST_YEAR) return "a lunar year outside the table";
-    if (*stem != year_stem_index(short_of(*ly)) || *branch != year_branch_index(short_of(*ly)) ||
-        *animal != *branch) {
+    const Ganji year = year_ganji(short_of(*ly));
+    if (*stem != year.stem || *branch != year.branch || *animal != *branch) {
         return "the year's names";
     }
-    // The lunar date converted back is the solar date; a day before the table counts back
-    // from lunar 1881-01-01.
-    const std::optional<std::int32_t> back =
-        *ld >= 1
-            ? lunar_day_number(*ly, *lm, *ld, leap)
-            : (*ly == FIRST_YEAR && *lm == 1 && !leap ? std::optional(EPOCH_DAY_NUMBER + *ld - 1)
-                                                      : std::nullopt);
-    if (back != dn) return "a lunar date that is not the solar date's";
+    // The lunar date converted back is the solar date.
+    if (*ld < 1 || lunar_day_number(*ly, *lm, *ld, leap) != dn)
+        return "a lunar date that is not the solar date's";
     return {};
 }
 
@@ -161,19 +170,16 @@ std::string lunar2solar_result(Cursor& c) {
     if (!weekday || !c.take("\n")) return "the weekday";
 
     if (*ly < FIRST_YEAR || *ly > LAST_YEAR) return "a lunar year outside the table";
-    if (*stem != year_stem_index(short_of(*ly)) || *branch != year_branch_index(short_of(*ly)) ||
-        *animal != *branch) {
+    const Ganji year = year_ganji(short_of(*ly));
+    if (*stem != year.stem || *branch != year.branch || *animal != *branch) {
         return "the year's names";
     }
-    if (!valid_solar_day(*y, *m, *d) || (*d < 1 && (*y != 1881 || *m != 1))) {
-        return "a solar date that does not exist";
-    }
-    if (*dangi != *y + DANGI_OFFSET) return "the Dangi year";
-    const std::int32_t dn = day_number(short_of(*y), short_of(*m), short_of(*d));
-    if (*weekday != weekday_index(dn)) return "the weekday";
-    if (*day_stem != day_stem_index(dn) || *day_branch != day_branch_index(dn)) {
-        return "the day's names";
-    }
+    if (!valid_solar_day(*y, *m, *d) || *d < 1) return "a solar date that does not exist";
+    if (*dangi != *y + 2333) return "the Dangi year";
+    const std::int32_t dn = detail::day_number(*y, *m, *d);
+    const DayNames names = names_of(dn);
+    if (*weekday != names.weekday) return "the weekday";
+    if (*day_stem != names.day.stem || *day_branch != names.day.branch) return "the day's names";
     // The lunar date is a month of the table (its leap flag is not shown: either one may be
     // meant) whose day converts to the solar date...
     if (lunar_day_number(*ly, *lm, *ld, false) != dn &&
@@ -181,9 +187,10 @@ std::string lunar2solar_result(Cursor& c) {
         return "a solar date that is not the lunar date's";
     }
     // ... and a solar date of the range converts back to the same lunar date.
-    if (*ld >= 1 && *d >= 1 && *y <= LAST_YEAR) {
-        const LunarDate back = solar_to_lunar(short_of(*y), short_of(*m), short_of(*d)).first;
-        if (back.year != *ly || back.month != *lm || back.day != *ld) {
+    if (*ld >= 1) {
+        const std::optional<LunarDate> back =
+            to_lunar(SolarDate{short_of(*y), short_of(*m), short_of(*d)});
+        if (!back || back->year != *ly || back->month != *lm || back->day != *ld) {
             return "a solar date that converts back to another lunar date";
         }
     }
@@ -201,7 +208,7 @@ std::string check_solar2lunar_transcript(std::string_view output) {
         if (c.take(INPUT_ERROR)) continue;
         if (!c.take(MONTH_PROMPT)) return "no Month prompt" + c.where();
         if (c.empty()) return {};
-        if (c.at(YEAR_PROMPT) || c.take(INPUT_ERROR)) continue;
+        if (c.take(INPUT_ERROR)) continue;
         if (!c.take(SOLAR_DAY_PROMPT)) return "no Day prompt" + c.where();
         if (c.empty()) return {};
         if (c.at(YEAR_PROMPT) || c.take(INPUT_ERROR)) continue;
@@ -231,4 +238,4 @@ std::string check_lunar2solar_transcript(std::string_view output) {
     }
 }
 
-}  // namespace calendar::testing
+}  // namespace lunisolar::testing

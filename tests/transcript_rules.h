@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-namespace calendar::testing {
+namespace lunisolar::testing {
 
 // Empty when `output` keeps the rules of solar2lunar, else what breaks them and where.
 std::string check_solar2lunar_transcript(std::string_view output);
 // Likewise for lunar2solar.
 std::string check_lunar2solar_transcript(std::string_view output);
 
-}  // namespace calendar::testing
+}  // namespace lunisolar::testing

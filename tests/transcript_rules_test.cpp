@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "dialogue_driver.h"
 #include "lunar2solar_dialogue.h"
 #include "solar2lunar_dialogue.h"
+#include "test_support.h"
 
-namespace calendar::testing {
+namespace lunisolar::testing {
 namespace {
 
 const std::string S2L_INPUT =
@@ -60,7 +60,7 @@ TEST(TranscriptRules, CatchALunar2SolarOutputThatBreaksThem) {
         {"2044(4377). 1. 29.", "2044(4377). 1. 30."},          // past the lunar month
         {"[SIN-SAH] SNAKE 7. 1. [SIN-MYO]", "[SIN-SAH] SNAKE 7. 1. [SIN-OH]"},
         {"Leap Month [0/1] : Lunar", "Lunar"},
-        {"1881(4214). 1. -71.", "1881(4214). 2. -71."},  // a counted-back day elsewhere
+        {"1880(4213). 10. 21.", "1880(4213). 10. 22."},  // a counted-back day off
     };
     for (const auto& [from, to] : faults) {
         EXPECT_NE(check_lunar2solar_transcript(replaced(good, from, to)), "")
@@ -69,4 +69,4 @@ TEST(TranscriptRules, CatchALunar2SolarOutputThatBreaksThem) {
 }
 
 }  // namespace
-}  // namespace calendar::testing
+}  // namespace lunisolar::testing

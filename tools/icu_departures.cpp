@@ -1,6 +1,6 @@
 // Prints the days on which our calendar and ICU's Korean calendar differ, as a Markdown table.
 //
-//     icu_departures [FIRST LAST]      dates as YYYY-MM-DD, 1881-01-30 to 2044-01-29
+//     icu_departures [FIRST LAST]      dates as YYYY-MM-DD within the table
 #include <charconv>
 #include <iomanip>
 #include <iostream>
@@ -13,7 +13,8 @@
 
 namespace {
 
-using calendar::SolarDate;
+using lunisolar::SolarDate;
+using lunisolar::testing::day_number;
 
 // A number of exactly `digits` digits at the front of `text`, taken off it.
 bool take_number(std::string_view& text, std::size_t digits, int& value) {
@@ -35,24 +36,25 @@ bool parse_date(std::string_view text, std::int32_t& dn) {
     int m = 0;
     int d = 0;
     if (!take_number(text, 4, y) || !take_dash(text) || !take_number(text, 2, m) ||
-        !take_dash(text) || !take_number(text, 2, d) || !text.empty() || m < 1 || m > 12 || d < 1 ||
-        d > calendar::set_february(static_cast<std::int16_t>(y))[static_cast<std::size_t>(m - 1)]) {
+        !take_dash(text) || !take_number(text, 2, d) || !text.empty()) {
         return false;
     }
-    dn = calendar::day_number(static_cast<std::int16_t>(y), static_cast<std::int16_t>(m),
-                              static_cast<std::int16_t>(d));
+    const SolarDate date{static_cast<std::int16_t>(y), static_cast<std::int16_t>(m),
+                         static_cast<std::int16_t>(d)};
+    if (!lunisolar::is_valid(date)) return false;
+    dn = day_number(date);
     return true;
 }
 
 std::string iso(std::int32_t dn) {
-    const SolarDate s = calendar::solar_date_of_day_number(dn);
+    const SolarDate s = lunisolar::solar_date(lunisolar::detail::sys_days_of(dn));
     std::ostringstream text;
     text << std::setfill('0') << std::setw(4) << s.year << '-' << std::setw(2) << s.month << '-'
          << std::setw(2) << s.day;
     return text.str();
 }
 
-std::string lunar(const calendar::testing::IcuLunarDate& d) {
+std::string lunar(const lunisolar::testing::IcuLunarDate& d) {
     return std::to_string(d.year) + '-' + (d.leap ? "leap " : "") + std::to_string(d.month) + '-' +
            std::to_string(d.day);
 }
@@ -60,25 +62,25 @@ std::string lunar(const calendar::testing::IcuLunarDate& d) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-    const std::int32_t table_first = calendar::EPOCH_DAY_NUMBER;
-    const std::int32_t table_last = calendar::day_number(2044, 1, 29);
+    const std::int32_t table_first = day_number(lunisolar::first_solar_day);
+    const std::int32_t table_last = day_number(lunisolar::last_solar_day);
     std::int32_t first = table_first;
     std::int32_t last = table_last;
     const std::vector<std::string_view> args(argv, argv + argc);
     if (argc != 1 && (argc != 3 || !parse_date(args[1], first) || !parse_date(args[2], last) ||
                       first < table_first || last > table_last || first > last)) {
-        std::cerr << "usage: " << args[0]
-                  << " [FIRST LAST]  (YYYY-MM-DD, 1881-01-30 to 2044-01-29)\n";
+        std::cerr << "usage: " << args[0] << " [FIRST LAST]  (YYYY-MM-DD, " << iso(table_first)
+                  << " to " << iso(table_last) << ")\n";
         return 2;
     }
-    const calendar::testing::Comparison c = calendar::testing::compare_with_icu(first, last);
+    const lunisolar::testing::Comparison c = lunisolar::testing::compare_with_icu(first, last);
     std::cout << "Our calendar against ICU " << U_ICU_VERSION << "'s Korean calendar, "
               << iso(first) << " to " << iso(last) << ": " << c.compared << " days compared, "
               << c.agreed << " agree, " << c.compared - c.agreed << " differ.\n\n";
     if (c.departures.empty()) return 0;
     std::cout << "| from | to | days | ours on the first day | ICU on the first day |\n"
               << "|---|---|---|---|---|\n";
-    for (const calendar::testing::Departure& d : c.departures) {
+    for (const lunisolar::testing::Departure& d : c.departures) {
         std::cout << "| " << iso(d.first) << " | " << iso(d.last) << " | " << d.last - d.first + 1
                   << " | " << lunar(d.ours) << " | " << lunar(d.icu) << " |\n";
     }

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace calendar {
+namespace lunisolar::console {
 namespace {
 
 constexpr std::int32_t held_magnitude = 999'999'999;
@@ -160,4 +160,4 @@ int run_on_standard_streams(const char* program, Dialogue dialogue) {
     return 1;
 }
 
-}  // namespace calendar
+}  // namespace lunisolar::console

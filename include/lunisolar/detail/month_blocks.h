@@ -12,7 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace calendar {
+namespace lunisolar::detail {
 
 inline constexpr std::int32_t BLOCK_DAYS = 16;
 
@@ -97,4 +97,4 @@ struct MonthBlocks {
 //   static_assert(MonthBlocks<start>::months_outlast_blocks());
 //   static_assert(MonthBlocks<start>::finds_every_day());
 
-}  // namespace calendar
+}  // namespace lunisolar::detail

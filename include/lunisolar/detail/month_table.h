@@ -1,4 +1,4 @@
-// The lunar month table: the months of every lunar year from 1881 to 2043.
+// The lunar month table: the months of every lunar year of the calendar, from 1881.
 //
 // Each row holds the 13 slots of one year in calendar order, slot 0 first. A year of twelve
 // months fills slots 0 to 11 with its regular months 1 to 12 and leaves slot 12 as NO_MONTH. A
@@ -6,8 +6,8 @@
 // k, slot k the leap month that follows month k and bears its number, and slots k + 1 to 12
 // months k + 1 to 12. So the month in slot j is the count of regular codes in slots 0 to j.
 //
-// Lunar 1881-01-01 is solar 1881-01-30 (day number EPOCH_DAY_NUMBER), and the table runs on to
-// lunar 2043-12-30, solar 2044-01-29.
+// Lunar 1881-01-01 is solar 1881-01-30 (day number EPOCH_DAY_NUMBER). The converters' years are
+// FIRST_YEAR to LAST_YEAR, 1881 to 2043, which end on solar 2044-01-29.
 #pragma once
 
 #include <algorithm>
@@ -16,10 +16,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "gregorian.h"
 #include "month_blocks.h"
-#include "solar.h"
 
-namespace calendar {
+namespace lunisolar::detail {
 
 enum class MonthCode : std::uint8_t {
     NO_MONTH = 0,     // the 13th slot of a year without a leap month
@@ -29,14 +29,20 @@ enum class MonthCode : std::uint8_t {
     LONG_LEAP = 4,    // leap month of 30 days
 };
 
+// The years of the two converters.
 inline constexpr std::int16_t FIRST_YEAR = 1881;
 inline constexpr std::int16_t LAST_YEAR = 2043;
 inline constexpr std::size_t YEAR_COUNT = LAST_YEAR - FIRST_YEAR + 1;
+
+// The years of the table, which the library converts.
+inline constexpr std::int16_t TABLE_LAST_YEAR = 2043;
+inline constexpr std::size_t TABLE_YEARS = TABLE_LAST_YEAR - FIRST_YEAR + 1;
+
 inline constexpr std::size_t SLOTS_PER_YEAR = 13;
 inline constexpr std::int32_t EPOCH_DAY_NUMBER = 686686;  // solar 1881-01-30, lunar 1881-01-01
 
 using LunarYearRow = std::array<MonthCode, SLOTS_PER_YEAR>;
-using LunarMonthTable = std::array<LunarYearRow, YEAR_COUNT>;
+using LunarMonthTable = std::array<LunarYearRow, TABLE_YEARS>;
 
 constexpr std::int16_t slot_days(MonthCode code) {
     switch (code) {
@@ -56,7 +62,7 @@ constexpr bool is_regular_code(MonthCode code) {
     return code == MonthCode::SHORT_MONTH || code == MonthCode::LONG_MONTH;
 }
 
-constexpr std::int16_t lunar_year_days(const LunarYearRow& row) {
+constexpr std::int16_t row_days(const LunarYearRow& row) {
     std::int16_t days = 0;
     for (const MonthCode code : row) days = static_cast<std::int16_t>(days + slot_days(code));
     return days;
@@ -65,8 +71,6 @@ constexpr std::int16_t lunar_year_days(const LunarYearRow& row) {
 constexpr std::int16_t month_count(const LunarYearRow& row) {
     return row[SLOTS_PER_YEAR - 1] == MonthCode::NO_MONTH ? 12 : 13;
 }
-
-namespace detail {
 
 // The table as it is printed: the year, then its 13 codes, slot 0 first. The rows marked * are
 // those where tables that reckon the new moon at China's meridian (UTC+8) differ: here the
@@ -153,7 +157,7 @@ constexpr bool printed_rows_are_well_formed() {
 
 constexpr LunarMonthTable parse_printed_rows() {
     LunarMonthTable table{};
-    for (std::size_t i = 0; i < YEAR_COUNT && i < std::size(printed_rows); ++i) {
+    for (std::size_t i = 0; i < TABLE_YEARS && i < std::size(printed_rows); ++i) {
         for (std::size_t s = 0; s < SLOTS_PER_YEAR && s < printed_rows[i].codes.size(); ++s) {
             table[i][s] = static_cast<MonthCode>(printed_rows[i].codes[s] - '0');
         }
@@ -161,12 +165,10 @@ constexpr LunarMonthTable parse_printed_rows() {
     return table;
 }
 
-}  // namespace detail
+inline constexpr LunarMonthTable lunar_month_table = parse_printed_rows();
 
-inline constexpr LunarMonthTable lunar_month_table = detail::parse_printed_rows();
-
-static_assert(std::size(detail::printed_rows) == YEAR_COUNT, "one printed row per lunar year");
-static_assert(detail::printed_rows_are_well_formed(),
+static_assert(std::size(printed_rows) == TABLE_YEARS, "one printed row per lunar year");
+static_assert(printed_rows_are_well_formed(),
               "each printed row is the next year with 13 codes from 0 to 4");
 
 // The format of a row: twelve regular months; at most one leap month, never in slot 0; slot 12
@@ -190,32 +192,33 @@ constexpr bool row_is_well_formed(const LunarYearRow& row) {
 static_assert(std::ranges::all_of(lunar_month_table, row_is_well_formed),
               "every row has 12 regular months and at most one leap month");
 
-constexpr std::size_t row_index(std::int16_t lunar_year) {
-    return static_cast<std::size_t>(lunar_year - FIRST_YEAR);
+// The row of a lunar year; TABLE_YEARS or more for a year outside the table, whatever its sign.
+constexpr std::size_t row_index(int lunar_year) {
+    return static_cast<std::size_t>(static_cast<unsigned>(lunar_year - FIRST_YEAR));
 }
 
 // Derived at compile time from the rows, so that a conversion is a few lookups:
 //   year_days[r]     length of the lunar year of row r;
 //   year_start[r]    days from lunar 1881-01-01 to the first day of row r's year
-//                    (year_start[YEAR_COUNT] is the length of the whole table);
+//                    (year_start[TABLE_YEARS] is the length of the whole table);
 //   slot_start[r][s] days from the first day of the year to the first day of slot s
 //                    (slot_start[r][13] is the year's length);
 //   leap_slot[r]     the slot of the year's leap month, 13 when it has none.
 inline constexpr auto year_days = [] {
-    std::array<std::int16_t, YEAR_COUNT> days{};
-    for (std::size_t r = 0; r < YEAR_COUNT; ++r) days[r] = lunar_year_days(lunar_month_table[r]);
+    std::array<std::int16_t, TABLE_YEARS> days{};
+    for (std::size_t r = 0; r < TABLE_YEARS; ++r) days[r] = row_days(lunar_month_table[r]);
     return days;
 }();
 
 inline constexpr auto year_start = [] {
-    std::array<std::int32_t, YEAR_COUNT + 1> start{};
-    for (std::size_t r = 0; r < YEAR_COUNT; ++r) start[r + 1] = start[r] + year_days[r];
+    std::array<std::int32_t, TABLE_YEARS + 1> start{};
+    for (std::size_t r = 0; r < TABLE_YEARS; ++r) start[r + 1] = start[r] + year_days[r];
     return start;
 }();
 
 inline constexpr auto slot_start = [] {
-    std::array<std::array<std::int16_t, SLOTS_PER_YEAR + 1>, YEAR_COUNT> start{};
-    for (std::size_t r = 0; r < YEAR_COUNT; ++r) {
+    std::array<std::array<std::int16_t, SLOTS_PER_YEAR + 1>, TABLE_YEARS> start{};
+    for (std::size_t r = 0; r < TABLE_YEARS; ++r) {
         for (std::size_t s = 0; s < SLOTS_PER_YEAR; ++s) {
             start[r][s + 1] =
                 static_cast<std::int16_t>(start[r][s] + slot_days(lunar_month_table[r][s]));
@@ -225,8 +228,8 @@ inline constexpr auto slot_start = [] {
 }();
 
 inline constexpr auto leap_slot = [] {
-    std::array<std::int16_t, YEAR_COUNT> slot{};
-    for (std::size_t r = 0; r < YEAR_COUNT; ++r) {
+    std::array<std::int16_t, TABLE_YEARS> slot{};
+    for (std::size_t r = 0; r < TABLE_YEARS; ++r) {
         slot[r] = static_cast<std::int16_t>(SLOTS_PER_YEAR);
         for (std::size_t s = 0; s < SLOTS_PER_YEAR; ++s) {
             if (is_leap_code(lunar_month_table[r][s])) slot[r] = static_cast<std::int16_t>(s);
@@ -235,27 +238,13 @@ inline constexpr auto leap_slot = [] {
     return slot;
 }();
 
-// The place of each of the table's years in the sixty-year cycle, by row: a lookup, cheaper
-// than a remainder by 60.
-inline constexpr auto year_cycle = [] {
-    std::array<std::uint8_t, YEAR_COUNT> cycle{};
-    for (std::size_t r = 0; r < YEAR_COUNT; ++r) {
-        cycle[r] = static_cast<std::uint8_t>(
-            year_cycle_index(static_cast<std::int16_t>(FIRST_YEAR + static_cast<int>(r))));
-    }
-    return cycle;
-}();
-
-// The names of a lunar year of the table (a year outside it takes those of its last year).
-constexpr const CycleName& year_name(std::int16_t lunar_year) {
-    const std::size_t row = std::min(row_index(lunar_year), YEAR_COUNT - 1);
-    return sexagenary_cycle[year_cycle[row]];
-}
-
-// The anchor: the table starts on solar 1881-01-30 and ends on 2044-01-29.
+// The anchor: the table starts on solar 1881-01-30, and the converters' years end on 2044-01-29.
 static_assert(day_number(1881, 1, 30) == EPOCH_DAY_NUMBER);
 static_assert(EPOCH_DAY_NUMBER + year_start[YEAR_COUNT] == day_number(2044, 1, 30),
-              "the table ends on solar 2044-01-29");
+              "the converters' years end on solar 2044-01-29");
+static_assert(YEAR_COUNT == 163 && sizeof(LunarYearRow) * YEAR_COUNT == 2119 &&
+                  year_start[YEAR_COUNT] == 59534,
+              "the converters' 163 years: 2,119 one-byte codes, 59,534 days");
 
 // The month number of slot s: the slots before the leap slot hold months 1, 2, ..., and the leap
 // slot and those after it hold the number of the slot before them.
@@ -276,8 +265,8 @@ constexpr std::int16_t slot_of_month(std::size_t row, std::int16_t month, bool l
 // and leap mark, so that a lunar date is a lookup away from the table's first day. A leap mark
 // on a month that the year does not repeat gives the month in the slot after it.
 inline constexpr auto month_first_day = [] {
-    std::array<std::array<std::array<std::int32_t, 2>, 12>, YEAR_COUNT> first{};
-    for (std::size_t r = 0; r < YEAR_COUNT; ++r) {
+    std::array<std::array<std::array<std::int32_t, 2>, 12>, TABLE_YEARS> first{};
+    for (std::size_t r = 0; r < TABLE_YEARS; ++r) {
         for (std::int16_t month = 1; month <= 12; ++month) {
             for (const bool leap : {false, true}) {
                 const auto slot = static_cast<std::size_t>(slot_of_month(r, month, leap));
@@ -308,7 +297,7 @@ inline constexpr std::size_t MONTH_COUNT = [] {
 inline constexpr auto table_months = [] {
     std::array<TableMonth, MONTH_COUNT> months{};
     std::size_t k = 0;
-    for (std::size_t r = 0; r < YEAR_COUNT; ++r) {
+    for (std::size_t r = 0; r < TABLE_YEARS; ++r) {
         for (std::int16_t s = 0; s < month_count(lunar_month_table[r]); ++s) {
             months[k++] = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(s),
                            static_cast<std::uint8_t>(month_of_slot(r, s)),
@@ -329,14 +318,12 @@ inline constexpr auto month_start = [] {
     }
     return start;
 }();
-static_assert(month_start[MONTH_COUNT] == year_start[YEAR_COUNT]);
+static_assert(month_start[MONTH_COUNT] == year_start[TABLE_YEARS]);
 
 // The month and the day within it of a day of the table; `offset` counts days from lunar
-// 1881-01-01 (offset 0), and a day before it lies in the first month, at a negative day.
+// 1881-01-01 (offset 0).
 using TableBlocks = MonthBlocks<month_start>;
 static_assert(TableBlocks::months_outlast_blocks());
 static_assert(TableBlocks::finds_every_day());
 
-constexpr MonthPosition locate(std::int32_t offset) { return TableBlocks::locate(offset); }
-
-}  // namespace calendar
+}  // namespace lunisolar::detail

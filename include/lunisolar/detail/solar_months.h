@@ -1,27 +1,29 @@
-// The solar months that the lunar table spans, January 1881 to January 2044, so that a solar
-// date of those months is a lookup away from a day of the table, and back.
+// The solar months that the lunar table spans, January 1881 to December of the year after its
+// last lunar year, so that a solar date of those months is a lookup away from a day of the
+// table, and back.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
-#include "lunar_table.h"
+#include "gregorian.h"
 #include "month_blocks.h"
-#include "solar.h"
+#include "month_table.h"
 
-namespace calendar {
+namespace lunisolar::detail {
 
 inline constexpr std::int32_t FIRST_OF_1881 = day_number(FIRST_YEAR, 1, 1);
-inline constexpr std::size_t SOLAR_MONTH_COUNT = YEAR_COUNT * 12 + 1;
+inline constexpr std::size_t SOLAR_YEARS = TABLE_YEARS + 1;
+inline constexpr std::size_t SOLAR_MONTH_COUNT = SOLAR_YEARS * 12;
 
 // Days from solar 1881-01-01 to the first of each month, January 1881 first; the last entry is
-// the length of the whole run, up to 2044-02-01.
+// the length of the whole run.
 inline constexpr auto solar_month_start = [] {
     std::array<std::uint16_t, SOLAR_MONTH_COUNT + 1> start{};
     for (std::size_t i = 0; i < start.size(); ++i) {
-        const auto year = static_cast<std::int16_t>(FIRST_YEAR + static_cast<int>(i / 12));
-        const auto month = static_cast<std::int16_t>(i % 12 + 1);
+        const int year = FIRST_YEAR + static_cast<int>(i / 12);
+        const int month = static_cast<int>(i % 12) + 1;
         start[i] = static_cast<std::uint16_t>(day_number(year, month, 1) - FIRST_OF_1881);
     }
     return start;
@@ -44,7 +46,7 @@ inline constexpr auto solar_months = [] {
 using SolarBlocks = MonthBlocks<solar_month_start>;
 static_assert(SolarBlocks::months_outlast_blocks());
 static_assert(SolarBlocks::finds_every_day());
-static_assert(FIRST_OF_1881 + SolarBlocks::DAYS > EPOCH_DAY_NUMBER + year_start[YEAR_COUNT],
+static_assert(FIRST_OF_1881 + SolarBlocks::DAYS > EPOCH_DAY_NUMBER + year_start[TABLE_YEARS],
               "the solar months outlast the table");
 
-}  // namespace calendar
+}  // namespace lunisolar::detail

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <array>
-#include <bit>
+#include <charconv>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -16,9 +16,7 @@
 #include <tuple>
 #include <utility>
 
-#include "short_text.h"
-
-namespace calendar {
+namespace lunisolar::console {
 
 // One number read as "%d" reads it.
 struct Reading {
@@ -39,10 +37,6 @@ namespace detail {
 
 template <typename T>
 concept PrintedNumber = std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char>;
-
-// A text held in a room of fixed size that may be copied whole (the calendar's names).
-template <typename T>
-concept RoomyText = std::same_as<T, ShortText>;
 
 // The text of a format, as a template argument, so that its pieces are known when the program
 // is compiled.
@@ -155,8 +149,6 @@ class Console {
     static constexpr std::size_t most_size(const T& value) {
         if constexpr (detail::PrintedNumber<T>) {
             return NUMBER_SIZE;
-        } else if constexpr (detail::RoomyText<T>) {
-            return ShortText::CAPACITY;
         } else {
             return std::string_view(value).size();
         }
@@ -176,56 +168,14 @@ class Console {
         } else {
             static_assert(Conversion == 's' && std::convertible_to<T, std::string_view>,
                           "\"%s\" prints a text");
-            if constexpr (detail::RoomyText<T>) {
-                // Copied whole, in one move; the bytes past the text are overwritten by what
-                // follows it.
-                std::memcpy(out, value.data(), ShortText::CAPACITY);
-                return out + value.size();
-            } else {
-                const std::string_view text(value);
-                std::memcpy(out, text.data(), text.size());
-                return out + text.size();
-            }
+            const std::string_view text(value);
+            std::memcpy(out, text.data(), text.size());
+            return out + text.size();
         }
     }
 
-    // The digits are counted first, then made two at a time from the right, straight into the
-    // output: building them in a scratch and copying it whole would read back bytes that were
-    // just written in small pieces, which the processor cannot forward and so waits for.
     static char* put_number(char* out, std::int32_t value) {
-        static constexpr std::string_view pairs =
-            "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-            "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-            "8081828384858687888990919293949596979899";
-        auto magnitude = static_cast<std::uint32_t>(value);
-        if (value < 0) {
-            *out++ = '-';
-            magnitude = 0u - magnitude;
-        }
-        char* const end = out + digit_count(magnitude);
-        char* at = end;
-        while (magnitude >= 100) {
-            const std::uint32_t pair = magnitude % 100;
-            magnitude /= 100;
-            at -= 2;
-            std::memcpy(at, pairs.data() + 2 * std::size_t{pair}, 2);
-        }
-        if (magnitude >= 10) {
-            std::memcpy(at - 2, pairs.data() + 2 * std::size_t{magnitude}, 2);
-        } else {
-            at[-1] = static_cast<char>('0' + magnitude);
-        }
-        return end;
-    }
-
-    // The number of decimal digits of `n`. With b bits, n lies in [2^(b-1), 2^b), and
-    // g = floor(b * log10 2) (1233 / 4096 is log10 2 within 0.01%) is either its number of
-    // digits or one less, one less exactly when n reaches 10^g. 0 is counted as 1, like 1.
-    static constexpr std::array<std::uint32_t, 10> powers_of_ten = {
-        1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000, 1'000'000'000};
-    static constexpr std::size_t digit_count(std::uint32_t n) {
-        const auto guess = static_cast<std::size_t>((std::bit_width(n | 1) * 1233) >> 12);
-        return guess + ((n | 1) >= powers_of_ten[guess] ? 1 : 0);
+        return std::to_chars(out, out + NUMBER_SIZE, value).ptr;
     }
 
     // A print longer than the buffer, a piece at a time.
@@ -261,9 +211,22 @@ class Console {
     std::array<char, std::size_t{1} << 16> out_buffer_{};
 };
 
+// What a pass of a dialogue leaves to do: another pass, or the end of the dialogue.
+enum class Next : bool { pass, stop };
+
+// A dialogue's passes, one after another, until one ends it, the output fails or the input
+// ends. False when the output could not be written.
+template <typename Pass>
+bool run_passes(std::istream& in, std::ostream& out, Pass pass) {
+    Console io(in, out);
+    while (io.ok() && pass(io) == Next::pass) {
+    }
+    return io.flush();
+}
+
 // Runs a dialogue on the process's standard input and output and gives the exit status: 0, or 1
 // after one line on standard error when the output could not be written.
 using Dialogue = bool (*)(std::istream& in, std::ostream& out);
 int run_on_standard_streams(const char* program, Dialogue dialogue);
 
-}  // namespace calendar
+}  // namespace lunisolar::console
