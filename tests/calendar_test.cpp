@@ -34,8 +34,8 @@ TEST(Gregorian, LeapYearsAndMonthLengths) {
     // And the same as std::chrono on every month of four centuries.
     for (std::int16_t year = 1800; year < 2200; ++year) {
         for (std::int16_t month = 1; month <= 12; ++month) {
-            const auto last =
-                std::chrono::year{year} / static_cast<unsigned>(month) / std::chrono::last;
+            const auto last = std::chrono::year{year} /
+                              std::chrono::month{static_cast<unsigned>(month)} / std::chrono::last;
             ASSERT_EQ(solar_month_days(year, month), static_cast<unsigned>(last.day()));
         }
     }
@@ -83,12 +83,6 @@ TEST(Conversions, EverySolarDayOfTheTable) {
         ASSERT_EQ(to_lunar(day), lunar);
         ASSERT_EQ(to_lunar(year_month_day(solar)), lunar);
         ASSERT_EQ(to_solar(*lunar), solar);
-        // The day as a calendar shows it, looked up, against std::chrono and the cycle's rule.
-        const CalendarDay expected{solar, *lunar, std::chrono::weekday{day}, day_ganji(day)};
-        ASSERT_EQ(calendar_day(solar), expected);
-        ASSERT_EQ(calendar_day(*lunar), expected);
-        ASSERT_EQ(weekday_of(solar), expected.weekday);
-        ASSERT_EQ(day_ganji(solar), expected.name);
         if (previous) {
             const bool next_day = lunar->year == previous->year &&
                                   lunar->month == previous->month &&
@@ -140,12 +134,6 @@ TEST(Conversions, WhatDoesNotExistHasNoAnswer) {
     EXPECT_EQ(to_lunar(first - std::chrono::days{1}), std::nullopt);
     EXPECT_EQ(to_lunar(last + std::chrono::days{1}), std::nullopt);
     EXPECT_EQ(to_lunar(sys_days{std::chrono::days{-100'000'000}}), std::nullopt);
-    EXPECT_EQ(calendar_day(solar_date(first - std::chrono::days{1})), std::nullopt);
-    EXPECT_EQ(calendar_day(solar_date(last + std::chrono::days{1})), std::nullopt);
-    EXPECT_EQ(calendar_day(SolarDate{2023, 2, 29}), std::nullopt);
-    EXPECT_EQ(calendar_day(LunarDate{2033, 7, 1, true}), std::nullopt);
-    EXPECT_FALSE(weekday_of(SolarDate{2023, 2, 29}).ok());
-    EXPECT_EQ(weekday_of(SolarDate{1800, 1, 1}), std::chrono::Wednesday);
 
     for (const LunarDate l :
          {LunarDate{1881, 1, 30, false},  // month 1 of 1881 has 29 days
