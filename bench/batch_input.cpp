@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
                     continue;
                 }
                 const int first = year == 1881 && month == 1 ? 30 : 1;
-                for (int day = first; day <= solar_month_days(year, month); ++day) {
+                for (int day = first;
+                     is_valid(SolarDate{year, month, static_cast<std::int16_t>(day)}); ++day) {
                     std::cout << year << ' ' << month << ' ' << day << '\n';
                 }
             }

@@ -55,17 +55,16 @@ void BM_SolarToLunar(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
         const SolarDate& s = d.solar[i++ & (DATE_COUNT - 1)];
-        const LunarDate lunar = *to_lunar(s);
-        const sys_days day{year_month_day(s)};
-        const Ganji year = year_ganji(lunar.year);
-        Printed p{weekday_name(std::chrono::weekday{day}),
+        const CalendarDay day = *calendar_day(s);
+        const Ganji year = year_ganji(day.lunar.year);
+        Printed p{weekday_name(day.weekday),
                   romanized(year),
                   animal(year),
-                  romanized(day_ganji(day)),
-                  lunar.year,
-                  lunar.month,
-                  lunar.day,
-                  lunar.leap};
+                  romanized(day.name),
+                  day.lunar.year,
+                  day.lunar.month,
+                  day.lunar.day,
+                  day.lunar.leap};
         benchmark::DoNotOptimize(p);
     }
 }
@@ -76,16 +75,15 @@ void BM_LunarToSolar(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
         const LunarDate& l = d.lunar[i++ & (DATE_COUNT - 1)];
-        const SolarDate solar = *to_solar(l);
-        const sys_days day{year_month_day(solar)};
+        const CalendarDay day = *calendar_day(l);
         const Ganji year = year_ganji(l.year);
-        Printed p{weekday_name(std::chrono::weekday{day}),
+        Printed p{weekday_name(day.weekday),
                   romanized(year),
                   animal(year),
-                  romanized(day_ganji(day)),
-                  solar.year,
-                  solar.month,
-                  solar.day,
+                  romanized(day.name),
+                  day.solar.year,
+                  day.solar.month,
+                  day.solar.day,
                   false};
         benchmark::DoNotOptimize(p);
     }

@@ -16,19 +16,26 @@ using detail::LAST_YEAR;
 
 inline constexpr int DANGI_OFFSET = 2333;  // Dangi year = solar year + 2333
 
-// The lunar date as it was read, with the solar date of the day it names: a day of 0 or less
-// counts back from the first day of the lunar month.
-void print_conversion(Console& io, LunarDate read, SolarDate first_of_month) {
-    const std::chrono::sys_days day =
-        std::chrono::sys_days{std::chrono::year_month_day(first_of_month)} +
-        std::chrono::days{read.day - 1};
-    const SolarDate solar = solar_date(day);
+// The lunar date as it was read, with the solar date of the day it names.
+void print_conversion(Console& io, LunarDate read, const CalendarDay& day) {
     const Ganji year = year_ganji(read.year);
     io.print<"Lunar date       : %d[%s] %s %d. %d. [%s]">(
-        read.year, romanized(year), animal(year), read.month, read.day, romanized(day_ganji(day)));
-    io.print<"\nSolar date       : %d(%d). %d. %d. %s\n">(solar.year, solar.year + DANGI_OFFSET,
-                                                          solar.month, solar.day,
-                                                          weekday_name(std::chrono::weekday{day}));
+        read.year, romanized(year), animal(year), read.month, read.day, romanized(day.name));
+    io.print<"\nSolar date       : %d(%d). %d. %d. %s\n">(
+        day.solar.year, day.solar.year + DANGI_OFFSET, day.solar.month, day.solar.day,
+        weekday_name(day.weekday));
+}
+
+// The day a lunar date names: a day of 0 or less counts back from the first day of the month,
+// into the days before the table if need be, which have no lunar date of their own here.
+std::optional<CalendarDay> named_day(LunarDate read) {
+    if (read.day >= 1) return calendar_day(read);
+    const std::optional<SolarDate> first = to_solar({read.year, read.month, 1, read.leap});
+    if (!first) return std::nullopt;
+    const std::chrono::sys_days day = std::chrono::sys_days{std::chrono::year_month_day(*first)} +
+                                      std::chrono::days{read.day - 1};
+    const SolarDate solar = solar_date(day);
+    return CalendarDay{solar, read, weekday_of(solar), day_ganji(solar)};
 }
 
 // A prompt that got no number: the end of the input ends the program, anything else starts the
@@ -57,10 +64,9 @@ Next pass(Console& io) {
     const LunarDate read{static_cast<std::int16_t>(year.value),
                          static_cast<std::int16_t>(month.value),
                          static_cast<std::int16_t>(day.value), leap.value == 1};
-    // A day of 0 or less is taken, counting back; a day past the month's end is not.
-    const std::optional<SolarDate> first = to_solar({read.year, read.month, 1, read.leap});
-    if (!first || read.day > lunar_month_days(read.year, read.month, read.leap)) return Next::pass;
-    print_conversion(io, read, *first);
+    const std::optional<CalendarDay> found = named_day(read);
+    if (!found) return Next::pass;  // no such month, or a day past its end
+    print_conversion(io, read, *found);
     return Next::pass;
 }
 

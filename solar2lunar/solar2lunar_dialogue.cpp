@@ -14,15 +14,14 @@ using Status = Reading::Status;
 using detail::FIRST_YEAR;
 using detail::LAST_YEAR;
 
-// The solar date as it was read, with the lunar date of the day it names: a day of 0 or less
-// counts back from the first of the month.
-void print_conversion(Console& io, SolarDate read, std::chrono::sys_days day, LunarDate lunar) {
-    const Ganji year = year_ganji(lunar.year);
+// The solar date as it was read, with the lunar date of the day it names.
+void print_conversion(Console& io, SolarDate read, const CalendarDay& day) {
+    const Ganji year = year_ganji(day.lunar.year);
     io.print<"Solar date       : %d. %d. %d. %s">(read.year, read.month, read.day,
-                                                  weekday_name(std::chrono::weekday{day}));
-    io.print<"\nLunar date       : %d [%s, %s] ">(lunar.year, romanized(year), animal(year));
-    if (lunar.leap) io.print<"(LEAP) ">();
-    io.print<"%d. %d. %s\n">(lunar.month, lunar.day, romanized(day_ganji(day)));
+                                                  weekday_name(day.weekday));
+    io.print<"\nLunar date       : %d [%s, %s] ">(day.lunar.year, romanized(year), animal(year));
+    if (day.lunar.leap) io.print<"(LEAP) ">();
+    io.print<"%d. %d. %s\n">(day.lunar.month, day.lunar.day, romanized(day.name));
 }
 
 Next input_error(Console& io) {
@@ -54,12 +53,14 @@ Next pass(Console& io) {
     const auto d = static_cast<std::int16_t>(day.value);
 
     if (y == FIRST_YEAR && m < 1) return Next::pass;  // before the table's first day
-    if (m < 1 || m > 12 || d > solar_month_days(y, m)) return input_error(io);
+    const SolarDate read{y, m, d};
+    if (m < 1 || m > 12 || (d >= 1 && !is_valid(read))) return input_error(io);
 
-    const std::chrono::sys_days named = detail::counted_from_first(y, m, d);
-    const std::optional<LunarDate> lunar = to_lunar(named);
-    if (!lunar) return Next::pass;  // before the table's first day, 1881-01-30
-    print_conversion(io, {y, m, d}, named, *lunar);
+    // A day of 0 or less counts back from the first of the month.
+    const SolarDate named = d >= 1 ? read : solar_date(detail::named_day(read));
+    const std::optional<CalendarDay> named_day = calendar_day(named);
+    if (!named_day) return Next::pass;  // before the table's first day, 1881-01-30
+    print_conversion(io, read, *named_day);
     return Next::pass;
 }
 

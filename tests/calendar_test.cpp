@@ -29,27 +29,32 @@ TEST(Gregorian, LeapYearsAndMonthLengths) {
                          Case{1884, 2, 29}, Case{2024, 2, 29}, Case{1881, 2, 28}, Case{2043, 2, 28},
                          Case{2043, 1, 31}, Case{2043, 4, 30}, Case{2043, 12, 31}, Case{2043, 0, 0},
                          Case{2043, 13, 0}, Case{2043, -1, 0}}) {
-        EXPECT_EQ(solar_month_days(c.year, c.month), c.days) << c.year << '-' << c.month;
+        EXPECT_EQ(detail::days_in_month({c.year, c.month, 1}), c.days) << c.year << '-' << c.month;
+        EXPECT_EQ(is_valid(SolarDate{c.year, c.month, static_cast<std::int16_t>(c.days)}),
+                  c.days > 0);
+        EXPECT_FALSE(is_valid(SolarDate{c.year, c.month, static_cast<std::int16_t>(c.days + 1)}));
     }
     // And the same as std::chrono on every month of four centuries.
     for (std::int16_t year = 1800; year < 2200; ++year) {
         for (std::int16_t month = 1; month <= 12; ++month) {
             const auto last = std::chrono::year{year} /
                               std::chrono::month{static_cast<unsigned>(month)} / std::chrono::last;
-            ASSERT_EQ(solar_month_days(year, month), static_cast<unsigned>(last.day()));
+            ASSERT_EQ(detail::days_in_month({year, month, 1}),
+                      static_cast<int>(static_cast<unsigned>(last.day())));
         }
     }
 }
 
 TEST(Gregorian, DaysCountBackFromTheFirstOfTheMonth) {
     using detail::day_number;
-    EXPECT_EQ(day_number(1, 1, 1), 1);
-    EXPECT_EQ(day_number(1881, 1, 30), 686686);
-    EXPECT_EQ(day_number(1970, 1, 1), 719163);
-    EXPECT_EQ(day_number(1881, 3, 0), day_number(1881, 2, 28));  // day 0: the day before the 1st
-    EXPECT_EQ(day_number(2000, 3, 0), day_number(2000, 2, 29));
-    EXPECT_EQ(day_number(1882, 1, -31), day_number(1881, 11, 30));
-    EXPECT_EQ(day_number(2043, 1, -32768), day_number(1953, 4, 14));
+    EXPECT_EQ(day_number({1, 1, 1}), 1);
+    EXPECT_EQ(day_number({1881, 1, 30}), 686686);
+    EXPECT_EQ(day_number({1970, 1, 1}), 719163);
+    EXPECT_EQ(day_number({1881, 3, 0}),
+              day_number({1881, 2, 28}));  // day 0: the day before the 1st
+    EXPECT_EQ(day_number({2000, 3, 0}), day_number({2000, 2, 29}));
+    EXPECT_EQ(day_number({1882, 1, -31}), day_number({1881, 11, 30}));
+    EXPECT_EQ(day_number({2043, 1, -32768}), day_number({1953, 4, 14}));
 }
 
 // The lunar date of a day, by walking the table's year totals and slots from its first day.
@@ -79,10 +84,16 @@ TEST(Conversions, EverySolarDayOfTheTable) {
         const sys_days day{year_month_day(solar)};
         const std::optional<LunarDate> lunar = to_lunar(solar);
         ASSERT_TRUE(lunar) << solar.year << '-' << solar.month << '-' << solar.day;
-        ASSERT_EQ(*lunar, walk_the_table(detail::day_number(solar.year, solar.month, solar.day)));
+        ASSERT_EQ(*lunar, walk_the_table(detail::day_number(solar)));
         ASSERT_EQ(to_lunar(day), lunar);
         ASSERT_EQ(to_lunar(year_month_day(solar)), lunar);
         ASSERT_EQ(to_solar(*lunar), solar);
+        // The day as a calendar shows it, looked up, against std::chrono and the cycle's rule.
+        const CalendarDay expected{solar, *lunar, std::chrono::weekday{day}, day_ganji(day)};
+        ASSERT_EQ(calendar_day(solar), expected);
+        ASSERT_EQ(calendar_day(*lunar), expected);
+        ASSERT_EQ(weekday_of(solar), expected.weekday);
+        ASSERT_EQ(day_ganji(solar), expected.name);
         if (previous) {
             const bool next_day = lunar->year == previous->year &&
                                   lunar->month == previous->month &&
@@ -134,6 +145,12 @@ TEST(Conversions, WhatDoesNotExistHasNoAnswer) {
     EXPECT_EQ(to_lunar(first - std::chrono::days{1}), std::nullopt);
     EXPECT_EQ(to_lunar(last + std::chrono::days{1}), std::nullopt);
     EXPECT_EQ(to_lunar(sys_days{std::chrono::days{-100'000'000}}), std::nullopt);
+    EXPECT_EQ(calendar_day(solar_date(first - std::chrono::days{1})), std::nullopt);
+    EXPECT_EQ(calendar_day(solar_date(last + std::chrono::days{1})), std::nullopt);
+    EXPECT_EQ(calendar_day(SolarDate{2023, 2, 29}), std::nullopt);
+    EXPECT_EQ(calendar_day(LunarDate{2033, 7, 1, true}), std::nullopt);
+    EXPECT_FALSE(weekday_of(SolarDate{2023, 2, 29}).ok());
+    EXPECT_EQ(weekday_of(SolarDate{1800, 1, 1}), std::chrono::Wednesday);
 
     for (const LunarDate l :
          {LunarDate{1881, 1, 30, false},  // month 1 of 1881 has 29 days

@@ -17,9 +17,7 @@ inline IcuLunarDate our_lunar_date(std::int32_t dn) {
     return {lunar->year, lunar->month, lunar->leap, lunar->day};
 }
 
-inline std::int32_t day_number(SolarDate date) {
-    return detail::day_number(date.year, date.month, date.day);
-}
+inline std::int32_t day_number(SolarDate date) { return detail::day_number(date); }
 
 // A run of consecutive days on which the two calendars differ.
 struct Departure {

@@ -75,7 +75,8 @@ constexpr KnownMonth months_icu_departs_in[] = {
 // Our date of a day in one of those months, or nothing.
 std::optional<testing::IcuLunarDate> known_departure(std::int32_t dn) {
     for (const KnownMonth& k : months_icu_departs_in) {
-        const std::int32_t first = detail::day_number(k.solar_year, k.solar_month, k.solar_day);
+        const std::int32_t first =
+            detail::day_number(SolarDate{k.solar_year, k.solar_month, k.solar_day});
         if (dn >= first && dn < first + k.days) {
             return testing::IcuLunarDate{k.lunar_year, k.month, k.leap, dn - first + 1};
         }
@@ -103,7 +104,7 @@ TEST(IcuDangiCalendar, AgreesOnEveryDayButTheKnownDepartures) {
         }
         if (ours == theirs) ++agreed;
     }
-    EXPECT_EQ(compared, 59534);
+    EXPECT_EQ(compared, 62103);  // 1881-01-30 to 2051-02-10
     EXPECT_EQ(departed, 148);
     EXPECT_EQ(agreed, compared - departed);
     std::cout << "compared " << compared << " days with ICU " << U_ICU_VERSION << ": agreed on "

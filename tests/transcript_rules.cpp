@@ -72,7 +72,8 @@ std::int16_t short_of(std::int32_t v) { return static_cast<std::int16_t>(v); }
 // A solar date as the dialogues take it: a real month, a day no later than its last, and a
 // day of 0 or less counting back from the first.
 bool valid_solar_day(std::int32_t y, std::int32_t m, std::int32_t d) {
-    return y >= 1 && y <= 9999 && d >= INT16_MIN && d <= solar_month_days(short_of(y), short_of(m));
+    const SolarDate date{short_of(y), short_of(m), short_of(d)};
+    return y >= 1 && y <= 9999 && m >= 1 && m <= 12 && d >= INT16_MIN && (d < 1 || is_valid(date));
 }
 
 struct DayNames {
@@ -92,7 +93,7 @@ std::optional<std::int32_t> lunar_day_number(std::int32_t y, std::int32_t m, std
     if (y < FIRST_YEAR || y > LAST_YEAR || d < INT16_MIN) return std::nullopt;
     const std::optional<SolarDate> first = to_solar({short_of(y), short_of(m), 1, leap});
     if (!first || d > lunar_month_days(short_of(y), short_of(m), leap)) return std::nullopt;
-    return detail::day_number(first->year, first->month, first->day + d - 1);
+    return detail::day_number(*first) + d - 1;
 }
 
 std::string solar2lunar_result(Cursor& c) {
@@ -125,7 +126,7 @@ std::string solar2lunar_result(Cursor& c) {
     if (*y < FIRST_YEAR || *y > LAST_YEAR || !valid_solar_day(*y, *m, *d)) {
         return "a solar date the dialogue refuses";
     }
-    const std::int32_t dn = detail::day_number(*y, *m, *d);
+    const std::int32_t dn = detail::day_number(SolarDate{short_of(*y), short_of(*m), short_of(*d)});
     if (dn < detail::EPOCH_DAY_NUMBER) return "a solar date before the table";
     const DayNames names = names_of(dn);
     if (*weekday != names.weekday) return "the weekday";
@@ -176,7 +177,7 @@ std::string lunar2solar_result(Cursor& c) {
     }
     if (!valid_solar_day(*y, *m, *d) || *d < 1) return "a solar date that does not exist";
     if (*dangi != *y + 2333) return "the Dangi year";
-    const std::int32_t dn = detail::day_number(*y, *m, *d);
+    const std::int32_t dn = detail::day_number(SolarDate{short_of(*y), short_of(*m), short_of(*d)});
     const DayNames names = names_of(dn);
     if (*weekday != names.weekday) return "the weekday";
     if (*day_stem != names.day.stem || *day_branch != names.day.branch) return "the day's names";

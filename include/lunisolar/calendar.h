@@ -17,42 +17,13 @@
 #include <optional>
 #include <string_view>
 
+#include "detail/dates.h"
 #include "detail/gregorian.h"
 #include "detail/month_table.h"
 #include "detail/names.h"
 #include "detail/solar_months.h"
 
 namespace lunisolar {
-
-// A date of the proleptic Gregorian calendar. It need not be valid; the functions that take one
-// say what they do with one that is not.
-struct SolarDate {
-    std::int16_t year;
-    std::int16_t month;
-    std::int16_t day;
-
-    friend constexpr bool operator==(const SolarDate&, const SolarDate&) = default;
-
-    // A month or a day that std::chrono cannot hold becomes 0, so that the result is not ok().
-    constexpr operator std::chrono::year_month_day() const noexcept {  // NOLINT: converts freely
-        const auto part = [](std::int16_t n, int last) {
-            return static_cast<unsigned>(n >= 0 && n <= last ? n : 0);
-        };
-        return {std::chrono::year{year}, std::chrono::month{part(month, 12)},
-                std::chrono::day{part(day, 31)}};
-    }
-};
-
-// A date of the lunar calendar: `leap` marks a day of the leap month that follows the regular
-// month `month` and bears its number.
-struct LunarDate {
-    std::int16_t year;
-    std::int16_t month;
-    std::int16_t day;
-    bool leap;
-
-    friend constexpr bool operator==(const LunarDate&, const LunarDate&) = default;
-};
 
 constexpr SolarDate solar_date(std::chrono::year_month_day date) noexcept {
     return {static_cast<std::int16_t>(static_cast<int>(date.year())),
@@ -73,24 +44,30 @@ inline constexpr SolarDate first_solar_day =
 inline constexpr SolarDate last_solar_day = solar_date(
     detail::sys_days_of(detail::EPOCH_DAY_NUMBER + detail::year_start[detail::TABLE_YEARS] - 1));
 
-// The length of a solar month, 28 to 31; 0 for a month outside 1 to 12.
-constexpr int solar_month_days(std::int16_t year, std::int16_t month) noexcept {
-    return detail::days_in_month(year, month);
-}
-
+// A real date: a month 1 to 12, and a day from 1 to the month's last.
 constexpr bool is_valid(SolarDate date) noexcept {
-    return date.day >= 1 && date.day <= solar_month_days(date.year, date.month);
+    return date.day >= 1 && date.day <= detail::days_in_month(date);
 }
 
 // The length of a lunar month, 29 or 30; 0 when the year has no such month (a month outside 1 to
 // 12, a leap mark on a month that the year does not repeat, a year outside the table).
+namespace detail {
+
+// The table's entry for the month of a lunar date (its day aside), if it has one.
+constexpr const MonthEntry* month_entry(LunarDate date) {
+    const std::size_t row = row_index(date.year);
+    const auto month_index = static_cast<std::size_t>(static_cast<unsigned>(date.month - 1));
+    if (row >= TABLE_YEARS || month_index >= 12) return nullptr;
+    const MonthEntry& entry = month_entries[row][month_index][date.leap ? 1 : 0];
+    return entry.days != 0 ? &entry : nullptr;
+}
+
+}  // namespace detail
+
 constexpr int lunar_month_days(std::int16_t year, std::int16_t month,  // NOLINT: fixed order
                                bool leap) noexcept {
-    const std::size_t row = detail::row_index(year);
-    if (row >= detail::TABLE_YEARS || month < 1 || month > 12) return 0;
-    if (leap && detail::leap_slot[row] != month) return 0;
-    const auto slot = static_cast<std::size_t>(detail::slot_of_month(row, month, leap));
-    return detail::slot_days(detail::lunar_month_table[row][slot]);
+    const detail::MonthEntry* entry = detail::month_entry({year, month, 1, leap});
+    return entry != nullptr ? entry->days : 0;
 }
 
 constexpr bool is_valid(LunarDate date) noexcept {
@@ -114,13 +91,85 @@ constexpr int lunar_year_days(std::int16_t year) noexcept {
 
 namespace detail {
 
+// Each month of the table and each solar month it spans as a date whose day is still to be set:
+// a date made whole from one load, not assembled from its parts, which the processor would have
+// to wait for when the date is next read whole.
+inline constexpr auto lunar_months = [] {
+    std::array<LunarDate, MONTH_COUNT> months{};
+    for (std::size_t k = 0; k < months.size(); ++k) {
+        const TableMonth& m = table_months[k];
+        months[k] = {static_cast<std::int16_t>(FIRST_YEAR + m.row), m.number, 0, m.leap};
+    }
+    return months;
+}();
+
+inline constexpr auto solar_month_dates = [] {
+    std::array<SolarDate, SOLAR_MONTH_COUNT> months{};
+    for (std::size_t k = 0; k < months.size(); ++k) {
+        months[k] = {solar_months[k].year, solar_months[k].month, 0};
+    }
+    return months;
+}();
+
+// The weekday repeats every 7 days and the day's name every 60, so both repeat every 420 days:
+// entry i of day_indices is that of the day i days after solar 1881-01-01, and of every 420th
+// day on. Each solar month of the table keeps the entry of its first day, so that the entry of
+// any of its days is a lookup away, without a remainder (the table runs on for 31 days).
+struct DayIndices {
+    std::uint8_t weekday;  // 0 for Sunday
+    Ganji name;
+};
+
+inline constexpr std::int32_t NAME_PERIOD = 7 * 60;
+
+inline constexpr auto day_indices = [] {
+    std::array<DayIndices, NAME_PERIOD + 31> indices{};
+    for (std::int32_t i = 0; i < NAME_PERIOD + 31; ++i) {
+        const std::chrono::sys_days day = sys_days_of(FIRST_OF_1881 + i);
+        const int place = (FIRST_OF_1881 + i + 14) % 60;
+        indices[static_cast<std::size_t>(i)] = {
+            static_cast<std::uint8_t>(std::chrono::weekday{day}.c_encoding()),
+            {static_cast<std::uint8_t>(place % 10), static_cast<std::uint8_t>(place % 12)}};
+    }
+    return indices;
+}();
+
+inline constexpr auto month_name_phase = [] {
+    std::array<std::uint16_t, SOLAR_MONTH_COUNT> phase{};
+    for (std::size_t k = 0; k < phase.size(); ++k) phase[k] = solar_month_start[k] % NAME_PERIOD;
+    return phase;
+}();
+
+// The days from solar 1881-01-01 to a date of the table's solar years, looked up, and its solar
+// month's index; an index of -1 for a date of other years, or one that does not exist.
+struct SolarIndex {
+    std::int32_t day;
+    std::uint32_t month;
+};
+
+constexpr SolarIndex solar_index(SolarDate date) noexcept {
+    const std::size_t year_index = row_index(date.year);
+    const auto month_index = static_cast<std::size_t>(static_cast<unsigned>(date.month - 1));
+    if (year_index >= SOLAR_YEARS || month_index >= 12) return {-1, 0};
+    const std::size_t month = year_index * 12 + month_index;
+    const std::int32_t first = solar_month_start[month];
+    const auto day_index = static_cast<unsigned>(date.day - 1);
+    if (day_index >= static_cast<unsigned>(solar_month_start[month + 1] - first)) return {-1, 0};
+    return {first + static_cast<std::int32_t>(day_index), static_cast<std::uint32_t>(month)};
+}
+
+// The day indices of a date of the table's solar years.
+constexpr DayIndices day_indices_of(SolarDate date, SolarIndex index) noexcept {
+    return day_indices[month_name_phase[index.month] + static_cast<unsigned>(date.day - 1)];
+}
+
 // The lunar date of the day `offset` days after lunar 1881-01-01, if the table holds it.
 constexpr std::optional<LunarDate> lunar_date_at(std::int32_t offset) noexcept {
     if (offset < 0 || offset >= TableBlocks::DAYS) return std::nullopt;
     const MonthPosition at = TableBlocks::locate(offset);
-    const TableMonth& m = table_months[at.month];
-    return LunarDate{static_cast<std::int16_t>(FIRST_YEAR + m.row), m.number,
-                     static_cast<std::int16_t>(at.day + 1), m.leap};
+    LunarDate date = lunar_months[at.month];
+    date.day = static_cast<std::int16_t>(at.day + 1);
+    return date;
 }
 
 }  // namespace detail
@@ -133,14 +182,9 @@ constexpr std::optional<LunarDate> to_lunar(std::chrono::sys_days day) noexcept 
 
 // std::nullopt for a date that does not exist or that the table does not hold.
 constexpr std::optional<LunarDate> to_lunar(SolarDate date) noexcept {
-    if (!is_valid(date)) return std::nullopt;
-    // The first of the month is looked up in the table's solar months.
-    const std::size_t year_index = detail::row_index(date.year);
-    if (year_index >= detail::SOLAR_YEARS) return std::nullopt;
-    const std::int32_t first =
-        detail::solar_month_start[year_index * 12 + static_cast<std::size_t>(date.month - 1)];
-    return detail::lunar_date_at(first + date.day - 1 +
-                                 (detail::FIRST_OF_1881 - detail::EPOCH_DAY_NUMBER));
+    const std::int32_t index = detail::solar_index(date).day;
+    if (index < 0) return std::nullopt;
+    return detail::lunar_date_at(index + (detail::FIRST_OF_1881 - detail::EPOCH_DAY_NUMBER));
 }
 
 constexpr std::optional<LunarDate> to_lunar(std::chrono::year_month_day date) noexcept {
@@ -149,31 +193,74 @@ constexpr std::optional<LunarDate> to_lunar(std::chrono::year_month_day date) no
 
 // std::nullopt for a lunar date that does not exist or that the table does not hold.
 constexpr std::optional<SolarDate> to_solar(LunarDate date) noexcept {
-    if (!is_valid(date)) return std::nullopt;
-    const std::int32_t offset =
-        detail::month_first_day[detail::row_index(date.year)]
-                               [static_cast<std::size_t>(date.month - 1)][date.leap ? 1 : 0] +
-        date.day - 1;
+    const detail::MonthEntry* entry = detail::month_entry(date);
+    if (entry == nullptr || date.day < 1 || date.day > entry->days) return std::nullopt;
+    const std::int32_t offset = entry->first_day + date.day - 1;
     const detail::MonthPosition at =
         detail::SolarBlocks::locate(offset + (detail::EPOCH_DAY_NUMBER - detail::FIRST_OF_1881));
-    const detail::SolarMonth& m = detail::solar_months[at.month];
-    return SolarDate{m.year, m.month, static_cast<std::int16_t>(at.day + 1)};
+    SolarDate solar = detail::solar_month_dates[at.month];
+    solar.day = static_cast<std::int16_t>(at.day + 1);
+    return solar;
 }
 
-// A name of the sexagenary cycle: one of the ten heavenly stems (0 GAP to 9 GYE) and one of the
-// twelve earthly branches (0 JAH to 11 HAE). The sixty names of the cycle pair a stem and a
-// branch that are both even or both odd; other pairs name nothing.
-struct Ganji {
-    std::uint8_t stem;
-    std::uint8_t branch;
+namespace detail {
 
-    friend constexpr bool operator==(const Ganji&, const Ganji&) = default;
+// The names of each pair of a stem and a branch below 16, empty for the pairs that name
+// nothing, so that any pair finds its name with one test and one lookup.
+inline constexpr std::size_t PAIRS = std::size_t{16} * 16;
+
+struct PairNames {
+    std::array<std::string_view, PAIRS> romanized{};
+    std::array<std::string_view, PAIRS> hangul{};
+    std::array<std::string_view, PAIRS> hanja{};
+    std::array<std::string_view, PAIRS> animal{};
+    std::array<std::string_view, PAIRS> animal_hangul{};
 };
 
-// The name of a lunar year; 1881 is SIN-SAH, 1984 GAP-JAH.
+// A pair's index into the tables of pair_names; 0, GAP-JAH, also for a pair beyond them, which
+// the caller tells apart.
+constexpr std::size_t pair_index(Ganji name) { return std::size_t{name.stem} * 16 + name.branch; }
+constexpr bool in_pair_tables(Ganji name) { return (name.stem | name.branch) < 16; }
+
+inline constexpr PairNames pair_names = [] {
+    PairNames names;
+    for (std::uint8_t stem = 0; stem < 16; ++stem) {
+        for (std::uint8_t branch = 0; branch < 16; ++branch) {
+            const std::uint8_t place = cycle_place(stem, branch);
+            if (place == NO_PLACE) continue;
+            const std::size_t pair = pair_index({stem, branch});
+            names.romanized[pair] = cycle_names[place].romanized.view();
+            names.hangul[pair] = cycle_names[place].hangul.view();
+            names.hanja[pair] = cycle_names[place].hanja.view();
+            names.animal[pair] = animal_names[branch];
+            names.animal_hangul[pair] = animal_hangul_names[branch];
+        }
+    }
+    return names;
+}();
+
+// The names of places -60 to 119 of the cycle, at index place + 60, so that a remainder by 60
+// of either sign, or one with a little added, needs no second remainder.
+inline constexpr auto cycle_ganji = [] {
+    std::array<Ganji, 180> names{};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        names[i] = {static_cast<std::uint8_t>(i % 10), static_cast<std::uint8_t>(i % 12)};
+    }
+    return names;
+}();
+
+// The name of place n of the cycle, place 0 being GAP-JAH, for n from -60 to 119.
+constexpr Ganji ganji_near(std::int64_t n) { return cycle_ganji[static_cast<std::size_t>(n + 60)]; }
+
+// A pair that names nothing, for what has no name.
+inline constexpr Ganji NO_NAME{0, 1};
+
+}  // namespace detail
+
+// The name of a lunar year; 4 and 1984 are GAP-JAH, 1881 is SIN-SAH.
 constexpr Ganji year_ganji(std::int16_t lunar_year) noexcept {
-    return {static_cast<std::uint8_t>(detail::floor_mod(lunar_year + 6, 10)),
-            static_cast<std::uint8_t>(detail::floor_mod(lunar_year + 8, 12))};
+    // 32816 leaves -4 by 60 and makes every year positive.
+    return detail::cycle_ganji[static_cast<unsigned>(lunar_year + 32816) % 60];
 }
 
 // The name of a lunar month: month 1 of a year takes the stem that follows twice the year's
@@ -181,54 +268,114 @@ constexpr Ganji year_ganji(std::int16_t lunar_year) noexcept {
 // next name of the cycle. A leap month bears the name of the regular month before it. A month
 // outside 1 to 12 gives a pair that names nothing.
 constexpr Ganji month_ganji(LunarDate date) noexcept {
-    if (date.month < 1 || date.month > 12) return {0, 1};
+    if (date.month < 1 || date.month > 12) return detail::NO_NAME;
     const int year_stem = year_ganji(date.year).stem;
     return {static_cast<std::uint8_t>((2 * year_stem + date.month + 1) % 10),
             static_cast<std::uint8_t>((date.month + 1) % 12)};
 }
 
-// The name of a day; the cycle runs on without a break, and 1881-01-30 is GAP-JAH.
+// The name of a day; the cycle runs on without a break, and 1970-01-01 was SIN-SAH (place 17).
 constexpr Ganji day_ganji(std::chrono::sys_days day) noexcept {
-    const std::int64_t dn = detail::day_number(day);
-    return {static_cast<std::uint8_t>(detail::floor_mod(dn + 4, 10)),
-            static_cast<std::uint8_t>(detail::floor_mod(dn + 2, 12))};
+    return detail::ganji_near(day.time_since_epoch().count() % 60 + 17);
 }
 
 // For a date that does not exist, a pair that names nothing.
-constexpr Ganji day_ganji(SolarDate date) noexcept {
-    if (!is_valid(date)) return {0, 1};
+namespace detail {
+
+constexpr Ganji reckoned_day_ganji(SolarDate date) noexcept {
+    if (!is_valid(date)) return NO_NAME;
     return day_ganji(std::chrono::sys_days{std::chrono::year_month_day(date)});
+}
+
+}  // namespace detail
+
+constexpr Ganji day_ganji(SolarDate date) noexcept {
+    // Looked up in the table's solar years, reckoned in others.
+    const detail::SolarIndex index = detail::solar_index(date);
+    return index.day >= 0 ? detail::day_indices_of(date, index).name
+                          : detail::reckoned_day_ganji(date);
 }
 
 // The name as the programs print it, "BYEONG-SIN"; in hangul, "병신"; in hanja, "丙申". Empty for
 // a pair that names nothing.
 constexpr std::string_view romanized(Ganji name) noexcept {
-    const std::uint8_t place = detail::cycle_place(name.stem, name.branch);
-    return place < detail::NO_PLACE ? detail::cycle_names[place].romanized.view() : "";
+    return detail::in_pair_tables(name) ? detail::pair_names.romanized[detail::pair_index(name)]
+                                        : "";
 }
 constexpr std::string_view hangul(Ganji name) noexcept {
-    const std::uint8_t place = detail::cycle_place(name.stem, name.branch);
-    return place < detail::NO_PLACE ? detail::cycle_names[place].hangul.view() : "";
+    return detail::in_pair_tables(name) ? detail::pair_names.hangul[detail::pair_index(name)] : "";
 }
 constexpr std::string_view hanja(Ganji name) noexcept {
-    const std::uint8_t place = detail::cycle_place(name.stem, name.branch);
-    return place < detail::NO_PLACE ? detail::cycle_names[place].hanja.view() : "";
+    return detail::in_pair_tables(name) ? detail::pair_names.hanja[detail::pair_index(name)] : "";
 }
 
 // The animal of the branch, "MONKEY", or in hangul, "원숭이". Empty for a pair that names
 // nothing.
 constexpr std::string_view animal(Ganji name) noexcept {
-    const std::uint8_t place = detail::cycle_place(name.stem, name.branch);
-    return place < detail::NO_PLACE ? detail::animal_names[name.branch] : "";
+    return detail::in_pair_tables(name) ? detail::pair_names.animal[detail::pair_index(name)] : "";
 }
 constexpr std::string_view animal_hangul(Ganji name) noexcept {
-    const std::uint8_t place = detail::cycle_place(name.stem, name.branch);
-    return place < detail::NO_PLACE ? detail::animal_hangul_names[name.branch] : "";
+    return detail::in_pair_tables(name) ? detail::pair_names.animal_hangul[detail::pair_index(name)]
+                                        : "";
+}
+
+// The weekday of a solar date, as std::chrono gives it; one that is not ok() for a date that
+// does not exist.
+namespace detail {
+
+constexpr std::chrono::weekday reckoned_weekday(SolarDate date) noexcept {
+    if (!is_valid(date)) return std::chrono::weekday{8};
+    return std::chrono::weekday{std::chrono::sys_days{std::chrono::year_month_day(date)}};
+}
+
+}  // namespace detail
+
+constexpr std::chrono::weekday weekday_of(SolarDate date) noexcept {
+    // Looked up in the table's solar years, reckoned in others.
+    const detail::SolarIndex index = detail::solar_index(date);
+    return index.day >= 0 ? std::chrono::weekday{detail::day_indices_of(date, index).weekday}
+                          : detail::reckoned_weekday(date);
+}
+
+// What a calendar shows of a day of the table: its solar and lunar dates, its weekday and its
+// name in the cycle, found together from one place in the table.
+struct CalendarDay {
+    SolarDate solar;
+    LunarDate lunar;
+    std::chrono::weekday weekday;
+    Ganji name;
+
+    friend constexpr bool operator==(const CalendarDay&, const CalendarDay&) = default;
+};
+
+// std::nullopt for a date that does not exist or that the table does not hold.
+constexpr std::optional<CalendarDay> calendar_day(SolarDate date) noexcept {
+    const detail::SolarIndex index = detail::solar_index(date);
+    if (index.day < 0) return std::nullopt;
+    const std::optional<LunarDate> lunar =
+        detail::lunar_date_at(index.day + (detail::FIRST_OF_1881 - detail::EPOCH_DAY_NUMBER));
+    if (!lunar) return std::nullopt;
+    const detail::DayIndices names = detail::day_indices_of(date, index);
+    return CalendarDay{date, *lunar, std::chrono::weekday{names.weekday}, names.name};
+}
+
+constexpr std::optional<CalendarDay> calendar_day(LunarDate date) noexcept {
+    const detail::MonthEntry* entry = detail::month_entry(date);
+    if (entry == nullptr || date.day < 1 || date.day > entry->days) return std::nullopt;
+    const std::int32_t index =
+        entry->first_day + date.day - 1 + (detail::EPOCH_DAY_NUMBER - detail::FIRST_OF_1881);
+    const detail::MonthPosition at = detail::SolarBlocks::locate(index);
+    SolarDate solar = detail::solar_month_dates[at.month];
+    solar.day = static_cast<std::int16_t>(at.day + 1);
+    const detail::DayIndices names =
+        detail::day_indices[detail::month_name_phase[at.month] + static_cast<unsigned>(at.day)];
+    return CalendarDay{solar, date, std::chrono::weekday{names.weekday}, names.name};
 }
 
 // The weekday as the programs print it, "SUN" to "SAT"; empty for a weekday that is not ok().
 constexpr std::string_view weekday_name(std::chrono::weekday day) noexcept {
-    return day.ok() ? detail::weekday_names[day.c_encoding()] : "";
+    const unsigned index = day.c_encoding();
+    return index < detail::weekday_names.size() ? detail::weekday_names[index] : "";
 }
 
 }  // namespace lunisolar

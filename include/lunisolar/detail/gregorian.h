@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cstdint>
 
+#include "dates.h"
+
 namespace lunisolar::detail {
 
 // Every fourth year, but of the century years only every fourth: 2000 and 2400, not 1900.
@@ -14,12 +16,13 @@ constexpr bool is_leap_year(int year) noexcept {
     return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
 }
 
-// The length of a solar month, 28 to 31; 0 for a month outside 1 to 12.
-constexpr int days_in_month(int year, int month) noexcept {
+// The length of the date's month, 28 to 31; 0 for a month outside 1 to 12.
+constexpr int days_in_month(SolarDate date) noexcept {
     constexpr std::array<std::int8_t, 12> lengths = {31, 28, 31, 30, 31, 30,
                                                      31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12) return 0;
-    return lengths[static_cast<std::size_t>(month - 1)] + (month == 2 && is_leap_year(year));
+    if (date.month < 1 || date.month > 12) return 0;
+    return lengths[static_cast<std::size_t>(date.month - 1)] +
+           (date.month == 2 && is_leap_year(date.year));
 }
 
 // 1970-01-01, day 0 of std::chrono's count, is day number 719163.
@@ -33,18 +36,17 @@ constexpr std::chrono::sys_days sys_days_of(std::int32_t day_number) noexcept {
     return std::chrono::sys_days{std::chrono::days{day_number - UNIX_EPOCH_DAY_NUMBER}};
 }
 
-// The day `day` of a month, counted from its first day: day 0 is the last day of the month
-// before, and so on back. `month` is 1 to 12.
-constexpr std::chrono::sys_days counted_from_first(int year, int month, int day) noexcept {
-    const std::chrono::year_month_day first{std::chrono::year{year},
-                                            std::chrono::month{static_cast<unsigned>(month)},
+// The day that a date of a month 1 to 12 names, counting from the month's first day: day 0 is
+// the last day of the month before, and so on back.
+constexpr std::chrono::sys_days named_day(SolarDate date) noexcept {
+    const std::chrono::year_month_day first{std::chrono::year{date.year},
+                                            std::chrono::month{static_cast<unsigned>(date.month)},
                                             std::chrono::day{1}};
-    return std::chrono::sys_days{first} + std::chrono::days{day - 1};
+    return std::chrono::sys_days{first} + std::chrono::days{date.day - 1};
 }
 
-// For the years of std::chrono, -32767 to 32767, and days of 16 bits.
-constexpr std::int32_t day_number(int year, int month, int day) noexcept {
-    return static_cast<std::int32_t>(day_number(counted_from_first(year, month, day)));
+constexpr std::int32_t day_number(SolarDate date) noexcept {
+    return static_cast<std::int32_t>(day_number(named_day(date)));
 }
 
 // The remainder that lies in 0 to divisor - 1 whatever the sign of n.

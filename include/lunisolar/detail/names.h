@@ -51,16 +51,18 @@ struct JoinedName {
 };
 
 // The sixty names in the order of the cycle, GAP-JAH, EUL-CHOOK, ... GYE-HAE: name c has the
-// stem c mod 10 and the branch c mod 12.
+// stem c mod 10 and the branch c mod 12. Place 60 stands for a pair that names nothing.
 struct CycleNames {
     JoinedName romanized;
     JoinedName hangul;
     JoinedName hanja;
 };
 
+inline constexpr std::uint8_t NO_PLACE = 60;
+
 inline constexpr auto cycle_names = [] {
-    std::array<CycleNames, 60> names{};
-    for (std::size_t c = 0; c < names.size(); ++c) {
+    std::array<CycleNames, NO_PLACE> names{};
+    for (std::size_t c = 0; c < NO_PLACE; ++c) {
         names[c] = {JoinedName(stem_names[c % 10], "-", branch_names[c % 12]),
                     JoinedName(stem_hangul[c % 10], "", branch_hangul[c % 12]),
                     JoinedName(stem_hanja[c % 10], "", branch_hanja[c % 12])};
@@ -69,7 +71,7 @@ inline constexpr auto cycle_names = [] {
 }();
 
 constexpr bool every_name_fits() {
-    for (std::size_t c = 0; c < cycle_names.size(); ++c) {
+    for (std::size_t c = 0; c < NO_PLACE; ++c) {
         const CycleNames& n = cycle_names[c];
         if (n.romanized.size != stem_names[c % 10].size() + 1 + branch_names[c % 12].size() ||
             n.hangul.size != 6 || n.hanja.size != 6) {
@@ -82,8 +84,6 @@ static_assert(every_name_fits(), "each name of the cycle fits its room whole");
 
 // A stem and a branch make a name of the cycle when both are even or both odd: the place in the
 // cycle that leaves the stem by 10 and the branch by 12 is then 6 * stem - 5 * branch, mod 60.
-// 60 stands for a pair that has no place.
-inline constexpr std::uint8_t NO_PLACE = 60;
 
 constexpr std::uint8_t cycle_place(std::uint8_t stem, std::uint8_t branch) noexcept {
     if (stem >= 10 || branch >= 12 || stem % 2 != branch % 2) return NO_PLACE;

@@ -13,7 +13,7 @@
 
 namespace lunisolar::detail {
 
-inline constexpr std::int32_t FIRST_OF_1881 = day_number(FIRST_YEAR, 1, 1);
+inline constexpr std::int32_t FIRST_OF_1881 = day_number(SolarDate{FIRST_YEAR, 1, 1});
 inline constexpr std::size_t SOLAR_YEARS = TABLE_YEARS + 1;
 inline constexpr std::size_t SOLAR_MONTH_COUNT = SOLAR_YEARS * 12;
 
@@ -22,9 +22,9 @@ inline constexpr std::size_t SOLAR_MONTH_COUNT = SOLAR_YEARS * 12;
 inline constexpr auto solar_month_start = [] {
     std::array<std::uint16_t, SOLAR_MONTH_COUNT + 1> start{};
     for (std::size_t i = 0; i < start.size(); ++i) {
-        const int year = FIRST_YEAR + static_cast<int>(i / 12);
-        const int month = static_cast<int>(i % 12) + 1;
-        start[i] = static_cast<std::uint16_t>(day_number(year, month, 1) - FIRST_OF_1881);
+        const SolarDate first{static_cast<std::int16_t>(FIRST_YEAR + static_cast<int>(i / 12)),
+                              static_cast<std::int16_t>(i % 12 + 1), 1};
+        start[i] = static_cast<std::uint16_t>(day_number(first) - FIRST_OF_1881);
     }
     return start;
 }();
