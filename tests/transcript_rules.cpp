@@ -103,7 +103,7 @@ std::string solar2lunar_result(Cursor& c) {
     if (!c.take(". ")) return "a solar month";
     const auto d = c.number();
     if (!c.take(". ")) return "a solar day";
-    const auto weekday = c.name(weekday_names);
+    const auto weekday = c.name(std::span(weekday_names).first(7));
     if (!y || !m || !d || !weekday || !c.take("\nLunar date       : ")) return "the solar line";
     const auto ly = c.number();
     if (!ly || !c.take(" [")) return "a lunar year";
@@ -167,7 +167,7 @@ std::string lunar2solar_result(Cursor& c) {
     if (!m || !c.take(". ")) return "a solar month";
     const auto d = c.number();
     if (!d || !c.take(". ")) return "a solar day";
-    const auto weekday = c.name(weekday_names);
+    const auto weekday = c.name(std::span(weekday_names).first(7));
     if (!weekday || !c.take("\n")) return "the weekday";
 
     if (*ly < FIRST_YEAR || *ly > LAST_YEAR) return "a lunar year outside the table";

@@ -12,6 +12,7 @@
 #error "<lunisolar/calendar.h> needs C++20 or later (for example -std=c++20)"
 #endif
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -116,7 +117,7 @@ inline constexpr auto solar_month_dates = [] {
 // day on. Each solar month of the table keeps the entry of its first day, so that the entry of
 // any of its days is a lookup away, without a remainder (the table runs on for 31 days).
 struct DayIndices {
-    std::uint8_t weekday;  // 0 for Sunday
+    std::chrono::weekday weekday;
     Ganji name;
 };
 
@@ -128,7 +129,7 @@ inline constexpr auto day_indices = [] {
         const std::chrono::sys_days day = sys_days_of(FIRST_OF_1881 + i);
         const int place = (FIRST_OF_1881 + i + 14) % 60;
         indices[static_cast<std::size_t>(i)] = {
-            static_cast<std::uint8_t>(std::chrono::weekday{day}.c_encoding()),
+            std::chrono::weekday{day},
             {static_cast<std::uint8_t>(place % 10), static_cast<std::uint8_t>(place % 12)}};
     }
     return indices;
@@ -209,18 +210,19 @@ namespace detail {
 // nothing, so that any pair finds its name with one test and one lookup.
 inline constexpr std::size_t PAIRS = std::size_t{16} * 16;
 
+// One more entry, empty, for the pairs beyond the tables.
 struct PairNames {
-    std::array<std::string_view, PAIRS> romanized{};
-    std::array<std::string_view, PAIRS> hangul{};
-    std::array<std::string_view, PAIRS> hanja{};
-    std::array<std::string_view, PAIRS> animal{};
-    std::array<std::string_view, PAIRS> animal_hangul{};
+    std::array<std::string_view, PAIRS + 1> romanized{};
+    std::array<std::string_view, PAIRS + 1> hangul{};
+    std::array<std::string_view, PAIRS + 1> hanja{};
+    std::array<std::string_view, PAIRS + 1> animal{};
+    std::array<std::string_view, PAIRS + 1> animal_hangul{};
 };
 
-// A pair's index into the tables of pair_names; 0, GAP-JAH, also for a pair beyond them, which
-// the caller tells apart.
-constexpr std::size_t pair_index(Ganji name) { return std::size_t{name.stem} * 16 + name.branch; }
-constexpr bool in_pair_tables(Ganji name) { return (name.stem | name.branch) < 16; }
+// A pair's index into the tables of pair_names: PAIRS, an empty entry, for a pair beyond them.
+constexpr std::size_t pair_index(Ganji name) {
+    return (name.stem | name.branch) < 16 ? std::size_t{name.stem} * 16 + name.branch : PAIRS;
+}
 
 inline constexpr PairNames pair_names = [] {
     PairNames names;
@@ -299,24 +301,22 @@ constexpr Ganji day_ganji(SolarDate date) noexcept {
 // The name as the programs print it, "BYEONG-SIN"; in hangul, "병신"; in hanja, "丙申". Empty for
 // a pair that names nothing.
 constexpr std::string_view romanized(Ganji name) noexcept {
-    return detail::in_pair_tables(name) ? detail::pair_names.romanized[detail::pair_index(name)]
-                                        : "";
+    return detail::pair_names.romanized[detail::pair_index(name)];
 }
 constexpr std::string_view hangul(Ganji name) noexcept {
-    return detail::in_pair_tables(name) ? detail::pair_names.hangul[detail::pair_index(name)] : "";
+    return detail::pair_names.hangul[detail::pair_index(name)];
 }
 constexpr std::string_view hanja(Ganji name) noexcept {
-    return detail::in_pair_tables(name) ? detail::pair_names.hanja[detail::pair_index(name)] : "";
+    return detail::pair_names.hanja[detail::pair_index(name)];
 }
 
 // The animal of the branch, "MONKEY", or in hangul, "원숭이". Empty for a pair that names
 // nothing.
 constexpr std::string_view animal(Ganji name) noexcept {
-    return detail::in_pair_tables(name) ? detail::pair_names.animal[detail::pair_index(name)] : "";
+    return detail::pair_names.animal[detail::pair_index(name)];
 }
 constexpr std::string_view animal_hangul(Ganji name) noexcept {
-    return detail::in_pair_tables(name) ? detail::pair_names.animal_hangul[detail::pair_index(name)]
-                                        : "";
+    return detail::pair_names.animal_hangul[detail::pair_index(name)];
 }
 
 // The weekday of a solar date, as std::chrono gives it; one that is not ok() for a date that
@@ -333,7 +333,7 @@ constexpr std::chrono::weekday reckoned_weekday(SolarDate date) noexcept {
 constexpr std::chrono::weekday weekday_of(SolarDate date) noexcept {
     // Looked up in the table's solar years, reckoned in others.
     const detail::SolarIndex index = detail::solar_index(date);
-    return index.day >= 0 ? std::chrono::weekday{detail::day_indices_of(date, index).weekday}
+    return index.day >= 0 ? detail::day_indices_of(date, index).weekday
                           : detail::reckoned_weekday(date);
 }
 
@@ -356,7 +356,7 @@ constexpr std::optional<CalendarDay> calendar_day(SolarDate date) noexcept {
         detail::lunar_date_at(index.day + (detail::FIRST_OF_1881 - detail::EPOCH_DAY_NUMBER));
     if (!lunar) return std::nullopt;
     const detail::DayIndices names = detail::day_indices_of(date, index);
-    return CalendarDay{date, *lunar, std::chrono::weekday{names.weekday}, names.name};
+    return CalendarDay{date, *lunar, names.weekday, names.name};
 }
 
 constexpr std::optional<CalendarDay> calendar_day(LunarDate date) noexcept {
@@ -369,13 +369,12 @@ constexpr std::optional<CalendarDay> calendar_day(LunarDate date) noexcept {
     solar.day = static_cast<std::int16_t>(at.day + 1);
     const detail::DayIndices names =
         detail::day_indices[detail::month_name_phase[at.month] + static_cast<unsigned>(at.day)];
-    return CalendarDay{solar, date, std::chrono::weekday{names.weekday}, names.name};
+    return CalendarDay{solar, date, names.weekday, names.name};
 }
 
 // The weekday as the programs print it, "SUN" to "SAT"; empty for a weekday that is not ok().
 constexpr std::string_view weekday_name(std::chrono::weekday day) noexcept {
-    const unsigned index = day.c_encoding();
-    return index < detail::weekday_names.size() ? detail::weekday_names[index] : "";
+    return detail::weekday_names[std::min(day.c_encoding(), 7U)];
 }
 
 }  // namespace lunisolar

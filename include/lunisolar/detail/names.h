@@ -17,8 +17,9 @@ inline constexpr std::array<std::string_view, 12> branch_names = {
 inline constexpr std::array<std::string_view, 12> animal_names = {
     "MOUSE", "COW",   "TIGER",  "RABBIT", "DRAGON", "SNAKE",
     "HORSE", "SHEEP", "MONKEY", "COCK",   "DOG",    "PIG"};
-inline constexpr std::array<std::string_view, 7> weekday_names = {"SUN", "MON", "TUE", "WED",
-                                                                  "THU", "FRI", "SAT"};
+// Sunday first; the eighth name, empty, is that of a weekday that is not ok().
+inline constexpr std::array<std::string_view, 8> weekday_names = {"SUN", "MON", "TUE", "WED",
+                                                                  "THU", "FRI", "SAT", ""};
 
 inline constexpr std::array<std::string_view, 10> stem_hangul = {"갑", "을", "병", "정", "무",
                                                                  "기", "경", "신", "임", "계"};
