@@ -101,10 +101,10 @@ class Child {
         in_ = -1;
     }
 
-    // Reads standard output until it holds `count` bytes, it ends, or `seconds` pass.
-    std::string read_output(std::size_t count, double seconds) {
+    // Reads standard output until it holds `count` bytes, it ends, or `timeout` passes.
+    std::string read_output(std::size_t count, std::chrono::milliseconds timeout) {
         std::string got;
-        const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
+        const auto deadline = Clock::now() + timeout;
         while (got.size() < count) {
             const auto left =
                 std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
@@ -235,7 +235,7 @@ TEST(Programs, EachPromptReachesTheReaderBeforeTheProgramWaits) {
         Child child(p.path, Input::pipe, Output::pipe);
         const std::vector<std::string> answers = {"1881\n", "7\n", "1\n"};
         for (std::size_t i = 0; i < p.prompts.size(); ++i) {
-            EXPECT_EQ(child.read_output(p.prompts[i].size(), 5.0), p.prompts[i])
+            EXPECT_EQ(child.read_output(p.prompts[i].size(), std::chrono::seconds{5}), p.prompts[i])
                 << p.name << " prompt " << i;
             if (i < answers.size()) child.write_input(answers[i]);
         }
