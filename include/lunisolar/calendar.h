@@ -54,21 +54,20 @@ constexpr bool is_valid(SolarDate date) noexcept {
 // 12, a leap mark on a month that the year does not repeat, a year outside the table).
 namespace detail {
 
-// The table's entry for the month of a lunar date (its day aside), if it has one.
-constexpr const MonthEntry* month_entry(LunarDate date) {
+// The table's entry for the month of a lunar date (its day aside): one of no days when the
+// table has no such month.
+constexpr MonthEntry month_entry(LunarDate date) {
     const std::size_t row = row_index(date.year);
     const auto month_index = static_cast<std::size_t>(static_cast<unsigned>(date.month - 1));
-    if (row >= TABLE_YEARS || month_index >= 12) return nullptr;
-    const MonthEntry& entry = month_entries[row][month_index][date.leap ? 1 : 0];
-    return entry.days != 0 ? &entry : nullptr;
+    if (row >= TABLE_YEARS || month_index >= 12) return {0, 0};
+    return month_entries[row][month_index][date.leap ? 1 : 0];
 }
 
 }  // namespace detail
 
 constexpr int lunar_month_days(std::int16_t year, std::int16_t month,  // NOLINT: fixed order
                                bool leap) noexcept {
-    const detail::MonthEntry* entry = detail::month_entry({year, month, 1, leap});
-    return entry != nullptr ? entry->days : 0;
+    return detail::month_entry({year, month, 1, leap}).days;
 }
 
 constexpr bool is_valid(LunarDate date) noexcept {
@@ -137,7 +136,8 @@ inline constexpr auto day_indices = [] {
 
 inline constexpr auto month_name_phase = [] {
     std::array<std::uint16_t, SOLAR_MONTH_COUNT> phase{};
-    for (std::size_t k = 0; k < phase.size(); ++k) phase[k] = solar_month_start[k] % NAME_PERIOD;
+    for (std::size_t k = 0; k < phase.size(); ++k)
+        phase[k] = static_cast<std::uint16_t>(solar_month_start[k] % NAME_PERIOD);
     return phase;
 }();
 
@@ -194,9 +194,9 @@ constexpr std::optional<LunarDate> to_lunar(std::chrono::year_month_day date) no
 
 // std::nullopt for a lunar date that does not exist or that the table does not hold.
 constexpr std::optional<SolarDate> to_solar(LunarDate date) noexcept {
-    const detail::MonthEntry* entry = detail::month_entry(date);
-    if (entry == nullptr || date.day < 1 || date.day > entry->days) return std::nullopt;
-    const std::int32_t offset = entry->first_day + date.day - 1;
+    const detail::MonthEntry entry = detail::month_entry(date);
+    if (date.day < 1 || date.day > entry.days) return std::nullopt;
+    const std::int32_t offset = entry.first_day + date.day - 1;
     const detail::MonthPosition at =
         detail::SolarBlocks::locate(offset + (detail::EPOCH_DAY_NUMBER - detail::FIRST_OF_1881));
     SolarDate solar = detail::solar_month_dates[at.month];
@@ -360,10 +360,10 @@ constexpr std::optional<CalendarDay> calendar_day(SolarDate date) noexcept {
 }
 
 constexpr std::optional<CalendarDay> calendar_day(LunarDate date) noexcept {
-    const detail::MonthEntry* entry = detail::month_entry(date);
-    if (entry == nullptr || date.day < 1 || date.day > entry->days) return std::nullopt;
+    const detail::MonthEntry entry = detail::month_entry(date);
+    if (date.day < 1 || date.day > entry.days) return std::nullopt;
     const std::int32_t index =
-        entry->first_day + date.day - 1 + (detail::EPOCH_DAY_NUMBER - detail::FIRST_OF_1881);
+        entry.first_day + date.day - 1 + (detail::EPOCH_DAY_NUMBER - detail::FIRST_OF_1881);
     const detail::MonthPosition at = detail::SolarBlocks::locate(index);
     SolarDate solar = detail::solar_month_dates[at.month];
     solar.day = static_cast<std::int16_t>(at.day + 1);
