@@ -134,6 +134,13 @@ class Console {
     void take() { ++next_; }
     bool refill();
 
+    // Takes what the stream holds, at most `room` bytes, into `into`; 0 at the end of the input,
+    // which is final: the stream is not read again.
+    std::size_t fetch(char* into, std::size_t room);
+
+    // Passes over a UTF-8 byte order mark at the start of the input.
+    void pass_byte_order_mark();
+
     // Drops the rest of the input line, its line end included.
     void discard_line();
 
@@ -204,6 +211,8 @@ class Console {
     std::streambuf* in_;
     std::streambuf* out_;
     bool ok_ = true;
+    bool at_start_ = true;        // nothing of the input has been read yet
+    bool ended_ = false;          // the input has ended
     const char* next_ = nullptr;  // the unread input in in_buffer_
     const char* end_ = nullptr;
     std::size_t used_ = 0;  // the output held in out_buffer_
@@ -224,9 +233,21 @@ bool run_passes(std::istream& in, std::ostream& out, Pass pass) {
     return io.flush();
 }
 
-// Runs a dialogue on the process's standard input and output and gives the exit status: 0, or 1
-// after one line on standard error when the output could not be written.
+// A dialogue over an input and an output stream; false when the output could not be written.
 using Dialogue = bool (*)(std::istream& in, std::ostream& out);
-int run_on_standard_streams(const char* program, Dialogue dialogue);
+
+// A console program: its name, as its messages and --version give it, the text that --help
+// prints, and its dialogue.
+struct Program {
+    const char* name;
+    std::string_view usage;
+    Dialogue dialogue;
+};
+
+// Runs a program on the process's arguments and standard streams and gives the exit status.
+// Without arguments it runs the dialogue: 0 when it ends; 1 after one line on standard error
+// when the input could not be read or the output not written. "--help" or "--version", alone,
+// prints the usage or the version (0). Any other arguments: one line on standard error, 2.
+int run_on_standard_streams(const Program& program, int argc, const char* const* argv);
 
 }  // namespace lunisolar::console

@@ -180,6 +180,7 @@ class TypedInput : public std::streambuf {
         seen.push_back(screen_.str());
         if (next_ == pieces_.size()) return traits_type::eof();
         std::string& piece = pieces_[next_++];
+        if (piece.empty()) return traits_type::eof();  // an end, after which input may follow
         setg(piece.data(), piece.data(), piece.data() + piece.size());
         return traits_type::to_int_type(piece[0]);
     }
@@ -205,6 +206,68 @@ TEST(Console, EveryPromptIsOutBeforeTheProgramWaits) {
     (void)io.read_number();
     EXPECT_EQ(typed.seen, (std::vector<std::string>{"Year? ", "Year? Month? ", "Year? Month? Day? ",
                                                     "Year? Month? Day? Result\nYear? "}));
+}
+
+// A byte order mark is passed over at the very start of the input, also when it arrives a byte
+// at a time; a start that only looks like one, and a mark anywhere else, are input like any
+// other.
+TEST(Console, AByteOrderMarkAtTheStartIsPassedOver) {
+    struct Case {
+        std::vector<std::string> pieces;
+        std::string_view readings;
+    };
+    const Case cases[] = {
+        {{"\xEF\xBB\xBF"
+          "2016 2\n8"},
+         "2016 2 8 "},
+        {{"\xEF", "\xBB", "\xBF", "2016\n"}, "2016 "},
+        {{"\xEF\xBB",
+          "\xBF"
+          "7"},
+         "7 "},
+        {{"\xEF\xBB\xBF"}, ""},           // the mark, then the end
+        {{"\xEF\xBB\xBF", "", "5"}, ""},  // the mark, then an end, which is final
+        {{"\xEF\xBB"
+          "5\n6"},
+         "? 6 "},  // two bytes of it are no mark
+        {{"\xEF", "5\n6"}, "? 6 "},
+        {{"\xEF\xBB"}, "? "},
+        {{"\xEF\xBB\xBF\xEF\xBB\xBF"
+          "5\n6"},
+         "? 6 "},  // only the first mark
+        {{"5\n\xEF\xBB\xBF"
+          "6\n7"},
+         "5 ? 7 "},  // nor one after the start
+        {{" \xEF\xBB\xBF"
+          "6\n7"},
+         "? 7 "},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream screen;
+        TypedInput typed(c.pieces, screen);
+        std::istream in(&typed);
+        std::vector<Reading> readings;
+        Console io(in, screen);
+        for (Reading r = io.read_number(); r.status != Status::end; r = io.read_number()) {
+            readings.push_back(r);
+        }
+        EXPECT_EQ(describe(readings), c.readings) << ::testing::PrintToString(c.pieces);
+    }
+}
+
+// A terminal gives an end of the input for each Ctrl-D and would go on reading after it; once
+// the input has ended, it is not read again.
+TEST(Console, TheEndOfTheInputIsFinal) {
+    std::ostringstream screen;
+    TypedInput typed({"2016 2 8", "", "2017\n"}, screen);  // "" is an end, as Ctrl-D gives
+    std::istream in(&typed);
+    Console io(in, screen);
+    EXPECT_EQ(io.read_number().value, 2016);
+    EXPECT_EQ(io.read_number().value, 2);
+    EXPECT_EQ(io.read_number().value, 8);  // the end finishes the number
+    EXPECT_EQ(io.read_number().status, Status::end);
+    EXPECT_EQ(io.read_number().status, Status::end);
+    EXPECT_EQ(typed.seen.size(), 2u);  // the piece after the end was never asked for
 }
 
 TEST(Console, AnswersTypedAheadAreReadWithoutFlushingEachPrompt) {

@@ -2,17 +2,22 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <pty.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -24,39 +29,98 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-enum class Input { pipe, closed, empty };
+enum class Input { pipe, closed, empty, file, directory, write_only };
 enum class Output { pipe, file, full };
 
+// How a program is started: its standard input and output, its arguments, and what a parent
+// may have done to them first.
+struct Launch {
+    Input input = Input::pipe;
+    Output output = Output::pipe;
+    std::string file;  // the input of Input::file, or the output of Output::file
+    std::vector<std::string> arguments;
+    bool nonblocking_input = false;   // O_NONBLOCK on the input pipe
+    bool nonblocking_output = false;  // O_NONBLOCK on the output pipe
+    bool default_sigpipe = false;     // SIGPIPE at its default even when this process ignores it
+};
+
 struct Finished {
-    int status = -1;  // exit status, or -1 when killed
+    int status = -1;  // exit status, or -1 when killed or still running
+    int signal = 0;   // the signal that killed it
     std::string out;
     std::string err;
     double seconds = 0;
 };
 
+// Waits for a started process until `deadline`; fills in how it ended and tells whether it did.
+bool wait_for(pid_t pid, Clock::time_point deadline, Finished& run) {
+    int status = 0;
+    pid_t got = 0;
+    while ((got = ::waitpid(pid, &status, WNOHANG)) == 0 && Clock::now() < deadline) {
+        ::usleep(2'000);
+    }
+    if (got != pid) return false;
+    if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
+    return true;
+}
+
+// O_NONBLOCK, as a parent may leave it on a descriptor that a child inherits.
+void make_nonblocking(int fd) {
+    EXPECT_EQ(::fcntl(fd, F_SETFL, O_NONBLOCK), 0);  // NOLINT(*-vararg): fcntl's argument
+}
+
+// posix_spawn takes the arguments as char* const[], and leaves them unchanged.
+std::vector<char*> argument_vector(const char* path, const std::vector<std::string>& arguments) {
+    std::vector<char*> argv = {const_cast<char*>(path)};  // NOLINT(*-const-cast)
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));  // NOLINT
+    argv.push_back(nullptr);
+    return argv;
+}
+
 // A running program with pipes to its standard input and from its output and error.
 class Child {
   public:
-    Child(const char* path, Input input, Output output, const std::string& out_file = {}) {
+    Child(const char* path, Input input, Output output, const std::string& out_file = {})
+        : Child(path, [&] {
+              Launch launch;
+              launch.input = input;
+              launch.output = output;
+              launch.file = out_file;
+              return launch;
+          }()) {}
+
+    Child(const char* path, const Launch& launch) {
         std::array<int, 2> in_pipe{};
         std::array<int, 2> out_pipe{};
         std::array<int, 2> err_pipe{};
         EXPECT_EQ(::pipe(in_pipe.data()), 0);
         EXPECT_EQ(::pipe(out_pipe.data()), 0);
         EXPECT_EQ(::pipe(err_pipe.data()), 0);
+        if (launch.nonblocking_input) make_nonblocking(in_pipe[0]);
+        if (launch.nonblocking_output) make_nonblocking(out_pipe[1]);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        switch (input) {
+        switch (launch.input) {
             case Input::pipe: posix_spawn_file_actions_adddup2(&actions, in_pipe[0], 0); break;
             case Input::closed: posix_spawn_file_actions_addclose(&actions, 0); break;
             case Input::empty:
                 posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
                 break;
+            case Input::file:
+                posix_spawn_file_actions_addopen(&actions, 0, launch.file.c_str(), O_RDONLY, 0);
+                break;
+            case Input::directory:
+                posix_spawn_file_actions_addopen(&actions, 0, "/", O_RDONLY, 0);
+                break;
+            case Input::write_only:
+                posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_WRONLY, 0);
+                break;
         }
-        switch (output) {
+        switch (launch.output) {
             case Output::pipe: posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1); break;
             case Output::file:
-                posix_spawn_file_actions_addopen(&actions, 1, out_file.c_str(),
+                posix_spawn_file_actions_addopen(&actions, 1, launch.file.c_str(),
                                                  O_WRONLY | O_CREAT | O_TRUNC, 0600);
                 break;
             case Output::full:
@@ -68,9 +132,18 @@ class Child {
              {in_pipe[0], in_pipe[1], out_pipe[0], out_pipe[1], err_pipe[0], err_pipe[1]}) {
             if (fd > 2) posix_spawn_file_actions_addclose(&actions, fd);
         }
-        // posix_spawn takes the arguments as char* const[], and leaves them unchanged.
-        std::array<char*, 2> argv = {const_cast<char*>(path), nullptr};  // NOLINT(*-const-cast)
-        EXPECT_EQ(posix_spawn(&pid_, path, &actions, nullptr, argv.data(), environ), 0) << path;
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        if (launch.default_sigpipe) {
+            sigset_t defaults;
+            sigemptyset(&defaults);
+            sigaddset(&defaults, SIGPIPE);
+            posix_spawnattr_setsigdefault(&attributes, &defaults);
+            posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+        }
+        const std::vector<char*> argv = argument_vector(path, launch.arguments);
+        EXPECT_EQ(posix_spawn(&pid_, path, &actions, &attributes, argv.data(), environ), 0) << path;
+        posix_spawnattr_destroy(&attributes);
         posix_spawn_file_actions_destroy(&actions);
         ::close(in_pipe[0]);
         ::close(out_pipe[1]);
@@ -78,7 +151,7 @@ class Child {
         in_ = in_pipe[1];
         out_ = out_pipe[0];
         err_ = err_pipe[0];
-        if (input != Input::pipe) close_input();
+        if (launch.input != Input::pipe) close_input();
         started_ = Clock::now();
     }
     Child(const Child&) = delete;
@@ -91,9 +164,8 @@ class Child {
             ::waitpid(pid_, nullptr, 0);
         }
         close_input();
-        for (const int fd : {out_, err_}) {
-            if (fd >= 0) ::close(fd);
-        }
+        close_output();
+        if (err_ >= 0) ::close(err_);
     }
 
     void close_input() {
@@ -101,10 +173,26 @@ class Child {
         in_ = -1;
     }
 
-    // Reads standard output until it holds `count` bytes, it ends, or `timeout` passes.
-    std::string read_output(std::size_t count, std::chrono::milliseconds timeout) {
+    // The reader of standard output goes away.
+    void close_output() {
+        if (out_ >= 0) ::close(out_);
+        out_ = -1;
+    }
+
+    // The bytes that stand in the output pipe, unread.
+    [[nodiscard]] int output_held() const {
+        int held = 0;
+        EXPECT_EQ(::ioctl(out_, FIONREAD, &held), 0);  // NOLINT(*-vararg): ioctl's argument
+        return held;
+    }
+    [[nodiscard]] int output_capacity() const {
+        return ::fcntl(out_, F_GETPIPE_SZ);  // NOLINT(*-vararg): fcntl's argument
+    }
+
+    // Reads standard output until it holds `count` bytes, it ends, or `wait` passes.
+    std::string read_output(std::size_t count, std::chrono::seconds wait) {
         std::string got;
-        const auto deadline = Clock::now() + timeout;
+        const auto deadline = Clock::now() + wait;
         while (got.size() < count) {
             const auto left =
                 std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
@@ -127,7 +215,8 @@ class Child {
     Finished finish(const std::string& input, double seconds) {
         Finished run;
         std::size_t written = 0;
-        const auto deadline = started_ + std::chrono::duration<double>(seconds);
+        const auto deadline = started_ + std::chrono::duration_cast<Clock::duration>(
+                                             std::chrono::duration<double>(seconds));
         ::signal(SIGPIPE, SIG_IGN);
         if (in_ >= 0 && input.empty()) close_input();
         while (out_ >= 0 || err_ >= 0) {
@@ -159,14 +248,7 @@ class Child {
                 }
             }
         }
-        int status = 0;
-        while (Clock::now() < deadline && ::waitpid(pid_, &status, WNOHANG) == 0) {
-            ::usleep(10'000);
-        }
-        if (::waitpid(pid_, &status, WNOHANG) == pid_ || WIFEXITED(status)) {
-            run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            pid_ = -1;
-        }
+        if (wait_for(pid_, deadline, run)) pid_ = -1;
         run.seconds = std::chrono::duration<double>(Clock::now() - started_).count();
         return run;
     }
@@ -185,6 +267,8 @@ struct Program {
     std::string (*check)(std::string_view);
     std::vector<std::string> prompts;
     std::string (*batch)(int copies);
+    std::vector<std::string> answers;  // one date, an answer to each prompt
+    std::string conversion;            // what the program prints for it
 };
 
 std::string every_solar_date(int copies) {
@@ -214,13 +298,35 @@ const std::array<Program, 2> programs = {{
      SOLAR2LUNAR_PATH,
      testing::check_solar2lunar_transcript,
      {"\nYear [1881-2043] : ", "Month [1-12]     : ", "Day [1-28/31]    : "},
-     every_solar_date},
+     every_solar_date,
+     {"2016", "2", "8"},
+     "Solar date       : 2016. 2. 8. MON\n"
+     "Lunar date       : 2016 [BYEONG-SIN, MONKEY] 1. 1. GYEONG-SIN\n"},
     {"lunar2solar",
      LUNAR2SOLAR_PATH,
      testing::check_lunar2solar_transcript,
      {"\nYear [1881-2043] : ", "Month [1-12]     : ", "Day [1-29/30]    : ", "Leap Month [0/1] : "},
-     every_lunar_date},
+     every_lunar_date,
+     {"2016", "1", "1", "0"},
+     "Lunar date       : 2016[BYEONG-SIN] MONKEY 1. 1. [GYEONG-SIN]\n"
+     "Solar date       : 2016(4349). 2. 8. MON\n"},
 }};
+
+// The answers as one line.
+std::string answer_line(const Program& p) {
+    std::string line;
+    for (const std::string& answer : p.answers) line += (line.empty() ? "" : " ") + answer;
+    return line + '\n';
+}
+
+// The output of one pass that converts the sample date: every prompt, then the conversion.
+std::string converted_pass(const Program& p) {
+    std::string pass;
+    for (const std::string& prompt : p.prompts) pass += prompt;
+    return pass + p.conversion;
+}
+
+const std::string year_prompt = "\nYear [1881-2043] : ";
 
 std::size_t count_of(const std::string& text, std::string_view what) {
     std::size_t n = 0;
@@ -235,7 +341,7 @@ TEST(Programs, EachPromptReachesTheReaderBeforeTheProgramWaits) {
         Child child(p.path, Input::pipe, Output::pipe);
         const std::vector<std::string> answers = {"1881\n", "7\n", "1\n"};
         for (std::size_t i = 0; i < p.prompts.size(); ++i) {
-            EXPECT_EQ(child.read_output(p.prompts[i].size(), std::chrono::seconds{5}), p.prompts[i])
+            EXPECT_EQ(child.read_output(p.prompts[i].size(), std::chrono::seconds(5)), p.prompts[i])
                 << p.name << " prompt " << i;
             if (i < answers.size()) child.write_input(answers[i]);
         }
@@ -276,26 +382,48 @@ TEST(Programs, OutputThatCannotBeWrittenIsOneLineOnStandardErrorAndStatus1) {
     }
 }
 
-TEST(Programs, ClosedOrEmptyInputEndsWithStatus0) {
+TEST(Programs, EmptyInputEndsWithStatus0) {
     for (const Program& p : programs) {
-        for (const Input input : {Input::closed, Input::empty}) {
-            Child child(p.path, input, Output::pipe);
+        Child child(p.path, Input::empty, Output::pipe);
+        const Finished run = child.finish("", 10);
+        EXPECT_EQ(run.status, 0) << p.name;
+        EXPECT_EQ(run.out, year_prompt) << p.name;
+        EXPECT_EQ(run.err, "") << p.name;
+    }
+}
+
+// A read that fails is no end of the input: it is reported, as cat and wc report it.
+TEST(Programs, InputThatCannotBeReadIsOneLineOnStandardErrorAndStatus1) {
+    struct Case {
+        const char* name;
+        Input input;
+        const char* why;
+    };
+    const std::array<Case, 3> cases = {{
+        {"closed", Input::closed, "Bad file descriptor"},
+        {"open for writing only", Input::write_only, "Bad file descriptor"},
+        {"a directory", Input::directory, "Is a directory"},
+    }};
+    for (const Program& p : programs) {
+        for (const Case& c : cases) {
+            Child child(p.path, c.input, Output::pipe);
             const Finished run = child.finish("", 10);
-            EXPECT_EQ(run.status, 0) << p.name;
-            EXPECT_EQ(run.out, "\nYear [1881-2043] : ") << p.name;
-            EXPECT_EQ(run.err, "") << p.name;
+            EXPECT_EQ(run.status, 1) << p.name << ", " << c.name;
+            EXPECT_EQ(run.out, year_prompt) << p.name << ", " << c.name;
+            EXPECT_EQ(run.err,
+                      std::string(p.name) + ": cannot read standard input: " + c.why + "\n")
+                << c.name;
         }
     }
 }
 
-// Many random answers, most of them dates inside the range, some not. (In 1881 a month below 1
-// is refused before the Day prompt, which would put the day at the next Year prompt.)
+// Many random answers, most of them dates inside the range, some not.
 std::string random_answers(std::mt19937& random, std::size_t per_pass) {
     std::string input;
     for (int i = 0; i < 100000; ++i) {
         const auto year = static_cast<int>(1881 + random() % 163);
         const int month = static_cast<int>(random() % 16) - 2;
-        input += std::to_string(year) + ' ' + std::to_string(year == 1881 ? 1 : month) + ' ' +
+        input += std::to_string(year) + ' ' + std::to_string(month) + ' ' +
                  std::to_string(static_cast<int>(random() % 36) - 3);
         if (per_pass == 4) input += ' ' + std::to_string(random() % 3);
         input += random() % 4 == 0 ? "\n" : " ";
@@ -334,6 +462,424 @@ TEST(Programs, GarbageEndsQuicklyAndTheOutputKeepsTheRules) {
             EXPECT_EQ(run.err, "") << p.name;
             EXPECT_EQ(p.check(run.out), "") << p.name;
         }
+    }
+}
+
+// A parent may leave standard input non-blocking: a read then finds nothing yet, which is not
+// the end of the input.
+TEST(Programs, ANonBlockingInputIsWaitedFor) {
+    for (const Program& p : programs) {
+        Launch launch;
+        launch.nonblocking_input = true;
+        Child child(p.path, launch);
+        ASSERT_EQ(child.read_output(year_prompt.size(), std::chrono::seconds(5)), year_prompt)
+            << p.name;
+        ::usleep(50'000);  // the program now meets an empty pipe
+        const Finished run = child.finish(answer_line(p) + "0\n", 10);
+        EXPECT_EQ(run.status, 0) << p.name;
+        EXPECT_EQ(year_prompt + run.out, converted_pass(p) + year_prompt) << p.name;
+        EXPECT_EQ(run.err, "") << p.name;
+    }
+}
+
+// A non-blocking standard output fills when its reader is slower than the program; the program
+// waits for room and loses nothing.
+TEST(Programs, ANonBlockingOutputBehindASlowReaderComesOutWhole) {
+    for (const Program& p : programs) {
+        const std::string input_file = ::testing::TempDir() + p.name + "-nonblocking-input.txt";
+        const std::string input = p.batch(1);
+        std::ofstream(input_file) << input;
+        Launch launch;
+        launch.input = Input::file;
+        launch.file = input_file;
+        launch.nonblocking_output = true;
+        Child child(p.path, launch);
+        // Nothing is read until the pipe is full, so the program's next write cannot go through.
+        const auto deadline = Clock::now() + std::chrono::seconds(10);
+        // The pipe holds its pages; the program's first small writes may leave part of one
+        // empty, so it is full when it holds more than all pages but one and takes no more.
+        const int full = child.output_capacity() - 4096;
+        for (int held = -1; Clock::now() < deadline; ::usleep(10'000)) {
+            const int now_held = child.output_held();
+            if (now_held >= full && now_held == held) break;
+            held = now_held;
+        }
+        ASSERT_GE(child.output_held(), full) << p.name;
+        const Finished run = child.finish("", 60);
+        std::remove(input_file.c_str());
+        EXPECT_EQ(run.status, 0) << p.name;
+        EXPECT_EQ(run.err, "") << p.name;
+        EXPECT_GT(run.out.size(), std::size_t{1} << 16) << p.name;
+        EXPECT_EQ(count_of(run.out, "\nLunar date") + count_of(run.out, "\nSolar date"),
+                  count_of(input, "\n") - 1)
+            << p.name;
+        EXPECT_TRUE(run.out.ends_with("\n\nYear [1881-2043] : ")) << p.name;
+        EXPECT_EQ(p.check(run.out), "") << p.name;
+    }
+}
+
+// A reader that goes away ends the program by SIGPIPE, as it ends other filters; where SIGPIPE
+// was left ignored, the failed write is reported.
+TEST(Programs, AReaderThatGoesAwayEndsTheProgramBySigpipe) {
+    ::signal(SIGPIPE, SIG_IGN);
+    for (const Program& p : programs) {
+        for (const bool default_sigpipe : {true, false}) {
+            Launch launch;
+            launch.default_sigpipe = default_sigpipe;
+            Child child(p.path, launch);
+            ASSERT_EQ(child.read_output(year_prompt.size(), std::chrono::seconds(5)), year_prompt)
+                << p.name;
+            child.close_output();
+            const Finished run = child.finish(p.batch(1), 30);
+            if (default_sigpipe) {
+                EXPECT_EQ(run.signal, SIGPIPE) << p.name;
+                EXPECT_EQ(run.err, "") << p.name;
+            } else {
+                EXPECT_EQ(run.status, 1) << p.name;
+                EXPECT_EQ(run.err, std::string(p.name) + ": cannot write standard output: " +
+                                       std::strerror(EPIPE) + "\n");
+            }
+        }
+    }
+}
+
+// A byte order mark at the start of a file, as some editors write it, costs no date; anywhere
+// else it is bad input.
+TEST(Programs, AByteOrderMarkAtTheStartOfTheInputIsPassedOver) {
+    const std::string mark = "\xEF\xBB\xBF";
+    for (const Program& p : programs) {
+        Child child(p.path, Input::pipe, Output::pipe);
+        std::string input = mark;
+        input += answer_line(p);
+        input += mark;
+        input += answer_line(p);
+        const Finished run = child.finish(input, 10);
+        EXPECT_EQ(run.status, 0) << p.name;
+        EXPECT_EQ(count_of(run.out, p.conversion), 1u) << p.name;
+        EXPECT_TRUE(run.out.starts_with(converted_pass(p))) << p.name;
+        EXPECT_EQ(p.check(run.out), "") << p.name;
+    }
+    Child child(SOLAR2LUNAR_PATH, Input::pipe, Output::pipe);
+    const Finished run = child.finish("2016 2 8\n" + mark + "2016 2 8\n", 10);
+    // The mark is no number: the rest of its line goes with it.
+    EXPECT_EQ(run.out,
+              converted_pass(programs[0]) + year_prompt + "\nInput data error !!" + year_prompt);
+}
+
+// Only --help or --version, alone and spelled out, is taken; anything else is refused before
+// the dialogue starts.
+TEST(Programs, TheCommandLine) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        const char* out;  // patterns, where NAME stands for the program's name
+        const char* err;
+        int status;
+    };
+    const std::string refused = "NAME: [^\n]*'WHAT'[^\n]*NAME --help[^\n]*\n";
+    const auto refusal = [&](const char* what) {
+        return std::regex_replace(refused, std::regex("WHAT"), what);
+    };
+    const std::string version = std::string("NAME \\(korean-lunisolar\\) ") +
+                                std::regex_replace(LUNISOLAR_VERSION, std::regex("\\."), "\\.") +
+                                "\n";
+    const std::string usage = "Usage: NAME [\\s\\S]*man NAME\n";
+    const std::vector<std::string> refusals = {
+        refusal("--vers"),    refusal("--"),         refusal("extra"),
+        refusal("--version"), refusal("2016"),       refusal("-h"),
+        refusal("--HELP"),    refusal("--help=yes"), refusal("")};
+    const std::vector<Case> cases = {
+        {"no arguments: the dialogue", {}, "\nYear \\[1881-2043\\] : ", "", 0},
+        {"--help", {"--help"}, usage.c_str(), "", 0},
+        {"--version", {"--version"}, version.c_str(), "", 0},
+        {"an abbreviation", {"--vers"}, "", refusals[0].c_str(), 2},
+        {"the end of the options", {"--"}, "", refusals[1].c_str(), 2},
+        {"--help and more", {"--help", "extra"}, "", refusals[2].c_str(), 2},
+        {"--version twice", {"--version", "--version"}, "", refusals[3].c_str(), 2},
+        {"--help and --version", {"--help", "--version"}, "", refusals[3].c_str(), 2},
+        {"a date", {"2016", "2", "8"}, "", refusals[4].c_str(), 2},
+        {"a short option", {"-h"}, "", refusals[5].c_str(), 2},
+        {"upper case", {"--HELP"}, "", refusals[6].c_str(), 2},
+        {"an option with a value", {"--help=yes"}, "", refusals[7].c_str(), 2},
+        {"an empty argument", {""}, "", refusals[8].c_str(), 2},
+    };
+    for (const Program& p : programs) {
+        const auto pattern = [&](const char* text) {
+            return std::regex(std::regex_replace(std::string(text), std::regex("NAME"), p.name));
+        };
+        for (const Case& c : cases) {
+            Launch launch;
+            launch.input = Input::empty;
+            launch.arguments = c.arguments;
+            Child child(p.path, launch);
+            const Finished run = child.finish("", 10);
+            EXPECT_TRUE(std::regex_match(run.out, pattern(c.out)))
+                << p.name << ", " << c.name << ": " << run.out;
+            EXPECT_TRUE(std::regex_match(run.err, pattern(c.err)))
+                << p.name << ", " << c.name << ": " << run.err;
+            EXPECT_EQ(run.status, c.status) << p.name << ", " << c.name;
+        }
+    }
+}
+
+TEST(Programs, HelpAndVersionThatCannotBeWrittenGiveStatus1) {
+    for (const Program& p : programs) {
+        for (const char* option : {"--help", "--version"}) {
+            Launch launch;
+            launch.input = Input::empty;
+            launch.output = Output::full;
+            launch.arguments = {option};
+            Child child(p.path, launch);
+            const Finished run = child.finish("", 10);
+            EXPECT_EQ(run.status, 1) << p.name << ' ' << option;
+            EXPECT_EQ(run.err, std::string(p.name) +
+                                   ": cannot write standard output: No space left on device\n");
+        }
+    }
+}
+
+// In 1881 a month below 1 is a date before the table, refused in silence; the day is still
+// asked for and read, so the answers that follow stay in step.
+TEST(Programs, AMonthBelow1In1881StillTakesItsDay) {
+    const Program& p = programs[0];
+    Child child(p.path, Input::pipe, Output::pipe);
+    const Finished run = child.finish("1881 0 15\n2016 2 8\n", 10);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out,
+              p.prompts[0] + p.prompts[1] + p.prompts[2] + converted_pass(p) + year_prompt);
+
+    std::string batch;
+    for (int i = 0; i < 100'000; ++i) {
+        batch += "1881 " + std::to_string(-(i % 4)) + ' ' + std::to_string(i % 40 - 5) + '\n';
+        batch += answer_line(p);
+    }
+    Child batch_child(p.path, Input::pipe, Output::pipe);
+    const Finished batch_run = batch_child.finish(batch, 30);
+    EXPECT_EQ(batch_run.status, 0);
+    EXPECT_EQ(count_of(batch_run.out, p.conversion), 100'000u);
+    EXPECT_EQ(count_of(batch_run.out, "Day [1-28/31]    : "), 200'000u);
+    EXPECT_EQ(p.check(batch_run.out), "");
+}
+
+// A day counted back before the table's first day (1881-01-30) has no lunar date: refused in
+// silence. Counting back inside the table converts as before.
+TEST(Programs, NoLunarDateBeforeTheTable) {
+    const Program& p = programs[0];
+    const std::string refused = p.prompts[0] + p.prompts[1] + p.prompts[2] + year_prompt;
+    for (const char* date : {"1881 2 -2\n", "1881 2 -40\n", "1881 1 29\n", "1881 2 -32768\n"}) {
+        Child child(p.path, Input::pipe, Output::pipe);
+        const Finished run = child.finish(date, 10);
+        EXPECT_EQ(run.out, refused) << date;
+        EXPECT_EQ(run.status, 0) << date;
+    }
+    struct Case {
+        const char* input;
+        const char* conversion;
+    };
+    const Case kept[] = {
+        {"1881 2 -1\n",
+         "Solar date       : 1881. 2. -1. SUN\n"
+         "Lunar date       : 1881 [SIN-SAH, SNAKE] 1. 1. GAP-JAH\n"},
+        {"2016 3 0\n",
+         "Solar date       : 2016. 3. 0. MON\n"
+         "Lunar date       : 2016 [BYEONG-SIN, MONKEY] 1. 22. SIN-SAH\n"},
+        {"2043 1 -32768\n",
+         "Solar date       : 2043. 1. -32768. TUE\n"
+         "Lunar date       : 1953 [GYE-SAH, SNAKE] 3. 1. EUL-MEE\n"},
+    };
+    for (const Case& c : kept) {
+        Child child(p.path, Input::pipe, Output::pipe);
+        const Finished run = child.finish(c.input, 10);
+        EXPECT_EQ(run.out, p.prompts[0] + p.prompts[1] + p.prompts[2] + c.conversion + year_prompt)
+            << c.input;
+    }
+}
+
+// Before solar 1881-01-01 the true Gregorian date is printed.
+TEST(Programs, SolarDatesBefore1881AreTrueDates) {
+    const Program& p = programs[1];
+    Child child(p.path, Input::pipe, Output::pipe);
+    const Finished run = child.finish("1881 1 -40 0\n1881 1 -29 0\n1881 1 1 0\n", 10);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(count_of(run.out, "\nSolar date       : 1880(4213). 12. 20. MON\n"), 1u);
+    EXPECT_EQ(count_of(run.out, "\nSolar date       : 1880(4213). 12. 31. FRI\n"), 1u);
+    EXPECT_EQ(count_of(run.out, "\nSolar date       : 1881(4214). 1. 30. SUN\n"), 1u);
+}
+
+// A pseudo-terminal, as a user's terminal: canonical input, where Ctrl-D ends the input once
+// for each time it is typed. Echo and the output's own line ends are turned off, so that the
+// other side reads exactly what the program wrote.
+class Terminal {
+  public:
+    explicit Terminal(const char* path, bool nonblocking = false) {
+        int child_side = -1;
+        EXPECT_EQ(::openpty(&user_side_, &child_side, nullptr, nullptr, nullptr), 0);
+        termios modes{};
+        EXPECT_EQ(::tcgetattr(child_side, &modes), 0);
+        modes.c_lflag &= ~tcflag_t{ECHO};
+        modes.c_oflag &= ~tcflag_t{OPOST};
+        EXPECT_EQ(::tcsetattr(child_side, TCSANOW, &modes), 0);
+        end_of_input_ = static_cast<char>(modes.c_cc[VEOF]);
+        if (nonblocking) make_nonblocking(child_side);
+        std::array<int, 2> err_pipe{};
+        EXPECT_EQ(::pipe(err_pipe.data()), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, child_side, 0);
+        posix_spawn_file_actions_adddup2(&actions, child_side, 1);
+        posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
+        for (const int fd : {child_side, user_side_, err_pipe[0], err_pipe[1]}) {
+            posix_spawn_file_actions_addclose(&actions, fd);
+        }
+        const std::vector<char*> argv = argument_vector(path, {});
+        EXPECT_EQ(posix_spawn(&pid_, path, &actions, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(child_side);
+        ::close(err_pipe[1]);
+        err_ = err_pipe[0];
+    }
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
+    Terminal(Terminal&&) = delete;
+    Terminal& operator=(Terminal&&) = delete;
+    ~Terminal() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        if (user_side_ >= 0) ::close(user_side_);
+        ::close(err_);
+    }
+
+    void type(const std::string& keys) const {
+        ASSERT_EQ(::write(user_side_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+    }
+    void type_end_of_input() const { type(std::string(1, end_of_input_)); }
+
+    // The terminal goes away, as when its window is closed.
+    void hang_up() {
+        ::close(user_side_);
+        user_side_ = -1;
+    }
+
+    // What the program has written, read until it ends with `wanted`, the program closes the
+    // terminal, or 5 seconds pass.
+    std::string read_until(std::string_view wanted) {
+        const auto deadline = Clock::now() + std::chrono::seconds(5);
+        while (user_side_ >= 0 && !shown_.ends_with(wanted)) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            pollfd p{user_side_, POLLIN, 0};
+            if (left.count() <= 0 || ::poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
+            std::array<char, 4096> buffer{};
+            const ssize_t n = ::read(user_side_, buffer.data(), buffer.size());
+            if (n <= 0) break;  // EIO once the program has ended
+            shown_.append(buffer.data(), static_cast<std::size_t>(n));
+        }
+        return shown_;
+    }
+
+    // Everything the program writes until it ends, and how it ended (status -1: it went on).
+    Finished finish() {
+        Finished run;
+        run.out = read_until("\x01 never written");
+        if (!wait_for(pid_, Clock::now() + std::chrono::seconds(5), run)) {
+            ::kill(pid_, SIGKILL);  // it went on: its error output is read to the end below
+            ::waitpid(pid_, nullptr, 0);
+        }
+        pid_ = -1;
+        std::array<char, 4096> buffer{};
+        for (ssize_t n = 0; (n = ::read(err_, buffer.data(), buffer.size())) > 0;) {
+            run.err.append(buffer.data(), static_cast<std::size_t>(n));
+        }
+        return run;
+    }
+
+  private:
+    pid_t pid_ = -1;
+    int user_side_ = -1;
+    int err_ = -1;
+    char end_of_input_ = '\x04';
+    std::string shown_;
+};
+
+// Each prompt is on the screen while the program waits for its answer. A date whose last
+// number is ended by Ctrl-D, and a second Ctrl-D, convert it and end the program, as a pipe
+// that ends there does; the last prompt's line is ended before the shell takes over.
+TEST(Terminals, CtrlDAfterTheLastNumberConvertsAndEnds) {
+    for (const Program& p : programs) {
+        Terminal terminal(p.path);
+        std::string expected;
+        for (std::size_t i = 0; i < p.prompts.size(); ++i) {
+            expected += p.prompts[i];
+            ASSERT_EQ(terminal.read_until(p.prompts[i]), expected) << p.name;
+            terminal.type(i + 1 < p.prompts.size() ? p.answers[i] + "\n" : p.answers[i]);
+        }
+        terminal.type_end_of_input();  // ends the number
+        terminal.type_end_of_input();  // ends the input
+        const Finished run = terminal.finish();
+        expected += p.conversion;
+        expected += year_prompt;
+        EXPECT_EQ(run.out, expected + "\n") << p.name;
+        EXPECT_EQ(run.status, 0) << p.name;
+        EXPECT_EQ(run.err, "") << p.name;
+    }
+}
+
+TEST(Terminals, CtrlDAtAPromptEndsItsLine) {
+    for (const Program& p : programs) {
+        for (std::size_t at = 0; at < p.prompts.size(); ++at) {
+            Terminal terminal(p.path);
+            std::string expected;
+            for (std::size_t i = 0; i < at; ++i) {
+                expected += p.prompts[i];
+                terminal.read_until(p.prompts[i]);
+                terminal.type(p.answers[i] + "\n");
+            }
+            terminal.read_until(p.prompts[at]);
+            terminal.type_end_of_input();
+            const Finished run = terminal.finish();
+            EXPECT_EQ(run.out, expected + p.prompts[at] + "\n") << p.name << " prompt " << at;
+            EXPECT_EQ(run.status, 0) << p.name;
+        }
+    }
+}
+
+// A year outside the table ends the program on the line that the user's Enter ended.
+TEST(Terminals, AYearOutsideTheTableEndsAsBefore) {
+    for (const Program& p : programs) {
+        Terminal terminal(p.path);
+        terminal.read_until(year_prompt);
+        terminal.type(answer_line(p) + "0\n");
+        const Finished run = terminal.finish();
+        EXPECT_EQ(run.out, converted_pass(p) + year_prompt) << p.name;
+        EXPECT_EQ(run.status, 0) << p.name;
+    }
+}
+
+// A terminal that hangs up while the program waits makes the read fail (EIO): that is no end.
+TEST(Terminals, AHangUpIsAFailedRead) {
+    for (const Program& p : programs) {
+        Terminal terminal(p.path);
+        ASSERT_EQ(terminal.read_until(year_prompt), year_prompt) << p.name;
+        terminal.hang_up();
+        const Finished run = terminal.finish();
+        EXPECT_EQ(run.status, 1) << p.name;
+        EXPECT_EQ(run.err, std::string(p.name) +
+                               ": cannot read standard input: " + std::strerror(EIO) + "\n");
+    }
+}
+
+TEST(Terminals, ANonBlockingTerminalIsWaitedFor) {
+    for (const Program& p : programs) {
+        Terminal terminal(p.path, true);
+        ASSERT_EQ(terminal.read_until(year_prompt), year_prompt) << p.name;
+        ::usleep(50'000);  // the program now meets a terminal with nothing typed
+        terminal.type(answer_line(p) + "0\n");
+        const Finished run = terminal.finish();
+        EXPECT_EQ(run.out, converted_pass(p) + year_prompt) << p.name;
+        EXPECT_EQ(run.status, 0) << p.name;
+        EXPECT_EQ(run.err, "") << p.name;
     }
 }
 

@@ -1,0 +1,181 @@
+#include "anniversary.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <climits>
+#include <cstddef>
+
+namespace lunar_anniversary {
+namespace {
+
+using lunisolar::first_lunar_year;
+using lunisolar::last_lunar_year;
+
+void append_number(std::string& text, long long value, int width = 1) {
+    std::array<char, 24> digits{};
+    const auto [end, ec] = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    const auto length = static_cast<int>(end - digits.data());
+    if (length < width) text.append(static_cast<std::size_t>(width - length), '0');
+    text.append(digits.data(), end);
+}
+
+}  // namespace
+
+std::int16_t lunar_year_of(std::chrono::sys_days day) {
+    if (const auto lunar = lunisolar::to_lunar(day)) return lunar->year;
+    return day < days_of(lunisolar::first_solar_day)
+               ? static_cast<std::int16_t>(first_lunar_year - 1)
+               : static_cast<std::int16_t>(last_lunar_year + 1);
+}
+
+std::optional<Occurrence> occurrence_in(const Anniversary& anniversary, const Customs& customs,
+                                        std::int16_t lunar_year) {
+    const bool in_leap_month = anniversary.leap && customs.keep_leap &&
+                               lunisolar::leap_month(lunar_year) == anniversary.month;
+    Occurrence found{.lunar_year = lunar_year, .solar = {}, .kept = {}};
+    if (anniversary.leap && !in_leap_month) {
+        found.leap_move = customs.keep_leap ? LeapMove::no_leap_month : LeapMove::regular_month;
+    }
+    const int length = lunisolar::lunar_month_days(lunar_year, anniversary.month, in_leap_month);
+    std::int16_t day = anniversary.day;
+    if (day > length) {
+        day = static_cast<std::int16_t>(length);
+        found.day_move =
+            customs.short_month == ShortMonth::last ? DayMove::last_day : DayMove::next_day;
+    }
+    const auto solar = lunisolar::to_solar({lunar_year, anniversary.month, day, in_leap_month});
+    if (!solar) return std::nullopt;  // a year outside the table
+    std::chrono::sys_days kept_on = days_of(*solar);
+    if (found.day_move == DayMove::next_day) kept_on += std::chrono::days{1};
+    const auto kept = lunisolar::to_lunar(kept_on);
+    if (!kept) return std::nullopt;
+    found.solar = lunisolar::solar_date(std::chrono::year_month_day{kept_on});
+    found.kept = *kept;
+    return found;
+}
+
+void check_years(const Years& years, std::chrono::sys_days today) {
+    if (years.from && years.to && *years.from > *years.to) {
+        std::string message = "--from ";
+        append_number(message, *years.from);
+        message += " is after --to ";
+        append_number(message, *years.to);
+        throw BadInput(message);
+    }
+    const std::int16_t this_year = lunar_year_of(today);
+    if (years.to && !years.from && *years.to < this_year) {
+        std::string message = "--to ";
+        append_number(message, *years.to);
+        message += " is before today's lunar year ";
+        append_number(message, this_year);
+        throw BadInput(message + " (give --from too)");
+    }
+}
+
+Schedule schedule(const Anniversary& anniversary, const Customs& customs, const Years& years,
+                  std::chrono::sys_days today) {
+    Schedule found;
+    const bool from_today = !years.from;
+    const bool counting = !years.from && !years.to;
+    const long long wanted = counting ? years.count.value_or(default_count) : LLONG_MAX;
+    // Day 30 of the last month of a year kept on the day after lands in the next year, so the
+    // first occurrence from today on may be that of the year before today's.
+    const int first =
+        years.from ? *years.from : std::max<int>(first_lunar_year, lunar_year_of(today) - 1);
+    const int last = years.to.value_or(last_lunar_year);
+    for (int year = first;
+         year <= last && static_cast<long long>(found.occurrences.size()) < wanted; ++year) {
+        const auto occurrence =
+            occurrence_in(anniversary, customs, static_cast<std::int16_t>(year));
+        if (!occurrence) {
+            ++found.left_out;
+            continue;
+        }
+        if (from_today && days_of(occurrence->solar) < today) {
+            continue;
+        }
+        found.occurrences.push_back(*occurrence);
+    }
+    if (counting) found.left_out = wanted - static_cast<long long>(found.occurrences.size());
+    return found;
+}
+
+std::string default_title(std::int16_t month, std::int16_t day, bool leap) {
+    std::string title = leap ? "lunar leap " : "lunar ";
+    append_number(title, month);
+    title += '-';
+    append_number(title, day);
+    return title;
+}
+
+std::string lunar_date_text(const lunisolar::LunarDate& date) {
+    std::string text;
+    append_number(text, date.year, 4);
+    text += '-';
+    append_number(text, date.month, 2);
+    if (date.leap) text += 'L';
+    text += '-';
+    append_number(text, date.day, 2);
+    return text;
+}
+
+std::string solar_date_text(const lunisolar::SolarDate& date) {
+    std::string text;
+    append_number(text, date.year, 4);
+    text += '-';
+    append_number(text, date.month, 2);
+    text += '-';
+    append_number(text, date.day, 2);
+    return text;
+}
+
+std::string custom_text(const Anniversary& anniversary, const Occurrence& occurrence) {
+    std::string text;
+    switch (occurrence.leap_move) {
+        case LeapMove::none: break;
+        case LeapMove::regular_month: text = "leap month kept in the regular month"; break;
+        case LeapMove::no_leap_month:
+            text = "no leap month ";
+            append_number(text, anniversary.month);
+            text += " this year: kept in the regular month";
+            break;
+    }
+    if (occurrence.day_move == DayMove::none) return text;
+    if (!text.empty()) text += "; ";
+    text += anniversary.leap && occurrence.leap_move == LeapMove::none ? "leap month " : "month ";
+    append_number(text, anniversary.month);
+    text += " has 29 days this year: kept on ";
+    text += occurrence.day_move == DayMove::last_day ? "the 29th" : "the next day";
+    return text;
+}
+
+std::string event_uid(const Anniversary& anniversary, const Customs& customs,
+                      std::int16_t lunar_year) {
+    std::string key = anniversary.title;
+    key += '\x1f';
+    append_number(key, anniversary.month);
+    key += '\x1f';
+    append_number(key, anniversary.day);
+    if (anniversary.leap) key += customs.keep_leap ? "\x1fleap\x1fkeep-leap" : "\x1fleap";
+    if (anniversary.day == 30) {
+        key += customs.short_month == ShortMonth::last ? "\x1fshort-month=last"
+                                                       : "\x1fshort-month=next";
+    }
+    // 64-bit FNV-1a: a few lines, the same on every machine.
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const char c : key) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001b3;
+    }
+    std::array<char, 16> hex{};
+    const auto [end, ec] = std::to_chars(hex.data(), hex.data() + hex.size(), hash, 16);
+    std::string uid = "lunar-anniversary-";
+    append_number(uid, lunar_year);
+    uid += '-';
+    uid.append(static_cast<std::size_t>(hex.data() + hex.size() - end), '0');
+    uid.append(hex.data(), end);
+    return uid + "@korean-lunisolar.invalid";
+}
+
+}  // namespace lunar_anniversary

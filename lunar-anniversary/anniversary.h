@@ -1,0 +1,122 @@
+// A lunar anniversary and the solar days it is kept on, year after year, by the customs that
+// settle the years in which its lunar date does not exist.
+#pragma once
+
+#include <lunisolar/calendar.h>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lunar_anniversary {
+
+// Input the program refuses: the message says what and where, without the program's name.
+class BadInput : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// The day of a solar date, to count with.
+inline std::chrono::sys_days days_of(const lunisolar::SolarDate& date) {
+    return std::chrono::sys_days{std::chrono::year_month_day{date}};
+}
+
+// Day 30 in a year whose month has 29 days: on the 29th, the month's last day, or on the day
+// after it, the first of the next month.
+enum class ShortMonth : std::uint8_t { last, next };
+
+struct Customs {
+    bool keep_leap = false;  // a leap-month date kept in the leap month in the years that repeat it
+    ShortMonth short_month = ShortMonth::last;
+
+    friend bool operator==(const Customs&, const Customs&) = default;
+};
+
+struct Anniversary {
+    std::string title;
+    std::int16_t month = 1;  // 1 to 12
+    std::int16_t day = 1;    // 1 to 30
+    bool leap = false;       // the date lies in the leap month after `month`
+
+    friend bool operator==(const Anniversary&, const Anniversary&) = default;
+};
+
+// How the month was chosen, when the asked date lies in a leap month.
+enum class LeapMove : std::uint8_t {
+    none,           // kept in the asked month
+    regular_month,  // kept in the regular month, the common custom
+    no_leap_month,  // --keep-leap, but the year does not repeat the month
+};
+
+// How day 30 was kept in a month of 29 days.
+enum class DayMove : std::uint8_t { none, last_day, next_day };
+
+// An anniversary in one lunar year.
+struct Occurrence {
+    std::int16_t lunar_year = 0;   // the year it is kept for
+    lunisolar::SolarDate solar{};  // the day it is kept on
+    lunisolar::LunarDate kept{};   // the same day in the lunar calendar
+    LeapMove leap_move = LeapMove::none;
+    DayMove day_move = DayMove::none;
+
+    [[nodiscard]] bool moved() const {
+        return leap_move != LeapMove::none || day_move != DayMove::none;
+    }
+};
+
+// The anniversary in `lunar_year` (a year of the table), or nullopt when the day it is kept on
+// lies past the table's end (day 30 of the table's last month, kept on the day after).
+std::optional<Occurrence> occurrence_in(const Anniversary& anniversary, const Customs& customs,
+                                        std::int16_t lunar_year);
+
+// Which occurrences to give.
+struct Years {
+    std::optional<std::int16_t> from = std::nullopt;  // --from
+    std::optional<std::int16_t> to = std::nullopt;    // --to
+    std::optional<int> count = std::nullopt;          // --count; with neither bound, 10 by default
+};
+
+inline constexpr int default_count = 10;
+
+// The occurrences, in date order, and how many fell past the table's end.
+struct Schedule {
+    std::vector<Occurrence> occurrences;
+    long long left_out = 0;
+};
+
+// The occurrences of `years`: a count or `to` alone starts at today's occurrence (the first on
+// or after `today`); `from` alone runs to the table's end. The years must have been checked with
+// check_years.
+Schedule schedule(const Anniversary& anniversary, const Customs& customs, const Years& years,
+                  std::chrono::sys_days today);
+
+// Throws BadInput when `from` lies after `to`, or `to` alone before today's lunar year. The
+// options have checked that each year lies in the table and that a count comes alone.
+void check_years(const Years& years, std::chrono::sys_days today);
+
+// The lunar year that holds `day`; the year before or after the table for a day outside it.
+std::int16_t lunar_year_of(std::chrono::sys_days day);
+
+// "lunar 3-15", "lunar leap 4-2": the title of an anniversary given none.
+std::string default_title(std::int16_t month, std::int16_t day, bool leap);
+
+// "2027-03-15", "2033-11L-01".
+std::string lunar_date_text(const lunisolar::LunarDate& date);
+
+// "2027-04-21".
+std::string solar_date_text(const lunisolar::SolarDate& date);
+
+// Which custom moved an occurrence away from the asked date ("" when none did).
+std::string custom_text(const Anniversary& anniversary, const Occurrence& occurrence);
+
+// The same on every run for the same anniversary, customs and year, so that a calendar imported
+// again updates its events instead of repeating them. The customs count only where they can
+// move the date: --keep-leap for a leap-month date, --short-month for day 30.
+std::string event_uid(const Anniversary& anniversary, const Customs& customs,
+                      std::int16_t lunar_year);
+
+}  // namespace lunar_anniversary

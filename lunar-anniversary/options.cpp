@@ -1,0 +1,223 @@
+#include "options.h"
+
+#include <getopt.h>
+
+#include <array>
+#include <climits>
+#include <cstring>
+#include <string_view>
+
+#include "list_file.h"
+#include "titles.h"
+
+namespace lunar_anniversary {
+namespace {
+
+enum Code : int {
+    code_count = 256,
+    code_file,
+    code_from,
+    code_help,
+    code_ics,
+    code_keep_leap,
+    code_leap,
+    code_short_month,
+    code_summary,
+    code_to,
+    code_version,
+};
+
+constexpr std::array<option, 12> long_options = {{
+    {"count", required_argument, nullptr, code_count},
+    {"file", required_argument, nullptr, code_file},
+    {"from", required_argument, nullptr, code_from},
+    {"help", no_argument, nullptr, code_help},
+    {"ics", no_argument, nullptr, code_ics},
+    {"keep-leap", no_argument, nullptr, code_keep_leap},
+    {"leap", no_argument, nullptr, code_leap},
+    {"short-month", required_argument, nullptr, code_short_month},
+    {"summary", required_argument, nullptr, code_summary},
+    {"to", required_argument, nullptr, code_to},
+    {"version", no_argument, nullptr, code_version},
+    {nullptr, 0, nullptr, 0},
+}};
+
+const char* name_of(int code) {
+    for (const option& o : long_options) {
+        if (o.name != nullptr && o.val == code) return o.name;
+    }
+    return "";
+}
+
+// The option that getopt_long refused, as typed: "--frm", "-x".
+[[noreturn]] void refuse_option(std::string_view typed, int optopt_code) {
+    if (optopt_code >= code_count) {
+        throw BadInput(std::string("option --") + name_of(optopt_code) + " takes no value");
+    }
+    if (optopt_code != 0 || !typed.starts_with("--")) {
+        const char shown = optopt_code != 0 ? static_cast<char>(optopt_code) : '?';
+        throw BadInput("unknown option " + quoted(std::string{'-', shown}));
+    }
+    const std::string_view name = typed.substr(2, typed.find('=') - 2);
+    std::string matches;
+    for (const option& o : long_options) {
+        if (o.name != nullptr && std::string_view(o.name).starts_with(name)) {
+            matches += matches.empty() ? "--" : ", --";
+            matches += o.name;
+        }
+    }
+    if (!name.empty() && matches.find(',') != std::string::npos) {
+        throw BadInput("ambiguous option --" + std::string(name) + " (" + matches + ")");
+    }
+    throw BadInput("unknown option " + quoted(typed.substr(0, typed.find('='))));
+}
+
+std::int16_t year_value(const char* option_name, std::string_view text) {
+    const auto value = decimal(text);
+    if (!value) throw BadInput(std::string(option_name) + ' ' + quoted(text) + " is not a year");
+    if (*value < lunisolar::first_lunar_year || *value > lunisolar::last_lunar_year) {
+        throw BadInput(std::string(option_name) + ' ' + std::string(text) +
+                       " is outside the table's lunar years " +
+                       std::to_string(lunisolar::first_lunar_year) + '-' +
+                       std::to_string(lunisolar::last_lunar_year));
+    }
+    return static_cast<std::int16_t>(*value);
+}
+
+int count_value(std::string_view text) {
+    const auto value = decimal(text);
+    if (text.starts_with('-') && decimal(text.substr(1))) {
+        throw BadInput("--count " + std::string(text) + " is below 1");
+    }
+    if (!value) throw BadInput("--count " + quoted(text) + " is not a number");
+    if (*value < 1) throw BadInput("--count " + std::string(text) + " is below 1");
+    if (*value > INT_MAX) throw BadInput("--count " + std::string(text) + " is too large");
+    return static_cast<int>(*value);
+}
+
+ShortMonth short_month_value(std::string_view text) {
+    if (text == "last") return ShortMonth::last;
+    if (text == "next") return ShortMonth::next;
+    throw BadInput("--short-month " + quoted(text) + " is neither last nor next");
+}
+
+}  // namespace
+
+Options parse_options(const std::vector<std::string>& arguments) {
+    // getopt_long reorders the pointers, never the texts they point to.
+    std::vector<std::string> texts{"lunar-anniversary"};
+    texts.insert(texts.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    argv.reserve(texts.size() + 1);
+    for (std::string& text : texts) argv.push_back(text.data());
+    argv.push_back(nullptr);
+    const int argc = static_cast<int>(texts.size());
+
+    Options options;
+    opterr = 0;  // the diagnostics are the program's own
+    optind = 0;  // start afresh, also when called again in the same process
+    while (true) {
+        const int code = getopt_long(argc, argv.data(), ":", long_options.data(), nullptr);
+        if (code == -1) break;
+        const std::string_view value = optarg != nullptr ? optarg : "";
+        switch (code) {
+            case '?': refuse_option(argv[static_cast<std::size_t>(optind - 1)], optopt);
+            case ':': throw BadInput(std::string("option --") + name_of(optopt) + " needs a value");
+            case code_count: options.years.count = count_value(value); break;
+            case code_file: options.file = std::string(value); break;
+            case code_from: options.years.from = year_value("--from", value); break;
+            case code_to: options.years.to = year_value("--to", value); break;
+            case code_help: options.action = Options::Action::help; return options;
+            case code_version: options.action = Options::Action::version; return options;
+            case code_ics: options.ics = true; break;
+            case code_keep_leap: options.customs.keep_leap = true; break;
+            case code_leap: options.leap = true; break;
+            case code_short_month: options.customs.short_month = short_month_value(value); break;
+            case code_summary:
+                if (const std::string fault = title_fault(value); !fault.empty()) {
+                    throw BadInput("--summary: " + fault);
+                }
+                options.summary = std::string(value);
+                break;
+            default: throw BadInput("unknown option");
+        }
+    }
+    if (options.years.count && (options.years.from || options.years.to)) {
+        throw BadInput("--count cannot be given with --from or --to");
+    }
+
+    const auto first_operand = static_cast<std::size_t>(optind);
+    const std::size_t operands = texts.size() - first_operand;
+    const auto operand = [&](std::size_t i) -> std::string_view { return argv[first_operand + i]; };
+    if (options.file) {
+        if (options.summary) throw BadInput("--summary cannot be given with --file");
+        if (options.leap) throw BadInput("--leap cannot be given with --file");
+        if (operands > 0) {
+            throw BadInput("MONTH DAY cannot be given with --file (found " + quoted(operand(0)) +
+                           ")");
+        }
+        return options;
+    }
+    if (operands == 0) throw BadInput("missing MONTH and DAY (or --file FILE); see --help");
+    options.month = month_number(operand(0));
+    if (operands == 1) throw BadInput("missing DAY after MONTH " + std::string(operand(0)));
+    options.day = day_number(operand(1));
+    if (operands > 2) throw BadInput("unexpected argument " + quoted(operand(2)) + " after DAY");
+    return options;
+}
+
+std::string version_line() {
+    return "lunar-anniversary (korean-lunisolar) " LUNAR_ANNIVERSARY_VERSION "\n";
+}
+
+std::string help_text() {
+    const std::string last = std::to_string(lunisolar::last_lunar_year);
+    const std::string first = std::to_string(lunisolar::first_lunar_year);
+    return "Usage: lunar-anniversary [OPTION]... [--leap] MONTH DAY\n"
+           "  or:  lunar-anniversary [OPTION]... --file FILE\n"
+           "The solar dates of a Korean lunar anniversary, lunar MONTH (1-12) and DAY (1-30),\n"
+           "year after year, as text or as an iCalendar file to import into a calendar.\n"
+           "\n"
+           "Which years (by default the next 10 occurrences from today on, today included):\n"
+           "      --count=N        the next N occurrences from today on\n"
+           "      --from=YEAR      every lunar year from YEAR on, to the table's end\n"
+           "      --to=YEAR        every lunar year up to YEAR, from today's occurrence on\n"
+           "                       (both: every lunar year from one to the other; the table\n"
+           "                       holds the lunar years " +
+           first + "-" + last +
+           ")\n"
+           "\n"
+           "The anniversary:\n"
+           "      --leap           MONTH is a leap month\n"
+           "      --summary=TITLE  its title (by default \"lunar M-D\", \"lunar leap M-D\")\n"
+           "      --file=FILE      many anniversaries, one a line: TITLE, MONTH, DAY and,\n"
+           "                       for a leap month, the word leap, separated by tabs;\n"
+           "                       lines that begin with # and blank lines are skipped;\n"
+           "                       - reads standard input\n"
+           "\n"
+           "The customs, for the years in which the lunar date does not exist:\n"
+           "      --keep-leap      a date of a leap month is kept in the leap month in the\n"
+           "                       years that repeat that month, else in the regular month;\n"
+           "                       without it, always on the same day of the regular month\n"
+           "                       of that number (the common custom)\n"
+           "      --short-month=last  day 30 of a month of 29 days is kept on the 29th, the\n"
+           "                       month's last day (the default)\n"
+           "      --short-month=next  ... on the day after the 29th, the first of the next\n"
+           "                       month\n"
+           "\n"
+           "Output:\n"
+           "      --ics            an iCalendar file (RFC 5545), one all-day event a date\n"
+           "      --help           this help, then exit\n"
+           "      --version        the version, then exit\n"
+           "\n"
+           "Without --ics, one line a date, in date order, the fields separated by tabs: the\n"
+           "solar date, the weekday, the lunar date it is kept on (2033-11L-01 for a leap\n"
+           "month), the title, and, when a custom moved it from the asked date, which one.\n"
+           "A tab, newline or backslash in a title shows as \\t, \\n or \\\\.\n"
+           "\n"
+           "Today is the local date, or the UTC date of SOURCE_DATE_EPOCH when it is set.\n"
+           "Exit status: 0 done (a line on standard error tells of dates past the table's\n"
+           "end, left out); 1 the output could not be written; 2 bad input.\n";
+}
+
+}  // namespace lunar_anniversary

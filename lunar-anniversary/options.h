@@ -1,0 +1,37 @@
+// The command line of lunar-anniversary.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "anniversary.h"
+
+namespace lunar_anniversary {
+
+struct Options {
+    enum class Action : std::uint8_t { list, help, version };
+    Action action = Action::list;
+    bool ics = false;
+    bool leap = false;
+    std::optional<std::string> summary;
+    std::optional<std::string> file;  // "-": standard input
+    std::int16_t month = 0;           // MONTH and DAY, without --file
+    std::int16_t day = 0;
+    Years years;
+    Customs customs;
+};
+
+// The options and arguments after the program's name. Throws BadInput for an unknown option, a
+// value that is missing, not a number or not one of the choices, a year outside the table, a
+// missing or extra argument, a title that is no title, and options that do not go together.
+// Whether the years make a range is checked later, against today (check_years).
+Options parse_options(const std::vector<std::string>& arguments);
+
+// The text of --help.
+std::string help_text();
+
+// The line of --version.
+std::string version_line();
+
+}  // namespace lunar_anniversary

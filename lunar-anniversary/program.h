@@ -1,0 +1,36 @@
+// lunar-anniversary as a whole: its arguments, its environment and its standard input in, the
+// texts for its standard output and error and its exit status out.
+#pragma once
+
+#include <chrono>
+#include <istream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lunar_anniversary {
+
+struct Environment {
+    std::optional<std::string> source_date_epoch;  // SOURCE_DATE_EPOCH, when it is set
+    std::chrono::sys_seconds now{};                // the time, for DTSTAMP
+    std::chrono::year_month_day local_today{};     // today in the local time zone
+};
+
+struct Outcome {
+    int status = 0;   // 0 done, 2 bad input
+    std::string out;  // all of standard output, empty on bad input
+    std::string err;  // a line for a note or a fault, or nothing
+};
+
+// Runs the program on the arguments after its name. `standard_input` is read for --file -.
+Outcome run(const std::vector<std::string>& arguments, const Environment& environment,
+            std::istream& standard_input);
+
+// This process's environment: SOURCE_DATE_EPOCH as given, the clock and the local time zone.
+Environment environment_of(const char* source_date_epoch);
+
+// Writes the outcome to file descriptors 1 and 2 and gives the exit status: the outcome's, or 1
+// after a line on standard error when standard output cannot be written.
+int deliver(const Outcome& outcome);
+
+}  // namespace lunar_anniversary

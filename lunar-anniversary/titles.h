@@ -1,0 +1,21 @@
+// The titles of the anniversaries, text that any calendar can hold, and texts from the input
+// shown in a message of one line.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace lunar_anniversary {
+
+// Empty when `title` is a title: not empty, valid UTF-8, and no control character other than
+// newline and tab. Else what is wrong and at which byte (counted from 1).
+std::string title_fault(std::string_view title);
+
+// `text` for a message of one line: a control character or a byte that is not UTF-8 shows as
+// \xNN, a quote or a backslash after a backslash.
+std::string printable(std::string_view text);
+
+// The same in double quotes, a long text cut after 40 bytes.
+std::string quoted(std::string_view text);
+
+}  // namespace lunar_anniversary

@@ -1,0 +1,287 @@
+// The built lunar-anniversary as a user runs it: arguments, environment, pipes, files, a full
+// disk.
+#include <gtest/gtest.h>
+#include <lunisolar/calendar.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "command.h"
+
+namespace lunisolar::testing {
+namespace {
+
+constexpr const char* program = LUNAR_ANNIVERSARY_PATH;
+const std::string epoch_2027 = "SOURCE_DATE_EPOCH=1798761600";  // 2027-01-01T00:00:00Z
+
+Finished run_program(std::vector<std::string> arguments, std::vector<std::string> environment = {},
+                     std::string input = {}) {
+    arguments.insert(arguments.begin(), program);
+    return run_command({.arguments = std::move(arguments),
+                        .environment = std::move(environment),
+                        .unset = {"SOURCE_DATE_EPOCH"},
+                        .input = std::move(input)});
+}
+
+// A list file in a folder of its own, removed with it.
+class ListFile {
+  public:
+    explicit ListFile(const std::string& text) {
+        std::string folder = (std::filesystem::temp_directory_path() / "anniversary-XXXXXX");
+        if (::mkdtemp(folder.data()) == nullptr) throw std::runtime_error("mkdtemp");
+        folder_ = folder;
+        std::ofstream(path(), std::ios::binary) << text;
+    }
+    ListFile(const ListFile&) = delete;
+    ListFile& operator=(const ListFile&) = delete;
+    ListFile(ListFile&&) = delete;
+    ListFile& operator=(ListFile&&) = delete;
+    ~ListFile() { std::filesystem::remove_all(folder_); }
+    [[nodiscard]] std::string path() const { return folder_ / "family.tsv"; }
+
+  private:
+    std::filesystem::path folder_;
+};
+
+struct BadCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::vector<std::string> environment;
+    std::string input;
+    std::string message;  // a regular expression for the line after "lunar-anniversary: "
+};
+
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
+
+class AnniversaryBadInput : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(AnniversaryBadInput, OneLineOnStandardErrorStatus2AndNothingOnStandardOutput) {
+    const BadCase& c = GetParam();
+    std::vector<std::string> environment = c.environment;
+    if (std::none_of(environment.begin(), environment.end(),
+                     [](const std::string& e) { return e.starts_with("SOURCE_DATE_EPOCH="); })) {
+        environment.push_back(epoch_2027);
+    }
+    const Finished run = run_program(c.arguments, environment, c.input);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(std::regex_match(run.err, std::regex("lunar-anniversary: " + c.message + "\n")))
+        << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+}
+
+const std::string table = "the table's lunar years 1881-" + std::to_string(last_lunar_year);
+const std::string past_the_table = std::to_string(last_lunar_year + 1);
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AnniversaryBadInput,
+    ::testing::Values(
+        BadCase{"NoArguments", {}, {}, {}, "missing MONTH and DAY .*"},
+        BadCase{"NoDay", {"3"}, {}, {}, "missing DAY after MONTH 3"},
+        BadCase{"ExtraArgument", {"3", "15", "x"}, {}, {}, "unexpected argument \"x\" after DAY"},
+        BadCase{"MonthOutOfRange", {"13", "1"}, {}, {}, "MONTH 13 is outside 1-12"},
+        BadCase{"DayOutOfRange", {"3", "31"}, {}, {}, "DAY 31 is outside 1-30"},
+        BadCase{"DayNotANumber", {"3", "15th"}, {}, {}, "DAY \"15th\" is not a number"},
+        BadCase{
+            "UnknownOption", {"--year", "2030", "3", "15"}, {}, {}, "unknown option \"--year\""},
+        BadCase{"UnknownShortOption", {"-l", "3", "15"}, {}, {}, "unknown option \"-l\""},
+        BadCase{"ValueForAFlag", {"--leap=yes", "3", "15"}, {}, {}, "option --leap takes no value"},
+        BadCase{"MissingValue", {"3", "15", "--from"}, {}, {}, "option --from needs a value"},
+        BadCase{"CountBelowOne", {"--count", "0", "3", "15"}, {}, {}, "--count 0 is below 1"},
+        BadCase{"CountNotANumber",
+                {"--count=ten", "3", "15"},
+                {},
+                {},
+                "--count \"ten\" is not a number"},
+        BadCase{"CountBesideARange",
+                {"--count", "3", "--from", "2030", "3", "15"},
+                {},
+                {},
+                "--count cannot be given with --from or --to"},
+        BadCase{"FromBeforeTheTable",
+                {"--from", "1880", "3", "15"},
+                {},
+                {},
+                "--from 1880 is outside " + table},
+        BadCase{"ToAfterTheTable",
+                {"--to", past_the_table, "3", "15"},
+                {},
+                {},
+                "--to " + past_the_table + " is outside " + table},
+        BadCase{"FromAfterTo",
+                {"--from", "2040", "--to", "2030", "3", "15"},
+                {},
+                {},
+                "--from 2040 is after --to 2030"},
+        BadCase{"ToBeforeToday",
+                {"--to", "2025", "3", "15"},
+                {},
+                {},
+                "--to 2025 is before today's lunar year 2026 \\(give --from too\\)"},
+        BadCase{"ShortMonthValue",
+                {"--short-month=first", "3", "30"},
+                {},
+                {},
+                "--short-month \"first\" is neither last nor next"},
+        BadCase{"SummaryNotUtf8",
+                {"--summary", "\xFF", "3", "15"},
+                {},
+                {},
+                "--summary: the title is not valid UTF-8 at byte 1"},
+        BadCase{"SummaryWithCarriageReturn",
+                {"--summary", "a\r\nb", "3", "15"},
+                {},
+                {},
+                "--summary: the title holds the control character U\\+000D at byte 2"},
+        BadCase{"SummaryEmpty", {"--summary=", "3", "15"}, {}, {}, "--summary: the title is empty"},
+        BadCase{"SummaryBesideFile",
+                {"--file", "-", "--summary", "x"},
+                {},
+                {},
+                "--summary cannot be given with --file"},
+        BadCase{
+            "LeapBesideFile", {"--file=-", "--leap"}, {}, {}, "--leap cannot be given with --file"},
+        BadCase{"DateBesideFile",
+                {"3", "15", "--file", "-"},
+                {},
+                {},
+                "MONTH DAY cannot be given with --file \\(found \"3\"\\)"},
+        BadCase{"MissingFile",
+                {"--file", "/nonexistent/family.tsv"},
+                {},
+                {},
+                "cannot read /nonexistent/family.tsv: No such file or directory"},
+        BadCase{"FileIsAFolder", {"--file", "/"}, {}, {}, "cannot read /: Is a directory"},
+        BadCase{"ListLineOnStandardInput",
+                {"--ics", "--file", "-"},
+                {},
+                "\xEF\xBB\xBF# family\r\nMother\t3\t15\r\n\r\nFather\t3\t15\tleap\tx\r\n",
+                "standard input:4: expected TITLE<TAB>MONTH<TAB>DAY, .*; found 5 fields"},
+        BadCase{"ListTitleNotUtf8",
+                {"--ics", "--file", "-"},
+                {},
+                "Mother\t3\t15\n\xE9t\xE9\t1\t1\n",
+                "standard input:2: the title is not valid UTF-8 at byte 1"},
+        BadCase{"SourceDateEpochNotANumber",
+                {"3", "15"},
+                {"SOURCE_DATE_EPOCH=yesterday"},
+                {},
+                "SOURCE_DATE_EPOCH \"yesterday\" is not a number of seconds since 1970-01-01 .*"},
+        BadCase{"SourceDateEpochNegative",
+                {"3", "15"},
+                {"SOURCE_DATE_EPOCH=-1"},
+                {},
+                "SOURCE_DATE_EPOCH \"-1\" is not a number of seconds .*"},
+        BadCase{"SourceDateEpochEmpty",
+                {"3", "15"},
+                {"SOURCE_DATE_EPOCH="},
+                {},
+                "SOURCE_DATE_EPOCH \"\" is not a number of seconds .*"},
+        BadCase{"SourceDateEpochTooLate",
+                {"3", "15"},
+                {"SOURCE_DATE_EPOCH=253402300800"},
+                {},
+                "SOURCE_DATE_EPOCH \"253402300800\" is not a number of seconds .*"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST(AnniversaryFiles, ALineOfAListFileIsNamedByItsPathAndNumber) {
+    const ListFile list("# family\nMother\t3\t15\n\nFather\t13\t1\n");
+    const Finished run = run_program({"--ics", "--file", list.path()}, {epoch_2027});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "lunar-anniversary: " + list.path() + ":4: MONTH 13 is outside 1-12\n");
+}
+
+TEST(AnniversaryFiles, AListFileAndTheSameOnStandardInputGiveTheSameLines) {
+    const std::string text = "\xEF\xBB\xBFMother\t3\t15\r\n아버지 제사\t11\t30\tleap\r\n";
+    const ListFile list(text);
+    const Finished from_file = run_program({"--file", list.path()}, {epoch_2027});
+    const Finished from_pipe = run_program({"--file", "-"}, {epoch_2027}, text);
+    EXPECT_EQ(from_file.status, 0);
+    EXPECT_EQ(from_file.err, "");
+    EXPECT_EQ(from_file.out, from_pipe.out);
+    EXPECT_EQ(std::count(from_file.out.begin(), from_file.out.end(), '\n'), 20);
+    EXPECT_TRUE(
+        from_file.out.starts_with("2027-01-07\tTHU\t2026-11-30\t아버지 제사\tleap month "
+                                  "kept in the regular month\n"))
+        << from_file.out;
+}
+
+TEST(AnniversaryOutput, WriteErrorIsOneLineAndStatus1) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{program, "3", "15"},
+          std::vector<std::string>{program, "--ics", "3", "15"}}) {
+        const Finished run = run_command(
+            {.arguments = arguments, .environment = {epoch_2027}, .output_to_full_disk = true});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err,
+                  "lunar-anniversary: cannot write standard output: No space left on device\n");
+    }
+}
+
+TEST(AnniversaryOutput, VersionAndHelp) {
+    const Finished version = run_program({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "lunar-anniversary (korean-lunisolar) " LUNISOLAR_VERSION "\n");
+    const Finished help = run_program({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.err, "");
+    EXPECT_TRUE(help.out.starts_with("Usage: lunar-anniversary ")) << help.out;
+    for (const char* option :
+         {"--count", "--from", "--to", "--leap", "--summary", "--file", "--keep-leap",
+          "--short-month=last", "--short-month=next", "--ics", "SOURCE_DATE_EPOCH"}) {
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    }
+    EXPECT_NE(help.out.find(std::to_string(last_lunar_year)), std::string::npos);
+}
+
+// Without SOURCE_DATE_EPOCH today is the local date: at any moment the local dates of UTC-12
+// and UTC+14 differ, so an anniversary on the western date is today there, and past in the east.
+TEST(AnniversaryOutput, TodayIsTheLocalDate) {
+    using namespace std::chrono;
+    const auto west_today = floor<days>(system_clock::now() - hours{12});
+    const auto lunar = to_lunar(west_today);
+    ASSERT_TRUE(lunar.has_value());
+    std::vector<std::string> arguments = {"--count=1", std::to_string(lunar->month),
+                                          std::to_string(lunar->day)};
+    if (lunar->leap) arguments.insert(arguments.begin(), {"--leap", "--keep-leap"});
+    const Finished west = run_program(arguments, {"TZ=<-12>+12"});
+    const Finished east = run_program(arguments, {"TZ=<+14>-14"});
+    const std::string date = iso_date(year_month_day{west_today});
+    EXPECT_TRUE(west.out.starts_with(date + '\t')) << west.out;
+    EXPECT_FALSE(east.out.starts_with(date + '\t')) << east.out;
+    EXPECT_EQ(west.status, 0);
+    EXPECT_EQ(east.status, 0);
+}
+
+TEST(AnniversaryOutput, DatesPastTheTablesEndAreLeftOutWithANote) {
+    using namespace std::chrono;
+    const auto year = static_cast<std::int16_t>(last_lunar_year);
+    const sys_days seollal{year_month_day{*to_solar({year, 1, 1, false})}};
+    const auto seconds = duration_cast<std::chrono::seconds>(seollal.time_since_epoch()).count();
+    const Finished run =
+        run_program({"--count", "3", "1", "1"}, {"SOURCE_DATE_EPOCH=" + std::to_string(seconds)});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
+    EXPECT_TRUE(std::regex_match(
+        run.err, std::regex("lunar-anniversary: 2 dates past the table's end \\(lunar " +
+                            std::to_string(last_lunar_year) + ", solar [0-9-]+\\) left out\n")))
+        << run.err;
+}
+
+TEST(AnniversaryOutput, OptionsAfterTheDateAndTheEndOfOptions) {
+    const Finished a = run_program({"3", "15", "--count", "2"}, {epoch_2027});
+    const Finished b = run_program({"--count=2", "--", "3", "15"}, {epoch_2027});
+    EXPECT_EQ(a.status, 0);
+    EXPECT_EQ(a.out,
+              "2027-04-21\tWED\t2027-03-15\tlunar 3-15\n2028-04-09\tSUN\t2028-03-15\tlunar 3-15\n");
+    EXPECT_EQ(a.out, b.out);
+}
+
+}  // namespace
+}  // namespace lunisolar::testing
