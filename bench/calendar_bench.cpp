@@ -56,11 +56,10 @@ void BM_SolarToLunar(benchmark::State& state) {
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
         const SolarDate& s = d.solar[i++ & (DATE_COUNT - 1)];
         const CalendarDay day = *calendar_day(s);
-        const Ganji year = year_ganji(day.lunar.year);
         Printed p{weekday_name(day.weekday),
-                  romanized(year),
-                  animal(year),
-                  romanized(day.name),
+                  romanized(day.year_name),
+                  animal(day.year_name),
+                  romanized(day.day_name),
                   day.lunar.year,
                   day.lunar.month,
                   day.lunar.day,
@@ -76,11 +75,10 @@ void BM_LunarToSolar(benchmark::State& state) {
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
         const LunarDate& l = d.lunar[i++ & (DATE_COUNT - 1)];
         const CalendarDay day = *calendar_day(l);
-        const Ganji year = year_ganji(l.year);
         Printed p{weekday_name(day.weekday),
-                  romanized(year),
-                  animal(year),
-                  romanized(day.name),
+                  romanized(day.year_name),
+                  animal(day.year_name),
+                  romanized(day.day_name),
                   day.solar.year,
                   day.solar.month,
                   day.solar.day,

@@ -18,9 +18,9 @@ inline constexpr int DANGI_OFFSET = 2333;  // Dangi year = solar year + 2333
 
 // The lunar date as it was read, with the solar date of the day it names.
 void print_conversion(Console& io, LunarDate read, const CalendarDay& day) {
-    const Ganji year = year_ganji(read.year);
+    const Ganji year = day.year_name;
     io.print<"Lunar date       : %d[%s] %s %d. %d. [%s]">(
-        read.year, romanized(year), animal(year), read.month, read.day, romanized(day.name));
+        read.year, romanized(year), animal(year), read.month, read.day, romanized(day.day_name));
     io.print<"\nSolar date       : %d(%d). %d. %d. %s\n">(
         day.solar.year, day.solar.year + DANGI_OFFSET, day.solar.month, day.solar.day,
         weekday_name(day.weekday));
@@ -35,7 +35,7 @@ std::optional<CalendarDay> named_day(LunarDate read) {
     const std::chrono::sys_days day = std::chrono::sys_days{std::chrono::year_month_day(*first)} +
                                       std::chrono::days{read.day - 1};
     const SolarDate solar = solar_date(day);
-    return CalendarDay{solar, read, weekday_of(solar), day_ganji(solar)};
+    return CalendarDay{solar, read, weekday_of(solar), year_ganji(read.year), day_ganji(solar)};
 }
 
 // A prompt that got no number: the end of the input ends the program, anything else starts the

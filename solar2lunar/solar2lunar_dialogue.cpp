@@ -16,12 +16,12 @@ using detail::LAST_YEAR;
 
 // The solar date as it was read, with the lunar date of the day it names.
 void print_conversion(Console& io, SolarDate read, const CalendarDay& day) {
-    const Ganji year = year_ganji(day.lunar.year);
+    const Ganji year = day.year_name;
     io.print<"Solar date       : %d. %d. %d. %s">(read.year, read.month, read.day,
                                                   weekday_name(day.weekday));
     io.print<"\nLunar date       : %d [%s, %s] ">(day.lunar.year, romanized(year), animal(year));
     if (day.lunar.leap) io.print<"(LEAP) ">();
-    io.print<"%d. %d. %s\n">(day.lunar.month, day.lunar.day, romanized(day.name));
+    io.print<"%d. %d. %s\n">(day.lunar.month, day.lunar.day, romanized(day.day_name));
 }
 
 Next input_error(Console& io) {

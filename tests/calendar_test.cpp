@@ -89,11 +89,12 @@ TEST(Conversions, EverySolarDayOfTheTable) {
         ASSERT_EQ(to_lunar(year_month_day(solar)), lunar);
         ASSERT_EQ(to_solar(*lunar), solar);
         // The day as a calendar shows it, looked up, against std::chrono and the cycle's rule.
-        const CalendarDay expected{solar, *lunar, std::chrono::weekday{day}, day_ganji(day)};
+        const CalendarDay expected{solar, *lunar, std::chrono::weekday{day},
+                                   year_ganji(lunar->year), day_ganji(day)};
         ASSERT_EQ(calendar_day(solar), expected);
         ASSERT_EQ(calendar_day(*lunar), expected);
         ASSERT_EQ(weekday_of(solar), expected.weekday);
-        ASSERT_EQ(day_ganji(solar), expected.name);
+        ASSERT_EQ(day_ganji(solar), expected.day_name);
         if (previous) {
             const bool next_day = lunar->year == previous->year &&
                                   lunar->month == previous->month &&

@@ -59,8 +59,13 @@ namespace detail {
 constexpr MonthEntry month_entry(LunarDate date) {
     const std::size_t row = row_index(date.year);
     const auto month_index = static_cast<std::size_t>(static_cast<unsigned>(date.month - 1));
-    if (row >= TABLE_YEARS || month_index >= 12) return {0, 0};
+    if (row >= TABLE_YEARS || month_index >= 12) return {0, 0, {}};
     return month_entries[row][month_index][date.leap ? 1 : 0];
+}
+
+// Whether the month holds day `day`: one test, as a day below 1 wraps round.
+constexpr bool holds_day(MonthEntry entry, std::int16_t day) {
+    return static_cast<unsigned>(day - 1) < static_cast<unsigned>(entry.days);
 }
 
 }  // namespace detail
@@ -94,11 +99,20 @@ namespace detail {
 // Each month of the table and each solar month it spans as a date whose day is still to be set:
 // a date made whole from one load, not assembled from its parts, which the processor would have
 // to wait for when the date is next read whole.
+struct TableMonthDate {
+    LunarDate date;
+    Ganji year_name;
+};
+
 inline constexpr auto lunar_months = [] {
-    std::array<LunarDate, MONTH_COUNT> months{};
+    std::array<TableMonthDate, MONTH_COUNT> months{};
     for (std::size_t k = 0; k < months.size(); ++k) {
         const TableMonth& m = table_months[k];
-        months[k] = {static_cast<std::int16_t>(FIRST_YEAR + m.row), m.number, 0, m.leap};
+        const int year = FIRST_YEAR + m.row;
+        const int place = (year - 4) % 60;  // 4 was a GAP-JAH year
+        months[k] = {
+            {static_cast<std::int16_t>(year), m.number, 0, m.leap},
+            {static_cast<std::uint8_t>(place % 10), static_cast<std::uint8_t>(place % 12)}};
     }
     return months;
 }();
@@ -164,13 +178,24 @@ constexpr DayIndices day_indices_of(SolarDate date, SolarIndex index) noexcept {
     return day_indices[month_name_phase[index.month] + static_cast<unsigned>(date.day - 1)];
 }
 
-// The lunar date of the day `offset` days after lunar 1881-01-01, if the table holds it.
-constexpr std::optional<LunarDate> lunar_date_at(std::int32_t offset) noexcept {
-    if (offset < 0 || offset >= TableBlocks::DAYS) return std::nullopt;
-    const MonthPosition at = TableBlocks::locate(offset);
-    LunarDate date = lunar_months[at.month];
-    date.day = static_cast<std::int16_t>(at.day + 1);
-    return date;
+// Whether the table holds the day `offset` days after lunar 1881-01-01; one test, as a day
+// before it wraps round to a large unsigned number.
+constexpr bool in_table(std::int32_t offset) noexcept {
+    return static_cast<std::uint32_t>(offset) < static_cast<std::uint32_t>(TableBlocks::DAYS);
+}
+
+// The lunar date of a day of the table, with the name of its year.
+constexpr TableMonthDate lunar_day_at(std::int32_t offset) noexcept {
+    const MonthPosition at = TableBlocks::locate_in_run(offset);
+    TableMonthDate day = lunar_months[at.month];
+    day.date.day = static_cast<std::int16_t>(at.day + 1);
+    return day;
+}
+
+// The days from lunar 1881-01-01 to a solar date of the table's solar years, -1 or less for
+// another date.
+constexpr std::int32_t table_offset(SolarIndex index) noexcept {
+    return index.day + (FIRST_OF_1881 - EPOCH_DAY_NUMBER);
 }
 
 }  // namespace detail
@@ -178,14 +203,14 @@ constexpr std::optional<LunarDate> lunar_date_at(std::int32_t offset) noexcept {
 constexpr std::optional<LunarDate> to_lunar(std::chrono::sys_days day) noexcept {
     const std::int64_t offset = detail::day_number(day) - detail::EPOCH_DAY_NUMBER;
     if (offset < 0 || offset >= detail::TableBlocks::DAYS) return std::nullopt;
-    return detail::lunar_date_at(static_cast<std::int32_t>(offset));
+    return detail::lunar_day_at(static_cast<std::int32_t>(offset)).date;
 }
 
 // std::nullopt for a date that does not exist or that the table does not hold.
 constexpr std::optional<LunarDate> to_lunar(SolarDate date) noexcept {
-    const std::int32_t index = detail::solar_index(date).day;
-    if (index < 0) return std::nullopt;
-    return detail::lunar_date_at(index + (detail::FIRST_OF_1881 - detail::EPOCH_DAY_NUMBER));
+    const std::int32_t offset = detail::table_offset(detail::solar_index(date));
+    if (!detail::in_table(offset)) return std::nullopt;
+    return detail::lunar_day_at(offset).date;
 }
 
 constexpr std::optional<LunarDate> to_lunar(std::chrono::year_month_day date) noexcept {
@@ -195,10 +220,10 @@ constexpr std::optional<LunarDate> to_lunar(std::chrono::year_month_day date) no
 // std::nullopt for a lunar date that does not exist or that the table does not hold.
 constexpr std::optional<SolarDate> to_solar(LunarDate date) noexcept {
     const detail::MonthEntry entry = detail::month_entry(date);
-    if (date.day < 1 || date.day > entry.days) return std::nullopt;
+    if (!detail::holds_day(entry, date.day)) return std::nullopt;
     const std::int32_t offset = entry.first_day + date.day - 1;
-    const detail::MonthPosition at =
-        detail::SolarBlocks::locate(offset + (detail::EPOCH_DAY_NUMBER - detail::FIRST_OF_1881));
+    const detail::MonthPosition at = detail::SolarBlocks::locate_in_run(
+        offset + (detail::EPOCH_DAY_NUMBER - detail::FIRST_OF_1881));
     SolarDate solar = detail::solar_month_dates[at.month];
     solar.day = static_cast<std::int16_t>(at.day + 1);
     return solar;
@@ -337,13 +362,14 @@ constexpr std::chrono::weekday weekday_of(SolarDate date) noexcept {
                           : detail::reckoned_weekday(date);
 }
 
-// What a calendar shows of a day of the table: its solar and lunar dates, its weekday and its
-// name in the cycle, found together from one place in the table.
+// What a calendar shows of a day of the table: its solar and lunar dates, its weekday, and the
+// names of its lunar year and of the day, found together from one place in the table.
 struct CalendarDay {
     SolarDate solar;
     LunarDate lunar;
     std::chrono::weekday weekday;
-    Ganji name;
+    Ganji year_name;
+    Ganji day_name;
 
     friend constexpr bool operator==(const CalendarDay&, const CalendarDay&) = default;
 };
@@ -351,25 +377,24 @@ struct CalendarDay {
 // std::nullopt for a date that does not exist or that the table does not hold.
 constexpr std::optional<CalendarDay> calendar_day(SolarDate date) noexcept {
     const detail::SolarIndex index = detail::solar_index(date);
-    if (index.day < 0) return std::nullopt;
-    const std::optional<LunarDate> lunar =
-        detail::lunar_date_at(index.day + (detail::FIRST_OF_1881 - detail::EPOCH_DAY_NUMBER));
-    if (!lunar) return std::nullopt;
+    const std::int32_t offset = detail::table_offset(index);
+    if (!detail::in_table(offset)) return std::nullopt;
+    const detail::TableMonthDate lunar = detail::lunar_day_at(offset);
     const detail::DayIndices names = detail::day_indices_of(date, index);
-    return CalendarDay{date, *lunar, names.weekday, names.name};
+    return CalendarDay{date, lunar.date, names.weekday, lunar.year_name, names.name};
 }
 
 constexpr std::optional<CalendarDay> calendar_day(LunarDate date) noexcept {
     const detail::MonthEntry entry = detail::month_entry(date);
-    if (date.day < 1 || date.day > entry.days) return std::nullopt;
+    if (!detail::holds_day(entry, date.day)) return std::nullopt;
     const std::int32_t index =
         entry.first_day + date.day - 1 + (detail::EPOCH_DAY_NUMBER - detail::FIRST_OF_1881);
-    const detail::MonthPosition at = detail::SolarBlocks::locate(index);
+    const detail::MonthPosition at = detail::SolarBlocks::locate_in_run(index);
     SolarDate solar = detail::solar_month_dates[at.month];
     solar.day = static_cast<std::int16_t>(at.day + 1);
     const detail::DayIndices names =
         detail::day_indices[detail::month_name_phase[at.month] + static_cast<unsigned>(at.day)];
-    return CalendarDay{solar, date, names.weekday, names.name};
+    return CalendarDay{solar, date, names.weekday, entry.year_name, names.name};
 }
 
 // The weekday as the programs print it, "SUN" to "SAT"; empty for a weekday that is not ok().

@@ -59,18 +59,26 @@ struct MonthBlocks {
         return made;
     }();
 
-    // The position of day `offset` of the run. A day before the run lies in its first month, at
-    // a negative day; a day after it lies in its last month, past that month's end.
-    static constexpr MonthPosition locate(std::int32_t offset) {
-        const std::int32_t in_run = std::clamp(offset, 0, DAYS - 1);
-        const MonthBlock& block = blocks[static_cast<std::size_t>(in_run / BLOCK_DAYS)];
-        const std::int32_t day_of_block = in_run % BLOCK_DAYS;
+    // The position of day `offset` of the run, 0 to DAYS - 1.
+    static constexpr MonthPosition locate_in_run(std::int32_t offset) {
+        const auto in_run = static_cast<std::uint32_t>(offset);
+        constexpr auto block_days = static_cast<std::uint32_t>(BLOCK_DAYS);
+        const MonthBlock& block = blocks[in_run / block_days];
+        const auto day_of_block = static_cast<std::int32_t>(in_run % block_days);
         // In the next month the day counts from the day that starts it, else from the block's
         // first day within its month; this is reckoned, not branched on, as days are random.
         const std::int32_t next = day_of_block >= block.next_month_day ? 1 : 0;
         const std::int32_t day =
             day_of_block + block.day - next * (block.day + block.next_month_day);
-        return {block.month + static_cast<std::size_t>(next), day + (offset - in_run)};
+        return {block.month + static_cast<std::size_t>(next), day};
+    }
+
+    // The position of any day `offset`: a day before the run lies in its first month, at a
+    // negative day; a day after it lies in its last month, past that month's end.
+    static constexpr MonthPosition locate(std::int32_t offset) {
+        const std::int32_t in_run = std::clamp(offset, 0, DAYS - 1);
+        const MonthPosition at = locate_in_run(in_run);
+        return {at.month, at.day + (offset - in_run)};
     }
 
     // locate() finds the first and the last day of every month and of every block, and so

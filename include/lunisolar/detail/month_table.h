@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "dates.h"
 #include "gregorian.h"
 #include "month_blocks.h"
 
@@ -383,6 +384,7 @@ constexpr std::int16_t slot_of_month(std::size_t row, std::int16_t month, bool l
 struct MonthEntry {
     std::int32_t first_day;
     std::int32_t days;
+    Ganji year_name;
 };
 
 inline constexpr auto month_entries = [] {
@@ -392,9 +394,11 @@ inline constexpr auto month_entries = [] {
             for (const bool leap : {false, true}) {
                 const auto slot = static_cast<std::size_t>(slot_of_month(r, month, leap));
                 const bool exists = !leap || leap_slot[r] == month;
+                const int place = (FIRST_YEAR + static_cast<int>(r) - 4) % 60;  // 4: GAP-JAH
                 entries[r][static_cast<std::size_t>(month - 1)][leap ? 1 : 0] = {
                     year_start[r] + slot_start[r][slot],
-                    exists ? slot_days(lunar_month_table[r][slot]) : 0};
+                    exists ? slot_days(lunar_month_table[r][slot]) : 0,
+                    {static_cast<std::uint8_t>(place % 10), static_cast<std::uint8_t>(place % 12)}};
             }
         }
     }
