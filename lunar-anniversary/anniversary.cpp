@@ -12,7 +12,9 @@ namespace {
 using lunisolar::first_lunar_year;
 using lunisolar::last_lunar_year;
 
-void append_number(std::string& text, long long value, int width = 1) {
+// `value` in decimal, with leading zeros to `width` digits.
+template <int width = 1>
+void append_number(std::string& text, long long value) {
     std::array<char, 24> digits{};
     const auto [end, ec] = std::to_chars(digits.data(), digits.data() + digits.size(), value);
     const auto length = static_cast<int>(end - digits.data());
@@ -111,22 +113,22 @@ std::string default_title(std::int16_t month, std::int16_t day, bool leap) {
 
 std::string lunar_date_text(const lunisolar::LunarDate& date) {
     std::string text;
-    append_number(text, date.year, 4);
+    append_number<4>(text, date.year);
     text += '-';
-    append_number(text, date.month, 2);
+    append_number<2>(text, date.month);
     if (date.leap) text += 'L';
     text += '-';
-    append_number(text, date.day, 2);
+    append_number<2>(text, date.day);
     return text;
 }
 
 std::string solar_date_text(const lunisolar::SolarDate& date) {
     std::string text;
-    append_number(text, date.year, 4);
+    append_number<4>(text, date.year);
     text += '-';
-    append_number(text, date.month, 2);
+    append_number<2>(text, date.month);
     text += '-';
-    append_number(text, date.day, 2);
+    append_number<2>(text, date.day);
     return text;
 }
 

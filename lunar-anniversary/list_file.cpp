@@ -69,6 +69,8 @@ std::optional<long long> decimal(std::string_view text) {
 std::int16_t month_number(std::string_view text) { return checked_number("MONTH", text, 12); }
 std::int16_t day_number(std::string_view text) { return checked_number("DAY", text, 30); }
 
+// The list's text, then the name that messages call it by: two views, not to be swapped.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 std::vector<Anniversary> read_list(std::string_view text, std::string_view name) {
     constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
     if (text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());

@@ -235,6 +235,7 @@ void expect_rfc5545_lines(const std::string& calendar) {
 
 // Reads `calendar` back with both readers and expects the events of `text`, the same command's
 // text lines, stamped `stamp`.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): calendar, text, stamp, in that order
 void expect_read_back(const std::string& calendar, const std::string& text,
                       const std::string& stamp = "2027-01-01T00:00:00+00:00") {
     expect_rfc5545_lines(calendar);

@@ -37,8 +37,8 @@ TEST(Gregorian, LeapYearsAndMonthLengths) {
     // And the same as std::chrono on every month of four centuries.
     for (std::int16_t year = 1800; year < 2200; ++year) {
         for (std::int16_t month = 1; month <= 12; ++month) {
-            const auto last =
-                std::chrono::year{year} / static_cast<unsigned>(month) / std::chrono::last;
+            const auto last = std::chrono::year{year} /
+                              std::chrono::month{static_cast<unsigned>(month)} / std::chrono::last;
             ASSERT_EQ(detail::days_in_month({year, month, 1}),
                       static_cast<int>(static_cast<unsigned>(last.day())));
         }

@@ -33,11 +33,17 @@ struct Comparison {
     std::vector<Departure> departures;
 };
 
-inline Comparison compare_with_icu(std::int32_t first_dn, std::int32_t last_dn) {
+// Consecutive days, by day number, both ends included.
+struct DayRange {
+    std::int32_t first;
+    std::int32_t last;
+};
+
+inline Comparison compare_with_icu(DayRange days) {
     IcuDangi icu;
     Comparison result;
     bool in_departure = false;
-    for (std::int32_t dn = first_dn; dn <= last_dn; ++dn) {
+    for (std::int32_t dn = days.first; dn <= days.last; ++dn) {
         const IcuLunarDate ours = our_lunar_date(dn);
         const IcuLunarDate theirs = icu.lunar_date(dn);
         ++result.compared;

@@ -73,7 +73,7 @@ int main(int argc, char** argv) try {
                   << " to " << iso(table_last) << ")\n";
         return 2;
     }
-    const lunisolar::testing::Comparison c = lunisolar::testing::compare_with_icu(first, last);
+    const lunisolar::testing::Comparison c = lunisolar::testing::compare_with_icu({first, last});
     std::cout << "Our calendar against ICU " << U_ICU_VERSION << "'s Korean calendar, "
               << iso(first) << " to " << iso(last) << ": " << c.compared << " days compared, "
               << c.agreed << " agree, " << c.compared - c.agreed << " differ.\n\n";
