@@ -39,32 +39,28 @@ const Dates& dates() {
     return d;
 }
 
-// What a result line shows: the weekday, the year's and the day's names and the year's
-// animal (views of the library's names), and the lunar or solar date.
-struct Printed {
+// BM_SolarToLunar and BM_LunarToSolar keep the result as the dialogues hold it before printing:
+// the day with its weekday and its year's and day's names as the library gives them, small
+// values that name the texts (as references into the name tables would). The ...Text
+// benchmarks also look up the texts that a result line shows, as views of the library's names.
+struct Texts {
     std::string_view weekday;
     std::string_view year_name;
     std::string_view animal;
     std::string_view day_name;
-    std::int16_t year, month, day;
-    bool leap;
 };
+
+Texts texts_of(const CalendarDay& day) {
+    return {weekday_name(day.weekday), romanized(day.year_name), animal(day.year_name),
+            romanized(day.day_name)};
+}
 
 void BM_SolarToLunar(benchmark::State& state) {
     const Dates& d = dates();
     std::size_t i = 0;
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
-        const SolarDate& s = d.solar[i++ & (DATE_COUNT - 1)];
-        const CalendarDay day = *calendar_day(s);
-        Printed p{weekday_name(day.weekday),
-                  romanized(day.year_name),
-                  animal(day.year_name),
-                  romanized(day.day_name),
-                  day.lunar.year,
-                  day.lunar.month,
-                  day.lunar.day,
-                  day.lunar.leap};
-        benchmark::DoNotOptimize(p);
+        CalendarDay day = *calendar_day(d.solar[i++ & (DATE_COUNT - 1)]);
+        benchmark::DoNotOptimize(day);
     }
 }
 BENCHMARK(BM_SolarToLunar);
@@ -73,20 +69,35 @@ void BM_LunarToSolar(benchmark::State& state) {
     const Dates& d = dates();
     std::size_t i = 0;
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
-        const LunarDate& l = d.lunar[i++ & (DATE_COUNT - 1)];
-        const CalendarDay day = *calendar_day(l);
-        Printed p{weekday_name(day.weekday),
-                  romanized(day.year_name),
-                  animal(day.year_name),
-                  romanized(day.day_name),
-                  day.solar.year,
-                  day.solar.month,
-                  day.solar.day,
-                  false};
-        benchmark::DoNotOptimize(p);
+        CalendarDay day = *calendar_day(d.lunar[i++ & (DATE_COUNT - 1)]);
+        benchmark::DoNotOptimize(day);
     }
 }
 BENCHMARK(BM_LunarToSolar);
+
+void BM_SolarToLunarText(benchmark::State& state) {
+    const Dates& d = dates();
+    std::size_t i = 0;
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
+        const CalendarDay day = *calendar_day(d.solar[i++ & (DATE_COUNT - 1)]);
+        Texts texts = texts_of(day);
+        benchmark::DoNotOptimize(texts);
+        benchmark::DoNotOptimize(day.lunar);
+    }
+}
+BENCHMARK(BM_SolarToLunarText);
+
+void BM_LunarToSolarText(benchmark::State& state) {
+    const Dates& d = dates();
+    std::size_t i = 0;
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
+        const CalendarDay day = *calendar_day(d.lunar[i++ & (DATE_COUNT - 1)]);
+        Texts texts = texts_of(day);
+        benchmark::DoNotOptimize(texts);
+        benchmark::DoNotOptimize(day.solar);
+    }
+}
+BENCHMARK(BM_LunarToSolarText);
 
 void BM_IcuSolarToDangi(benchmark::State& state) {
     const Dates& d = dates();

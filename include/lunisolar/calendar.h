@@ -99,22 +99,23 @@ namespace detail {
 // Each month of the table and each solar month it spans as a date whose day is still to be set:
 // a date made whole from one load, not assembled from its parts, which the processor would have
 // to wait for when the date is next read whole.
-struct TableMonthDate {
-    LunarDate date;
-    Ganji year_name;
-};
-
 inline constexpr auto lunar_months = [] {
-    std::array<TableMonthDate, MONTH_COUNT> months{};
+    std::array<LunarDate, MONTH_COUNT> months{};
     for (std::size_t k = 0; k < months.size(); ++k) {
         const TableMonth& m = table_months[k];
-        const int year = FIRST_YEAR + m.row;
-        const int place = (year - 4) % 60;  // 4 was a GAP-JAH year
-        months[k] = {
-            {static_cast<std::int16_t>(year), m.number, 0, m.leap},
-            {static_cast<std::uint8_t>(place % 10), static_cast<std::uint8_t>(place % 12)}};
+        months[k] = {static_cast<std::int16_t>(FIRST_YEAR + m.row), m.number, 0, m.leap};
     }
     return months;
+}();
+
+// The name of each month's year.
+inline constexpr auto month_year_names = [] {
+    std::array<Ganji, MONTH_COUNT> names{};
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        const int place = (FIRST_YEAR + table_months[k].row - 4) % 60;  // 4 was a GAP-JAH year
+        names[k] = {static_cast<std::uint8_t>(place % 10), static_cast<std::uint8_t>(place % 12)};
+    }
+    return names;
 }();
 
 inline constexpr auto solar_month_dates = [] {
@@ -184,12 +185,17 @@ constexpr bool in_table(std::int32_t offset) noexcept {
     return static_cast<std::uint32_t>(offset) < static_cast<std::uint32_t>(TableBlocks::DAYS);
 }
 
-// The lunar date of a day of the table, with the name of its year.
-constexpr TableMonthDate lunar_day_at(std::int32_t offset) noexcept {
+// The lunar date of a day of the table, and the name of its year.
+struct TableDay {
+    LunarDate date;
+    Ganji year_name;
+};
+
+constexpr TableDay lunar_day_at(std::int32_t offset) noexcept {
     const MonthPosition at = TableBlocks::locate_in_run(offset);
-    TableMonthDate day = lunar_months[at.month];
-    day.date.day = static_cast<std::int16_t>(at.day + 1);
-    return day;
+    LunarDate date = lunar_months[at.month];
+    date.day = static_cast<std::int16_t>(at.day + 1);
+    return {date, month_year_names[at.month]};
 }
 
 // The days from lunar 1881-01-01 to a solar date of the table's solar years, -1 or less for
@@ -379,7 +385,7 @@ constexpr std::optional<CalendarDay> calendar_day(SolarDate date) noexcept {
     const detail::SolarIndex index = detail::solar_index(date);
     const std::int32_t offset = detail::table_offset(index);
     if (!detail::in_table(offset)) return std::nullopt;
-    const detail::TableMonthDate lunar = detail::lunar_day_at(offset);
+    const detail::TableDay lunar = detail::lunar_day_at(offset);
     const detail::DayIndices names = detail::day_indices_of(date, index);
     return CalendarDay{date, lunar.date, names.weekday, lunar.year_name, names.name};
 }
