@@ -112,8 +112,7 @@ inline constexpr auto lunar_months = [] {
 inline constexpr auto month_year_names = [] {
     std::array<Ganji, MONTH_COUNT> names{};
     for (std::size_t k = 0; k < names.size(); ++k) {
-        const int place = (FIRST_YEAR + table_months[k].row - 4) % 60;  // 4 was a GAP-JAH year
-        names[k] = {static_cast<std::uint8_t>(place % 10), static_cast<std::uint8_t>(place % 12)};
+        names[k] = year_pair(FIRST_YEAR + table_months[k].row);
     }
     return names;
 }();
@@ -141,10 +140,9 @@ inline constexpr auto day_indices = [] {
     std::array<DayIndices, NAME_PERIOD + 31> indices{};
     for (std::int32_t i = 0; i < NAME_PERIOD + 31; ++i) {
         const std::chrono::sys_days day = sys_days_of(FIRST_OF_1881 + i);
-        const int place = (FIRST_OF_1881 + i + 14) % 60;
         indices[static_cast<std::size_t>(i)] = {
             std::chrono::weekday{day},
-            {static_cast<std::uint8_t>(place % 10), static_cast<std::uint8_t>(place % 12)}};
+            cycle_pair(static_cast<unsigned>(FIRST_OF_1881 + i + 14) % 60)};
     }
     return indices;
 }();
@@ -272,19 +270,6 @@ inline constexpr PairNames pair_names = [] {
     return names;
 }();
 
-// The names of places -60 to 119 of the cycle, at index place + 60, so that a remainder by 60
-// of either sign, or one with a little added, needs no second remainder.
-inline constexpr auto cycle_ganji = [] {
-    std::array<Ganji, 180> names{};
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        names[i] = {static_cast<std::uint8_t>(i % 10), static_cast<std::uint8_t>(i % 12)};
-    }
-    return names;
-}();
-
-// The name of place n of the cycle, place 0 being GAP-JAH, for n from -60 to 119.
-constexpr Ganji ganji_near(std::int64_t n) { return cycle_ganji[static_cast<std::size_t>(n + 60)]; }
-
 // A pair that names nothing, for what has no name.
 inline constexpr Ganji NO_NAME{0, 1};
 
@@ -292,8 +277,7 @@ inline constexpr Ganji NO_NAME{0, 1};
 
 // The name of a lunar year; 4 and 1984 are GAP-JAH, 1881 is SIN-SAH.
 constexpr Ganji year_ganji(std::int16_t lunar_year) noexcept {
-    // 32816 leaves -4 by 60 and makes every year positive.
-    return detail::cycle_ganji[static_cast<unsigned>(lunar_year + 32816) % 60];
+    return detail::year_pair(lunar_year);
 }
 
 // The name of a lunar month: month 1 of a year takes the stem that follows twice the year's
@@ -309,7 +293,8 @@ constexpr Ganji month_ganji(LunarDate date) noexcept {
 
 // The name of a day; the cycle runs on without a break, and 1970-01-01 was SIN-SAH (place 17).
 constexpr Ganji day_ganji(std::chrono::sys_days day) noexcept {
-    return detail::ganji_near(day.time_since_epoch().count() % 60 + 17);
+    // The remainder lies in -59 to 59; adding 60 + 17 makes it a place.
+    return detail::cycle_pair(static_cast<unsigned>(day.time_since_epoch().count() % 60 + 77) % 60);
 }
 
 // For a date that does not exist, a pair that names nothing.

@@ -49,10 +49,4 @@ constexpr std::int32_t day_number(SolarDate date) noexcept {
     return static_cast<std::int32_t>(day_number(named_day(date)));
 }
 
-// The remainder that lies in 0 to divisor - 1 whatever the sign of n.
-constexpr int floor_mod(std::int64_t n, int divisor) noexcept {
-    const int r = static_cast<int>(n % divisor);
-    return r < 0 ? r + divisor : r;
-}
-
 }  // namespace lunisolar::detail

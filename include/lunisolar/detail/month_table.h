@@ -20,6 +20,7 @@
 #include "dates.h"
 #include "gregorian.h"
 #include "month_blocks.h"
+#include "names.h"
 
 namespace lunisolar::detail {
 
@@ -394,11 +395,10 @@ inline constexpr auto month_entries = [] {
             for (const bool leap : {false, true}) {
                 const auto slot = static_cast<std::size_t>(slot_of_month(r, month, leap));
                 const bool exists = !leap || leap_slot[r] == month;
-                const int place = (FIRST_YEAR + static_cast<int>(r) - 4) % 60;  // 4: GAP-JAH
                 entries[r][static_cast<std::size_t>(month - 1)][leap ? 1 : 0] = {
                     year_start[r] + slot_start[r][slot],
                     exists ? slot_days(lunar_month_table[r][slot]) : 0,
-                    {static_cast<std::uint8_t>(place % 10), static_cast<std::uint8_t>(place % 12)}};
+                    year_pair(FIRST_YEAR + static_cast<int>(r))};
             }
         }
     }

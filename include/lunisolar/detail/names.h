@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "dates.h"
+
 namespace lunisolar::detail {
 
 inline constexpr std::array<std::string_view, 10> stem_names = {
@@ -82,6 +84,15 @@ constexpr bool every_name_fits() {
     return true;
 }
 static_assert(every_name_fits(), "each name of the cycle fits its room whole");
+
+// The pair at place `place` (0 to 59) of the cycle: the stem place mod 10, the branch place mod
+// 12, GAP-JAH first.
+constexpr Ganji cycle_pair(unsigned place) {
+    return {static_cast<std::uint8_t>(place % 10), static_cast<std::uint8_t>(place % 12)};
+}
+
+// The name of a year: 4 was GAP-JAH, and 32816 leaves -4 by 60 and makes every year positive.
+constexpr Ganji year_pair(int year) { return cycle_pair(static_cast<unsigned>(year + 32816) % 60); }
 
 // A stem and a branch make a name of the cycle when both are even or both odd: the place in the
 // cycle that leaves the stem by 10 and the branch by 12 is then 6 * stem - 5 * branch, mod 60.
