@@ -16,10 +16,11 @@
 
 namespace lunisolar {
 
-// A lunar date without its year: `leap` marks a day of the leap month after `month`.
+// A lunar date without its year: `leap` marks a day of the leap month after `month`. One left
+// to its defaults, month 0, names no date.
 struct LunarMonthDay {
-    int month;
-    int day;
+    int month = 0;
+    int day = 0;
     bool leap = false;
 
     friend constexpr bool operator==(const LunarMonthDay&, const LunarMonthDay&) = default;
