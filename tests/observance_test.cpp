@@ -116,9 +116,8 @@ std::optional<std::optional<Observance>> read_value(std::string_view text) {
     const auto leap_move = leap_move_of(text[second + 1]);
     const auto day_move = day_move_of(text[second + 2]);
     if (!solar || solar->leap || !kept || !leap_move || !day_move) return std::nullopt;
-    const auto n = [](int v) { return static_cast<std::int16_t>(v); };
-    return Observance{{n(solar->year), n(solar->month), n(solar->day)},
-                      {n(kept->year), n(kept->month), n(kept->day), kept->leap},
+    return Observance{{solar->year, solar->month, solar->day},
+                      {kept->year, kept->month, kept->day, kept->leap},
                       *leap_move,
                       *day_move};
 }
@@ -126,8 +125,7 @@ std::optional<std::optional<Observance>> read_value(std::string_view text) {
 // The value of the next day of a run.
 std::optional<Observance> day_after(std::optional<Observance> value) {
     if (!value) return value;
-    const sys_days next =
-        sys_days{std::chrono::year_month_day{value->solar}} + std::chrono::days{1};
+    const sys_days next = sys_days{value->solar} + std::chrono::days{1};
     value->solar = lunisolar::solar_date(next);
     ++value->kept.day;
     return value;
@@ -216,7 +214,7 @@ struct Walk {
     std::vector<LunarDate> days;
     std::map<std::tuple<int, int, bool>, std::pair<sys_days, int>> months;
 
-    Walk() : first_day(std::chrono::year_month_day{lunisolar::first_solar_day}) {
+    Walk() : first_day(lunisolar::first_solar_day) {
         for (sys_days d = first_day;; d += std::chrono::days{1}) {
             const auto lunar = lunisolar::to_lunar(d);
             if (!lunar) break;
