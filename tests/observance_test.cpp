@@ -48,6 +48,9 @@ static_assert(observance({.month = 11, .day = 1, .leap = true}, 2033, {.keep_lea
               Observance{{2033, 12, 22}, {2033, 11, 1, true}, LeapMove::none, DayMove::none});
 static_assert(observance({.month = 11, .day = 1, .leap = true}, 2033)->leap_move ==
               LeapMove::regular_month);
+// In 2034, which has no leap month 11: in the regular month.
+static_assert(observance({.month = 11, .day = 1, .leap = true}, 2034)->solar ==
+              SolarDate{2034, 12, 11});
 // Day 30 of the leap month 11 of 2033, of 29 days, on the day after: the first of month 12.
 static_assert(observance({11, 30, true}, 2033, {true, ShortMonth::next})->kept ==
               LunarDate{2033, 12, 1, false});
