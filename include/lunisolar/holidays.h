@@ -74,11 +74,14 @@ class HolidayList {
 namespace detail {
 
 // A holiday as the year is reckoned: its day number, its rank among the holidays of its day
-// (lunar ones first, then solar ones, then the one-off days), and the rule it follows, if any.
+// (lunar ones first, then solar ones, then the one-off days), and the index of the rule it
+// follows, NO_RULE for none.
+inline constexpr std::size_t NO_RULE = holiday_rules.size();
+
 struct ReckonedHoliday {
     std::int32_t day = 0;
     int rank = 0;
-    const HolidayRule* rule = nullptr;
+    std::size_t rule = NO_RULE;
     Holiday holiday{};
 };
 
@@ -142,25 +145,29 @@ constexpr std::int32_t rule_day(const HolidayRule& rule, int year) noexcept {
 // Whether the holiday's substitute rule holds on its day, and whether it owes a substitute for
 // falling on that weekday.
 constexpr bool substitute_rule_holds(const ReckonedHoliday& holiday) noexcept {
-    return holiday.rule != nullptr && holiday.rule->substitute != SubstituteOn::never &&
-           holiday.day >= day_number(holiday.rule->substitute_from);
+    if (holiday.rule >= holiday_rules.size()) return false;
+    const HolidayRule& rule = holiday_rules[holiday.rule];
+    return rule.substitute != SubstituteOn::never &&
+           holiday.day >= day_number(rule.substitute_from);
 }
 
 constexpr bool owes_for_weekday(const ReckonedHoliday& holiday, unsigned weekday) noexcept {
     if (!substitute_rule_holds(holiday)) return false;
-    return weekday == 0 || (weekday == 6 && holiday.rule->substitute == SubstituteOn::weekend);
+    return weekday == 0 ||
+           (weekday == 6 && holiday_rules[holiday.rule].substitute == SubstituteOn::weekend);
 }
 
 constexpr ReckonedYear reckon_holidays(int year) noexcept {
     ReckonedYear reckoned;
     if (year < FIRST_HOLIDAY_YEAR || year > LAST_HOLIDAY_YEAR) return reckoned;
-    for (const HolidayRule& rule : holiday_rules) {
+    for (std::size_t r = 0; r < holiday_rules.size(); ++r) {
+        const HolidayRule& rule = holiday_rules[r];
         if (year < rule.first_year || year > rule.last_year) continue;
         const std::int32_t day = rule_day(rule, year);
         if (day == 0) continue;
         reckoned.add({day,
                       rule.reckoning == HolidayReckoning::solar ? 1 : 0,
-                      &rule,
+                      r,
                       {solar_of_day(day), HolidayKind::regular, rule.korean, rule.english}});
     }
     for (const OneOffHoliday& one_off : one_off_holidays) {
@@ -169,7 +176,7 @@ constexpr ReckonedYear reckon_holidays(int year) noexcept {
             one_off.kind == OneOffKind::election ? HolidayKind::election : HolidayKind::designated;
         reckoned.add({day_number(one_off.date),
                       2,
-                      nullptr,
+                      NO_RULE,
                       {one_off.date, kind, one_off.korean, one_off.english}});
     }
     reckoned.sort();
@@ -180,11 +187,12 @@ constexpr ReckonedYear reckon_holidays(int year) noexcept {
     const auto place = [&](const ReckonedHoliday& owing) {
         std::int32_t day = owing.day + 1;
         while (is_weekend_day(day) || reckoned.holds(day) || substitutes.holds(day)) ++day;
+        const HolidayRule& rule = holiday_rules[owing.rule];
         substitutes.add({day,
                          3,
-                         nullptr,
-                         {solar_of_day(day), HolidayKind::substitute, owing.rule->substitute_korean,
-                          owing.rule->substitute_english}});
+                         NO_RULE,
+                         {solar_of_day(day), HolidayKind::substitute, rule.substitute_korean,
+                          rule.substitute_english}});
     };
     const std::size_t count = reckoned.count;
     for (std::size_t first = 0; first < count;) {
