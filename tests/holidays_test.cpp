@@ -97,9 +97,9 @@ enum class Owes { never, on_sunday, on_saturday_or_sunday };
 struct PlainHoliday {
     std::string korean;
     std::string english;
-    HolidayKind kind;
-    bool lunar;
-    Owes owes;
+    HolidayKind kind = HolidayKind::regular;
+    bool lunar = false;
+    Owes owes = Owes::never;
     sys_days rule_from;       // the substitute rule holds on and after this day
     std::string owed_korean;  // what the substitute is named after
     std::string owed_english;
@@ -144,6 +144,7 @@ std::vector<Listed> plain_reading(int y) {
     const sys_days from_2023 = ymd(2023, 5, 4);
     const sys_days from_2026 = ymd(2026, 1, 1);
     const auto add = [&](sys_days day, const PlainHoliday& h) { by_day[day].push_back(h); };
+    // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the names in the rules' order
     const auto solar = [&](unsigned m, unsigned d, const char* korean, const char* english,
                            Owes owes, sys_days from) {
         std::string k = korean;

@@ -53,10 +53,10 @@ class HolidayList {
 
     static constexpr std::size_t capacity = 32;
 
-    constexpr const Holiday* begin() const noexcept { return items_.data(); }
-    constexpr const Holiday* end() const noexcept { return items_.data() + size_; }
-    constexpr std::size_t size() const noexcept { return size_; }
-    constexpr bool empty() const noexcept { return size_ == 0; }
+    [[nodiscard]] constexpr const Holiday* begin() const noexcept { return items_.data(); }
+    [[nodiscard]] constexpr const Holiday* end() const noexcept { return items_.data() + size_; }
+    [[nodiscard]] constexpr std::size_t size() const noexcept { return size_; }
+    [[nodiscard]] constexpr bool empty() const noexcept { return size_ == 0; }
     // `index` below size(), as for an array.
     constexpr const Holiday& operator[](std::size_t index) const noexcept { return items_[index]; }
 
@@ -95,7 +95,7 @@ struct ReckonedYear {
     constexpr void add(const ReckonedHoliday& day) noexcept {
         if (count < days.size()) days[count++] = day;
     }
-    constexpr bool holds(std::int32_t day) const noexcept {
+    [[nodiscard]] constexpr bool holds(std::int32_t day) const noexcept {
         for (std::size_t k = 0; k < count; ++k) {
             if (days[k].day == day) return true;
         }
@@ -259,7 +259,7 @@ struct HolidayDays {
     std::array<std::uint64_t, static_cast<std::size_t>((HOLIDAY_DAYS + 63) / 64)> words{};
 
     // `day` counts from 1991-01-01.
-    constexpr bool holds(std::int32_t day) const noexcept {
+    [[nodiscard]] constexpr bool holds(std::int32_t day) const noexcept {
         const auto bit = static_cast<std::uint32_t>(day);
         return bit < static_cast<std::uint32_t>(HOLIDAY_DAYS) &&
                ((words[bit / 64] >> (bit % 64)) & 1U) != 0;

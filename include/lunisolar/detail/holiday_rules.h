@@ -6,6 +6,7 @@
 // This is the one place that holds the rules; <lunisolar/holidays.h> reckons every year from it.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -176,27 +177,24 @@ constexpr bool is_real(SolarDate date) noexcept {
     return date.month >= 1 && date.month <= 12 && date.day >= 1 && date.day <= days_in_month(date);
 }
 
-constexpr bool rules_hold() noexcept {
-    for (const HolidayRule& rule : holiday_rules) {
-        if (rule.korean.empty() || rule.english.empty()) return false;
-        if (rule.first_year < FIRST_HOLIDAY_YEAR || rule.last_year > LAST_HOLIDAY_YEAR ||
-            rule.first_year > rule.last_year)
-            return false;
-        if (rule.reckoning == HolidayReckoning::solar &&
-            !is_real(solar_of(rule.first_year, rule.month, rule.day)))
-            return false;
-        if (rule.reckoning == HolidayReckoning::lunar &&
-            (rule.month < 1 || rule.month > 12 || rule.day < 1 || rule.day > 29))
-            return false;
-        const bool owes = rule.substitute != SubstituteOn::never;
-        if (owes != !rule.substitute_korean.empty() || owes != !rule.substitute_english.empty())
-            return false;
-        if (owes && (!is_real(rule.substitute_from) || rule.substitute_from.year > rule.last_year))
-            return false;
-    }
-    return true;
+constexpr bool rule_holds(const HolidayRule& rule) noexcept {
+    if (rule.korean.empty() || rule.english.empty()) return false;
+    if (rule.first_year < FIRST_HOLIDAY_YEAR || rule.last_year > LAST_HOLIDAY_YEAR ||
+        rule.first_year > rule.last_year)
+        return false;
+    if (rule.reckoning == HolidayReckoning::solar &&
+        !is_real(solar_of(rule.first_year, rule.month, rule.day)))
+        return false;
+    if (rule.reckoning == HolidayReckoning::lunar &&
+        (rule.month < 1 || rule.month > 12 || rule.day < 1 || rule.day > 29))
+        return false;
+    const bool owes = rule.substitute != SubstituteOn::never;
+    if (owes != !rule.substitute_korean.empty() || owes != !rule.substitute_english.empty())
+        return false;
+    return !owes || (is_real(rule.substitute_from) && rule.substitute_from.year <= rule.last_year);
 }
-static_assert(rules_hold());
+
+static_assert(std::all_of(holiday_rules.begin(), holiday_rules.end(), rule_holds));
 
 constexpr bool one_off_holidays_hold() noexcept {
     for (std::size_t k = 0; k < one_off_holidays.size(); ++k) {
