@@ -130,8 +130,7 @@ sys_days ymd(int y, unsigned m, unsigned d) {
 }
 
 sys_days lunar_day(int year, int month, int day) {
-    const auto solar = to_solar({static_cast<std::int16_t>(year), static_cast<std::int16_t>(month),
-                                 static_cast<std::int16_t>(day), false});
+    const auto solar = to_solar(LunarDate{year, month, day, false});
     EXPECT_TRUE(solar.has_value()) << year << '-' << month << '-' << day;
     return day_of(solar.value_or(SolarDate{2000, 1, 1}));
 }
@@ -492,8 +491,8 @@ TEST(Holidays, EdgeInputs) {
     }
     const HolidayList of_1991 = holidays(1991);
     EXPECT_EQ(of_1991.end() - of_1991.begin(), 19);
-    constexpr std::int16_t lowest = INT16_MIN;
-    constexpr std::int16_t highest = INT16_MAX;
+    constexpr int lowest = INT_MIN;
+    constexpr int highest = INT_MAX;
     for (const SolarDate date : std::vector<SolarDate>{{1990, 12, 31},
                                                        {2051, 1, 1},
                                                        {2023, 2, 29},
@@ -506,6 +505,8 @@ TEST(Holidays, EdgeInputs) {
                                                        {2025, lowest, lowest},
                                                        {2025, highest, highest},
                                                        {lowest, 1, 1},
+                                                       {-32768, 1, 1},
+                                                       {32768, 12, 25},
                                                        {highest, 12, 25},
                                                        {0, 0, 0}}) {
         EXPECT_FALSE(is_holiday(date)) << date.year << '-' << date.month << '-' << date.day;

@@ -123,16 +123,14 @@ constexpr bool is_weekend_day(std::int32_t day) noexcept {
 // The day number of the regular lunar month `month`, day `day`, of the lunar year; 0 when the
 // table does not hold it.
 constexpr std::int32_t lunar_day_number(int year, int month, int day) noexcept {
-    using Field = decltype(LunarDate::year);
-    const auto solar = to_solar(
-        {static_cast<Field>(year), static_cast<Field>(month), static_cast<Field>(day), false});
+    const auto solar = to_solar(LunarDate{year, month, day, false});
     return solar ? day_number(*solar) : 0;
 }
 
 // The day number on which a rule puts its holiday in a solar year of the rule's; 0 for none.
 constexpr std::int32_t rule_day(const HolidayRule& rule, int year) noexcept {
     switch (rule.reckoning) {
-        case HolidayReckoning::solar: return day_number(solar_of(year, rule.month, rule.day));
+        case HolidayReckoning::solar: return day_number(SolarDate{year, rule.month, rule.day});
         case HolidayReckoning::lunar: return lunar_day_number(year, rule.month, rule.day);
         case HolidayReckoning::before_lunar_new_year: {
             const std::int32_t new_year = lunar_day_number(year, 1, 1);
@@ -251,9 +249,9 @@ namespace detail {
 
 // Every holiday of the years, one bit a day from 1991-01-01, marked once when the program first
 // asks at run time.
-inline constexpr std::int32_t FIRST_HOLIDAY_DAY = day_number(solar_of(FIRST_HOLIDAY_YEAR, 1, 1));
+inline constexpr std::int32_t FIRST_HOLIDAY_DAY = day_number(SolarDate{FIRST_HOLIDAY_YEAR, 1, 1});
 inline constexpr std::int32_t HOLIDAY_DAYS =
-    day_number(solar_of(LAST_HOLIDAY_YEAR + 1, 1, 1)) - FIRST_HOLIDAY_DAY;
+    day_number(SolarDate{LAST_HOLIDAY_YEAR + 1, 1, 1}) - FIRST_HOLIDAY_DAY;
 
 struct HolidayDays {
     std::array<std::uint64_t, static_cast<std::size_t>((HOLIDAY_DAYS + 63) / 64)> words{};
@@ -307,9 +305,9 @@ constexpr bool is_holiday(std::chrono::year_month_day date) noexcept {
 
 constexpr bool is_holiday(std::chrono::sys_days day) noexcept {
     // Compared as std::chrono counts, so that no day, however far, overflows a day number.
-    const auto count = day.time_since_epoch().count();
-    const std::int64_t first = detail::FIRST_HOLIDAY_DAY - detail::UNIX_EPOCH_DAY_NUMBER;
-    if (count < first || count >= first + detail::HOLIDAY_DAYS) return false;
+    if (!detail::in_day_range(day, detail::FIRST_HOLIDAY_DAY,
+                              detail::FIRST_HOLIDAY_DAY + detail::HOLIDAY_DAYS - 1))
+        return false;
     return is_holiday(solar_date(day));
 }
 
