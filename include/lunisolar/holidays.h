@@ -8,8 +8,8 @@
 // reckoned when they are asked for, in a constant expression too.
 //
 // What this cannot know: election days and designated days still to come. A caller that learns
-// of one merges it with holidays(year) itself; such a day moves no substitute holiday computed
-// here, as the government announces a designated day with the substitutes already settled.
+// of one merges it with holidays(year) itself; such a day moves no substitute holiday reckoned
+// here.
 #pragma once
 
 #include <algorithm>
@@ -297,10 +297,7 @@ constexpr bool is_holiday(SolarDate date) noexcept {
 }
 
 constexpr bool is_holiday(std::chrono::year_month_day date) noexcept {
-    // The year is checked before the date is narrowed to a SolarDate.
-    const int year{date.year()};
-    if (!date.ok() || year < first_holiday_year || year > last_holiday_year) return false;
-    return is_holiday(solar_date(date));
+    return date.ok() && is_holiday(solar_date(date));
 }
 
 constexpr bool is_holiday(std::chrono::sys_days day) noexcept {
