@@ -114,10 +114,10 @@ inline constexpr auto lunar_months = [] {
 }();
 
 // The name of each month's year.
-inline constexpr auto month_year_names = [] {
+inline constexpr auto month_year_ganji = [] {
     std::array<Ganji, MONTH_COUNT> names{};
     for (std::size_t k = 0; k < names.size(); ++k) {
-        names[k] = year_pair(FIRST_YEAR + table_months[k].row);
+        names[k] = ganji_of_year(FIRST_YEAR + table_months[k].row);
     }
     return names;
 }();
@@ -136,18 +136,18 @@ inline constexpr auto solar_month_dates = [] {
 // any of its days is a lookup away, without a remainder (the table runs on for 31 days).
 struct DayIndices {
     std::chrono::weekday weekday;
-    Ganji name;
+    Ganji ganji;
 };
 
-inline constexpr std::int32_t NAME_PERIOD = 7 * 60;
+inline constexpr std::int32_t DAY_PERIOD = 7 * 60;
 
 inline constexpr auto day_indices = [] {
-    std::array<DayIndices, NAME_PERIOD + 31> indices{};
-    for (std::int32_t i = 0; i < NAME_PERIOD + 31; ++i) {
+    std::array<DayIndices, DAY_PERIOD + 31> indices{};
+    for (std::int32_t i = 0; i < DAY_PERIOD + 31; ++i) {
         const std::chrono::sys_days day = sys_days_of(FIRST_OF_1881 + i);
         indices[static_cast<std::size_t>(i)] = {
             std::chrono::weekday{day},
-            cycle_pair(static_cast<unsigned>(FIRST_OF_1881 + i + 14) % 60)};
+            ganji_at(static_cast<unsigned>(FIRST_OF_1881 + i + 14) % 60)};
     }
     return indices;
 }();
@@ -155,7 +155,7 @@ inline constexpr auto day_indices = [] {
 inline constexpr auto month_name_phase = [] {
     std::array<std::uint16_t, SOLAR_MONTH_COUNT> phase{};
     for (std::size_t k = 0; k < phase.size(); ++k)
-        phase[k] = static_cast<std::uint16_t>(solar_month_start[k] % NAME_PERIOD);
+        phase[k] = static_cast<std::uint16_t>(solar_month_start[k] % DAY_PERIOD);
     return phase;
 }();
 
@@ -191,14 +191,14 @@ constexpr bool in_table(std::int32_t offset) noexcept {
 // The lunar date of a day of the table, and the name of its year.
 struct TableDay {
     LunarDate date;
-    Ganji year_name;
+    Ganji year_ganji;
 };
 
 constexpr TableDay lunar_day_at(std::int32_t offset) noexcept {
     const MonthPosition at = TableBlocks::locate_in_run(offset);
     LunarDate date = lunar_months[at.month];
     date.day = at.day + 1;
-    return {date, month_year_names[at.month]};
+    return {date, month_year_ganji[at.month]};
 }
 
 // The days from lunar 1881-01-01 to a solar date of the table's solar years, -1 or less for
@@ -272,29 +272,31 @@ namespace detail {
 
 // The names of each pair of a stem and a branch below 16, empty for the pairs that name
 // nothing, so that any pair finds its name with one test and one lookup.
-inline constexpr std::size_t PAIRS = std::size_t{16} * 16;
+inline constexpr std::size_t GANJI_SLOTS = std::size_t{16} * 16;
 
 // One more entry, empty, for the pairs beyond the tables.
-struct PairNames {
-    std::array<std::string_view, PAIRS + 1> romanized{};
-    std::array<std::string_view, PAIRS + 1> hangul{};
-    std::array<std::string_view, PAIRS + 1> hanja{};
-    std::array<std::string_view, PAIRS + 1> animal{};
-    std::array<std::string_view, PAIRS + 1> animal_hangul{};
+struct GanjiTexts {
+    std::array<std::string_view, GANJI_SLOTS + 1> romanized{};
+    std::array<std::string_view, GANJI_SLOTS + 1> hangul{};
+    std::array<std::string_view, GANJI_SLOTS + 1> hanja{};
+    std::array<std::string_view, GANJI_SLOTS + 1> animal{};
+    std::array<std::string_view, GANJI_SLOTS + 1> animal_hangul{};
 };
 
-// A pair's index into the tables of pair_names: PAIRS, an empty entry, for a pair beyond them.
-constexpr std::size_t pair_index(Ganji name) {
-    return (name.stem | name.branch) < 16 ? std::size_t{name.stem} * 16 + name.branch : PAIRS;
+// A pair's index into the tables of ganji_texts: GANJI_SLOTS, an empty entry, for a pair beyond
+// them.
+constexpr std::size_t ganji_index(Ganji ganji) {
+    return (ganji.stem | ganji.branch) < 16 ? std::size_t{ganji.stem} * 16 + ganji.branch
+                                            : GANJI_SLOTS;
 }
 
-inline constexpr PairNames pair_names = [] {
-    PairNames names;
+inline constexpr GanjiTexts ganji_texts = [] {
+    GanjiTexts names;
     for (std::uint8_t stem = 0; stem < 16; ++stem) {
         for (std::uint8_t branch = 0; branch < 16; ++branch) {
             const std::uint8_t place = cycle_place(stem, branch);
             if (place == NO_PLACE) continue;
-            const std::size_t pair = pair_index({stem, branch});
+            const std::size_t pair = ganji_index({stem, branch});
             names.romanized[pair] = cycle_names[place].romanized.view();
             names.hangul[pair] = cycle_names[place].hangul.view();
             names.hanja[pair] = cycle_names[place].hanja.view();
@@ -306,12 +308,12 @@ inline constexpr PairNames pair_names = [] {
 }();
 
 // A pair that names nothing, for what has no name.
-inline constexpr Ganji NO_NAME{0, 1};
+inline constexpr Ganji NO_GANJI{0, 1};
 
 }  // namespace detail
 
 // The name of a lunar year; 4 and 1984 are GAP-JAH, 1881 is SIN-SAH.
-constexpr Ganji year_ganji(int lunar_year) noexcept { return detail::year_pair(lunar_year); }
+constexpr Ganji year_ganji(int lunar_year) noexcept { return detail::ganji_of_year(lunar_year); }
 
 // The name of a lunar month: month 1 of a year takes the stem that follows twice the year's
 // (so month 1 of a GAP or GEE year is BYEONG-EEN), the branch EEN, and each month takes the
@@ -319,7 +321,7 @@ constexpr Ganji year_ganji(int lunar_year) noexcept { return detail::year_pair(l
 // that the table does not hold (a month outside 1 to 12, a leap mark on a month that the year
 // does not repeat, a year outside the table) gives a pair that names nothing.
 constexpr Ganji month_ganji(LunarDate date) noexcept {
-    if (lunar_month_days(date.year, date.month, date.leap) == 0) return detail::NO_NAME;
+    if (lunar_month_days(date.year, date.month, date.leap) == 0) return detail::NO_GANJI;
     const int year_stem = year_ganji(date.year).stem;
     return {static_cast<std::uint8_t>((2 * year_stem + date.month + 1) % 10),
             static_cast<std::uint8_t>((date.month + 1) % 12)};
@@ -328,14 +330,14 @@ constexpr Ganji month_ganji(LunarDate date) noexcept {
 // The name of a day; the cycle runs on without a break, and 1970-01-01 was SIN-SAH (place 17).
 constexpr Ganji day_ganji(std::chrono::sys_days day) noexcept {
     // The remainder lies in -59 to 59; adding 60 + 17 makes it a place.
-    return detail::cycle_pair(static_cast<unsigned>(day.time_since_epoch().count() % 60 + 77) % 60);
+    return detail::ganji_at(static_cast<unsigned>(day.time_since_epoch().count() % 60 + 77) % 60);
 }
 
 // For a date that does not exist, a pair that names nothing.
 namespace detail {
 
 constexpr Ganji reckoned_day_ganji(SolarDate date) noexcept {
-    if (!is_valid(date)) return NO_NAME;
+    if (!is_valid(date)) return NO_GANJI;
     return day_ganji(std::chrono::sys_days{std::chrono::year_month_day(date)});
 }
 
@@ -344,29 +346,29 @@ constexpr Ganji reckoned_day_ganji(SolarDate date) noexcept {
 constexpr Ganji day_ganji(SolarDate date) noexcept {
     // Looked up in the table's solar years, reckoned in others.
     const detail::SolarIndex index = detail::solar_index(date);
-    return index.day >= 0 ? detail::day_indices_of(date, index).name
+    return index.day >= 0 ? detail::day_indices_of(date, index).ganji
                           : detail::reckoned_day_ganji(date);
 }
 
 // The name as the programs print it, "BYEONG-SIN"; in hangul, "병신"; in hanja, "丙申". Empty for
 // a pair that names nothing.
-constexpr std::string_view romanized(Ganji name) noexcept {
-    return detail::pair_names.romanized[detail::pair_index(name)];
+constexpr std::string_view romanized(Ganji ganji) noexcept {
+    return detail::ganji_texts.romanized[detail::ganji_index(ganji)];
 }
-constexpr std::string_view hangul(Ganji name) noexcept {
-    return detail::pair_names.hangul[detail::pair_index(name)];
+constexpr std::string_view hangul(Ganji ganji) noexcept {
+    return detail::ganji_texts.hangul[detail::ganji_index(ganji)];
 }
-constexpr std::string_view hanja(Ganji name) noexcept {
-    return detail::pair_names.hanja[detail::pair_index(name)];
+constexpr std::string_view hanja(Ganji ganji) noexcept {
+    return detail::ganji_texts.hanja[detail::ganji_index(ganji)];
 }
 
 // The animal of the branch, "MONKEY", or in hangul, "원숭이". Empty for a pair that names
 // nothing.
-constexpr std::string_view animal(Ganji name) noexcept {
-    return detail::pair_names.animal[detail::pair_index(name)];
+constexpr std::string_view animal(Ganji ganji) noexcept {
+    return detail::ganji_texts.animal[detail::ganji_index(ganji)];
 }
-constexpr std::string_view animal_hangul(Ganji name) noexcept {
-    return detail::pair_names.animal_hangul[detail::pair_index(name)];
+constexpr std::string_view animal_hangul(Ganji ganji) noexcept {
+    return detail::ganji_texts.animal_hangul[detail::ganji_index(ganji)];
 }
 
 // The weekday of a solar date, as std::chrono gives it; one that is not ok() for a date that
@@ -406,7 +408,7 @@ constexpr std::optional<CalendarDay> calendar_day(SolarDate date) noexcept {
     if (!detail::in_table(offset)) return std::nullopt;
     const detail::TableDay lunar = detail::lunar_day_at(offset);
     const detail::DayIndices names = detail::day_indices_of(date, index);
-    return CalendarDay{date, lunar.date, names.weekday, lunar.year_name, names.name};
+    return CalendarDay{date, lunar.date, names.weekday, lunar.year_ganji, names.ganji};
 }
 
 constexpr std::optional<CalendarDay> calendar_day(LunarDate date) noexcept {
@@ -419,7 +421,7 @@ constexpr std::optional<CalendarDay> calendar_day(LunarDate date) noexcept {
     solar.day = at.day + 1;
     const detail::DayIndices names =
         detail::day_indices[detail::month_name_phase[at.month] + static_cast<unsigned>(at.day)];
-    return CalendarDay{solar, date, names.weekday, entry.year_name, names.name};
+    return CalendarDay{solar, date, names.weekday, entry.year_ganji, names.ganji};
 }
 
 // The weekday as the programs print it, "SUN" to "SAT"; empty for a weekday that is not ok().

@@ -1,7 +1,7 @@
 // The lunar month table: the months of every lunar year of the calendar, from 1881.
 //
 // Each row holds the 13 slots of one year in calendar order, slot 0 first. A year of twelve
-// months fills slots 0 to 11 with its regular months 1 to 12 and leaves slot 12 as NO_MONTH. A
+// months fills slots 0 to 11 with its regular months 1 to 12 and leaves slot 12 as no_month. A
 // year of thirteen months has one leap slot k (1 <= k <= 12): slots 0 to k - 1 hold months 1 to
 // k, slot k the leap month that follows month k and bears its number, and slots k + 1 to 12
 // months k + 1 to 12. So the month in slot j is the count of regular codes in slots 0 to j.
@@ -24,11 +24,11 @@
 namespace lunisolar::detail {
 
 enum class MonthCode : std::uint8_t {
-    NO_MONTH = 0,     // the 13th slot of a year without a leap month
-    SHORT_MONTH = 1,  // regular month of 29 days
-    LONG_MONTH = 2,   // regular month of 30 days
-    SHORT_LEAP = 3,   // leap month of 29 days
-    LONG_LEAP = 4,    // leap month of 30 days
+    no_month = 0,     // the 13th slot of a year without a leap month
+    short_month = 1,  // regular month of 29 days
+    long_month = 2,   // regular month of 30 days
+    short_leap = 3,   // leap month of 29 days
+    long_leap = 4,    // leap month of 30 days
 };
 
 // The years of the table, which the library converts.
@@ -44,20 +44,20 @@ using LunarMonthTable = std::array<LunarYearRow, TABLE_YEARS>;
 
 constexpr std::int16_t slot_days(MonthCode code) {
     switch (code) {
-        case MonthCode::SHORT_MONTH:
-        case MonthCode::SHORT_LEAP: return 29;
-        case MonthCode::LONG_MONTH:
-        case MonthCode::LONG_LEAP: return 30;
-        case MonthCode::NO_MONTH: break;
+        case MonthCode::short_month:
+        case MonthCode::short_leap: return 29;
+        case MonthCode::long_month:
+        case MonthCode::long_leap: return 30;
+        case MonthCode::no_month: break;
     }
     return 0;
 }
 
 constexpr bool is_leap_code(MonthCode code) {
-    return code == MonthCode::SHORT_LEAP || code == MonthCode::LONG_LEAP;
+    return code == MonthCode::short_leap || code == MonthCode::long_leap;
 }
 constexpr bool is_regular_code(MonthCode code) {
-    return code == MonthCode::SHORT_MONTH || code == MonthCode::LONG_MONTH;
+    return code == MonthCode::short_month || code == MonthCode::long_month;
 }
 
 constexpr std::int16_t row_days(const LunarYearRow& row) {
@@ -67,7 +67,7 @@ constexpr std::int16_t row_days(const LunarYearRow& row) {
 }
 
 constexpr std::int16_t month_count(const LunarYearRow& row) {
-    return row[SLOTS_PER_YEAR - 1] == MonthCode::NO_MONTH ? 12 : 13;
+    return row[SLOTS_PER_YEAR - 1] == MonthCode::no_month ? 12 : 13;
 }
 
 // The table as it is printed: the year, then its 13 codes, slot 0 first. The rows marked * are
@@ -293,9 +293,9 @@ constexpr bool row_is_well_formed(const LunarYearRow& row) {
             if (s == 0) return false;
             ++leap;
         }
-        if (code == MonthCode::NO_MONTH && s != SLOTS_PER_YEAR - 1) return false;
+        if (code == MonthCode::no_month && s != SLOTS_PER_YEAR - 1) return false;
     }
-    const bool slot12_empty = row[SLOTS_PER_YEAR - 1] == MonthCode::NO_MONTH;
+    const bool slot12_empty = row[SLOTS_PER_YEAR - 1] == MonthCode::no_month;
     return regular == 12 && leap <= 1 && slot12_empty == (leap == 0);
 }
 
@@ -375,7 +375,7 @@ constexpr std::int16_t slot_of_month(std::size_t row, std::int16_t month, bool l
 struct MonthEntry {
     std::int32_t first_day;
     std::int32_t days;
-    Ganji year_name;
+    Ganji year_ganji;
 };
 
 inline constexpr auto month_entries = [] {
@@ -388,7 +388,7 @@ inline constexpr auto month_entries = [] {
                 entries[r][static_cast<std::size_t>(month - 1)][leap ? 1 : 0] = {
                     year_start[r] + slot_start[r][slot],
                     exists ? slot_days(lunar_month_table[r][slot]) : 0,
-                    year_pair(FIRST_YEAR + static_cast<int>(r))};
+                    ganji_of_year(FIRST_YEAR + static_cast<int>(r))};
             }
         }
     }

@@ -87,14 +87,14 @@ static_assert(every_name_fits(), "each name of the cycle fits its room whole");
 
 // The pair at place `place` (0 to 59) of the cycle: the stem place mod 10, the branch place mod
 // 12, GAP-JAH first.
-constexpr Ganji cycle_pair(unsigned place) {
+constexpr Ganji ganji_at(unsigned place) {
     return {static_cast<std::uint8_t>(place % 10), static_cast<std::uint8_t>(place % 12)};
 }
 
 // The name of a year: 4 was GAP-JAH. The remainder by 60 lies in -59 to 59, and adding 116
 // (56 leaves -4 by 60) makes it positive.
-constexpr Ganji year_pair(int year) {
-    return cycle_pair(static_cast<unsigned>(year % 60 + 116) % 60);
+constexpr Ganji ganji_of_year(int year) {
+    return ganji_at(static_cast<unsigned>(year % 60 + 116) % 60);
 }
 
 // A stem and a branch make a name of the cycle when both are even or both odd: the place in the
