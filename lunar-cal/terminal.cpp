@@ -202,8 +202,18 @@ std::string terminal_months(std::span<const Month> months, const Texts& texts, c
     for (std::size_t first = 0; first < blocks.size(); first += per_row) {
         if (first > 0) out += '\n';
         const std::size_t last = std::min(blocks.size(), first + per_row);
+        // The holidays of a row's months start on one line, after the most weeks of them.
+        int most_weeks = 0;
+        for (std::size_t k = first; k < last; ++k)
+            most_weeks = std::max(most_weeks, months[k].weeks());
         std::size_t height = 0;
-        for (std::size_t k = first; k < last; ++k) height = std::max(height, blocks[k].size());
+        for (std::size_t k = first; k < last; ++k) {
+            const auto weeks_end = static_cast<std::ptrdiff_t>(3 + 2 * months[k].weeks());
+            blocks[k].insert(blocks[k].begin() + weeks_end,
+                             static_cast<std::size_t>(2 * (most_weeks - months[k].weeks())),
+                             Line{});
+            height = std::max(height, blocks[k].size());
+        }
         for (std::size_t row = 0; row < height; ++row) {
             Line line;
             for (std::size_t k = first; k < last; ++k) {
