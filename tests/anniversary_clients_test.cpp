@@ -334,6 +334,27 @@ TEST(AnniversaryClients, ReadTitlesFoldedAtEveryByteOfACharacter) {
     expect_calendar_of({"--file", "-", "--count", "1"}, list);
 }
 
+// Titles whose lines end on every octet of a line and of a fold: ASCII of every length from 1
+// to 300, hangul after 0 to 2 ASCII bytes, and commas and semicolons, which escaping doubles
+// (backslashes too, in anniversary_tests: some releases of Python's icalendar misread them).
+TEST(AnniversaryClients, ReadTitlesOfEveryLengthBackUnchanged) {
+    std::string list;
+    for (std::size_t length = 1; length <= 300; ++length) {
+        list += std::string(length, 'x') + "\t3\t15\n";
+    }
+    for (std::size_t n = 1; n <= 60; ++n) {
+        std::string hangul;
+        std::string escaped;
+        for (std::size_t i = 0; i < n; ++i) {
+            hangul += "생";
+            escaped += i % 2 == 0 ? ";" : ",";
+        }
+        list += hangul + "x\t3\t15\n" + "y" + hangul + "\t3\t15\n" + "yz" + hangul + "\t3\t15\n";
+        list += escaped + "x\t3\t15\n" + "y" + escaped + "\t3\t15\n";
+    }
+    expect_calendar_of({"--file", "-", "--count", "1"}, list);
+}
+
 TEST(AnniversaryClients, ReadTheSameCalendarOnEveryRunWithSourceDateEpoch) {
     const std::vector<std::string> arguments = {"--ics", "--leap", "4", "2"};
     const Finished first = run_program(arguments);
