@@ -349,8 +349,11 @@ TEST(AnniversaryClients, ReadTitlesOfEveryLengthBackUnchanged) {
             hangul += "생";
             escaped += i % 2 == 0 ? ";" : ",";
         }
-        list += hangul + "x\t3\t15\n" + "y" + hangul + "\t3\t15\n" + "yz" + hangul + "\t3\t15\n";
-        list += escaped + "x\t3\t15\n" + "y" + escaped + "\t3\t15\n";
+        for (const std::string& title :
+             {hangul + "x", "y" + hangul, "yz" + hangul, escaped + "x", "y" + escaped}) {
+            list += title;
+            list += "\t3\t15\n";
+        }
     }
     expect_calendar_of({"--file", "-", "--count", "1"}, list);
 }
