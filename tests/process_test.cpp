@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "build_version.h"
 #include "test_support.h"
 #include "transcript_rules.h"
 
@@ -580,9 +581,9 @@ TEST(Programs, TheCommandLine) {
     const auto refusal = [&](const char* what) {
         return std::regex_replace(refused, std::regex("WHAT"), what);
     };
-    const std::string version = std::string("NAME \\(korean-lunisolar\\) ") +
-                                std::regex_replace(LUNISOLAR_VERSION, std::regex("\\."), "\\.") +
-                                "\n";
+    const std::string version =
+        std::string("NAME \\(korean-lunisolar\\) ") +
+        std::regex_replace(std::string(build::version), std::regex("\\."), "\\.") + "\n";
     const std::string usage = "Usage: NAME [\\s\\S]*man NAME\n";
     const std::vector<std::string> refusals = {
         refusal("--vers"),    refusal("--"),         refusal("extra"),
@@ -805,7 +806,8 @@ class Terminal {
 
 // Each prompt is on the screen while the program waits for its answer. A date whose last
 // number is ended by Ctrl-D, and a second Ctrl-D, convert it and end the program, as a pipe
-// that ends there does; the last prompt's line is ended before the shell takes over.
+// that ends there does. The answer stands on the screen without its Enter: the conversion starts
+// a line of its own, and the last prompt's line is ended before the shell takes over.
 TEST(Terminals, CtrlDAfterTheLastNumberConvertsAndEnds) {
     for (const Program& p : programs) {
         Terminal terminal(p.path);
@@ -818,7 +820,7 @@ TEST(Terminals, CtrlDAfterTheLastNumberConvertsAndEnds) {
         terminal.type_end_of_input();  // ends the number
         terminal.type_end_of_input();  // ends the input
         const Finished run = terminal.finish();
-        expected += p.conversion;
+        expected += "\n" + p.conversion;
         expected += year_prompt;
         EXPECT_EQ(run.out, expected + "\n") << p.name;
         EXPECT_EQ(run.status, 0) << p.name;
