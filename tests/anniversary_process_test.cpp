@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "build_version.h"
-#include "command.h"
+#include "support/process.h"
 
 namespace lunisolar::testing {
 namespace {
