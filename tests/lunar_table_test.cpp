@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "converter_range.h"
+
 namespace lunisolar::detail {
 namespace {
+
+constexpr std::size_t YEAR_COUNT = converters::year_count;
 
 std::string codes_of(std::int16_t year) {
     std::string s;

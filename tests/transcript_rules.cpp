@@ -2,9 +2,12 @@
 
 #include <lunisolar/calendar.h>
 
+#include <array>
+#include <chrono>
 #include <optional>
 #include <span>
 
+#include "converter_range.h"
 #include "support/prompts.h"
 
 namespace lunisolar::testing {
@@ -62,12 +65,18 @@ class Cursor {
     std::string_view rest_;
 };
 
-using detail::animal_names;
-using detail::branch_names;
-using detail::FIRST_YEAR;
-using detail::LAST_YEAR;
-using detail::stem_names;
-using detail::weekday_names;
+// The names as a transcript spells them, the oracle's own.
+constexpr std::array<std::string_view, 10> stem_names = {"GAP", "EUL",    "BYEONG", "JEONG", "MOO",
+                                                         "GEE", "GYEONG", "SIN",    "EEM",   "GYE"};
+constexpr std::array<std::string_view, 12> branch_names = {
+    "JAH", "CHOOK", "EEN", "MYO", "JIN", "SAH", "OH", "MEE", "SIN", "YOU", "SUL", "HAE"};
+constexpr std::array<std::string_view, 12> animal_names = {"MOUSE",  "COW",   "TIGER", "RABBIT",
+                                                           "DRAGON", "SNAKE", "HORSE", "SHEEP",
+                                                           "MONKEY", "COCK",  "DOG",   "PIG"};
+constexpr std::array<std::string_view, 7> weekday_names = {"SUN", "MON", "TUE", "WED",
+                                                           "THU", "FRI", "SAT"};
+constexpr int FIRST_YEAR = converters::first_year;
+constexpr int LAST_YEAR = converters::last_year;
 
 std::int16_t short_of(std::int32_t v) { return static_cast<std::int16_t>(v); }
 
@@ -82,20 +91,27 @@ struct DayNames {
     std::size_t weekday;
     Ganji day;
 };
-DayNames names_of(std::int32_t dn) {
-    const std::chrono::sys_days day = detail::sys_days_of(dn);
+DayNames names_of(std::chrono::sys_days day) {
     return {std::chrono::weekday{day}.c_encoding(), day_ganji(day)};
+}
+
+// The day of a solar date of a year 1 to 9999 and a month 1 to 12; a day of 0 or less counts
+// back from the first of the month.
+std::chrono::sys_days solar_day(std::int32_t y, std::int32_t m, std::int32_t d) {
+    const std::chrono::year_month_day first{
+        std::chrono::year{y}, std::chrono::month{static_cast<unsigned>(m)}, std::chrono::day{1}};
+    return std::chrono::sys_days{first} + std::chrono::days{d - 1};
 }
 
 // The day number of a lunar date of the table (leap: the leap month after month `m`), when the
 // table has that month and the day is no later than its last day; a day of 0 or less counts
 // back from the month's first day.
-std::optional<std::int32_t> lunar_day_number(std::int32_t y, std::int32_t m, std::int32_t d,
-                                             bool leap) {
+std::optional<std::chrono::sys_days> lunar_day(std::int32_t y, std::int32_t m, std::int32_t d,
+                                               bool leap) {
     if (y < FIRST_YEAR || y > LAST_YEAR || d < INT16_MIN) return std::nullopt;
     const std::optional<SolarDate> first = to_solar({short_of(y), short_of(m), 1, leap});
     if (!first || d > lunar_month_days(short_of(y), short_of(m), leap)) return std::nullopt;
-    return detail::day_number(*first) + d - 1;
+    return std::chrono::sys_days{std::chrono::year_month_day{*first}} + std::chrono::days{d - 1};
 }
 
 std::string solar2lunar_result(Cursor& c) {
@@ -105,7 +121,7 @@ std::string solar2lunar_result(Cursor& c) {
     if (!c.take(". ")) return "a solar month";
     const auto d = c.number();
     if (!c.take(". ")) return "a solar day";
-    const auto weekday = c.name(std::span(weekday_names).first(7));
+    const auto weekday = c.name(weekday_names);
     if (!y || !m || !d || !weekday || !c.take("\nLunar date       : ")) return "the solar line";
     const auto ly = c.number();
     if (!ly || !c.take(" [")) return "a lunar year";
@@ -128,8 +144,10 @@ std::string solar2lunar_result(Cursor& c) {
     if (*y < FIRST_YEAR || *y > LAST_YEAR || !valid_solar_day(*y, *m, *d)) {
         return "a solar date the dialogue refuses";
     }
-    const std::int32_t dn = detail::day_number(SolarDate{short_of(*y), short_of(*m), short_of(*d)});
-    if (dn < detail::EPOCH_DAY_NUMBER) return "a solar date before the table";
+    const std::chrono::sys_days dn = solar_day(*y, *m, *d);
+    if (dn < std::chrono::sys_days{std::chrono::year_month_day{first_solar_day}}) {
+        return "a solar date before the table";
+    }
     const DayNames names = names_of(dn);
     if (*weekday != names.weekday) return "the weekday";
     if (*day_stem != names.day.stem || *day_branch != names.day.branch) return "the day's names";
@@ -139,7 +157,7 @@ std::string solar2lunar_result(Cursor& c) {
         return "the year's names";
     }
     // The lunar date converted back is the solar date.
-    if (*ld < 1 || lunar_day_number(*ly, *lm, *ld, leap) != dn)
+    if (*ld < 1 || lunar_day(*ly, *lm, *ld, leap) != dn)
         return "a lunar date that is not the solar date's";
     return {};
 }
@@ -169,7 +187,7 @@ std::string lunar2solar_result(Cursor& c) {
     if (!m || !c.take(". ")) return "a solar month";
     const auto d = c.number();
     if (!d || !c.take(". ")) return "a solar day";
-    const auto weekday = c.name(std::span(weekday_names).first(7));
+    const auto weekday = c.name(weekday_names);
     if (!weekday || !c.take("\n")) return "the weekday";
 
     if (*ly < FIRST_YEAR || *ly > LAST_YEAR) return "a lunar year outside the table";
@@ -179,14 +197,13 @@ std::string lunar2solar_result(Cursor& c) {
     }
     if (!valid_solar_day(*y, *m, *d) || *d < 1) return "a solar date that does not exist";
     if (*dangi != *y + 2333) return "the Dangi year";
-    const std::int32_t dn = detail::day_number(SolarDate{short_of(*y), short_of(*m), short_of(*d)});
+    const std::chrono::sys_days dn = solar_day(*y, *m, *d);
     const DayNames names = names_of(dn);
     if (*weekday != names.weekday) return "the weekday";
     if (*day_stem != names.day.stem || *day_branch != names.day.branch) return "the day's names";
     // The lunar date is a month of the table (its leap flag is not shown: either one may be
     // meant) whose day converts to the solar date...
-    if (lunar_day_number(*ly, *lm, *ld, false) != dn &&
-        lunar_day_number(*ly, *lm, *ld, true) != dn) {
+    if (lunar_day(*ly, *lm, *ld, false) != dn && lunar_day(*ly, *lm, *ld, true) != dn) {
         return "a solar date that is not the lunar date's";
     }
     // ... and a solar date of the range converts back to the same lunar date.

@@ -18,7 +18,7 @@
 #include <optional>
 #include <string_view>
 
-#include "detail/dates.h"
+#include "dates.h"
 #include "detail/gregorian.h"
 #include "detail/month_table.h"
 #include "detail/names.h"
@@ -26,28 +26,33 @@
 
 namespace lunisolar {
 
+// The fields of a year_month_day, whether it is ok() or not.
 constexpr SolarDate solar_date(std::chrono::year_month_day date) noexcept {
-    return {static_cast<std::int16_t>(static_cast<int>(date.year())),
-            static_cast<std::int16_t>(static_cast<unsigned>(date.month())),
-            static_cast<std::int16_t>(static_cast<unsigned>(date.day()))};
+    return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+            static_cast<int>(static_cast<unsigned>(date.day()))};
 }
 
+// The date of a day; for a day beyond the years -32767 to 32767, which std::chrono's
+// year_month_day cannot hold, {0, 0, 0}, a date that is not valid.
 constexpr SolarDate solar_date(std::chrono::sys_days day) noexcept {
+    if (!detail::in_day_range(day, detail::FIRST_DAY_NUMBER, detail::LAST_DAY_NUMBER)) return {};
     return solar_date(std::chrono::year_month_day{day});
 }
 
 // The table's range: lunar years first_lunar_year to last_lunar_year, solar days first_solar_day
 // to last_solar_day.
-inline constexpr std::int16_t first_lunar_year = detail::FIRST_YEAR;
-inline constexpr std::int16_t last_lunar_year = detail::TABLE_LAST_YEAR;
+inline constexpr int first_lunar_year = detail::FIRST_YEAR;
+inline constexpr int last_lunar_year = detail::TABLE_LAST_YEAR;
 inline constexpr SolarDate first_solar_day =
     solar_date(detail::sys_days_of(detail::EPOCH_DAY_NUMBER));
 inline constexpr SolarDate last_solar_day = solar_date(
     detail::sys_days_of(detail::EPOCH_DAY_NUMBER + detail::year_start[detail::TABLE_YEARS] - 1));
 
-// A real date: a month 1 to 12, and a day from 1 to the month's last.
+// A real date that std::chrono can hold: a year -32767 to 32767, a month 1 to 12, and a day from
+// 1 to the month's last.
 constexpr bool is_valid(SolarDate date) noexcept {
-    return date.day >= 1 && date.day <= detail::days_in_month(date);
+    return date.year >= -32767 && date.year <= 32767 && date.day >= 1 &&
+           date.day <= detail::days_in_month(date);
 }
 
 // The length of a lunar month, 29 or 30; 0 when the year has no such month (a month outside 1 to
@@ -58,19 +63,19 @@ namespace detail {
 // table has no such month.
 constexpr MonthEntry month_entry(LunarDate date) {
     const std::size_t row = row_index(date.year);
-    const auto month_index = static_cast<std::size_t>(static_cast<unsigned>(date.month - 1));
+    const std::size_t month_index = static_cast<unsigned>(date.month) - 1U;
     if (row >= TABLE_YEARS || month_index >= 12) return {0, 0, {}};
     return month_entries[row][month_index][date.leap ? 1 : 0];
 }
 
 // Whether the month holds day `day`: one test, as a day below 1 wraps round.
-constexpr bool holds_day(MonthEntry entry, std::int16_t day) {
-    return static_cast<unsigned>(day - 1) < static_cast<unsigned>(entry.days);
+constexpr bool holds_day(MonthEntry entry, int day) {
+    return static_cast<unsigned>(day) - 1U < static_cast<unsigned>(entry.days);
 }
 
 }  // namespace detail
 
-constexpr int lunar_month_days(std::int16_t year, std::int16_t month,  // NOLINT: fixed order
+constexpr int lunar_month_days(int year, int month,  // NOLINT: fixed order
                                bool leap) noexcept {
     return detail::month_entry({year, month, 1, leap}).days;
 }
@@ -81,7 +86,7 @@ constexpr bool is_valid(LunarDate date) noexcept {
 
 // The month that the year's leap month follows, 1 to 12; 0 when the year has none, or lies
 // outside the table.
-constexpr int leap_month(std::int16_t year) noexcept {
+constexpr int leap_month(int year) noexcept {
     const std::size_t row = detail::row_index(year);
     if (row >= detail::TABLE_YEARS) return 0;
     const int slot = detail::leap_slot[row];
@@ -89,7 +94,7 @@ constexpr int leap_month(std::int16_t year) noexcept {
 }
 
 // The length of a lunar year, 353 to 385 days; 0 outside the table.
-constexpr int lunar_year_days(std::int16_t year) noexcept {
+constexpr int lunar_year_days(int year) noexcept {
     const std::size_t row = detail::row_index(year);
     return row < detail::TABLE_YEARS ? detail::year_days[row] : 0;
 }
@@ -103,7 +108,7 @@ inline constexpr auto lunar_months = [] {
     std::array<LunarDate, MONTH_COUNT> months{};
     for (std::size_t k = 0; k < months.size(); ++k) {
         const TableMonth& m = table_months[k];
-        months[k] = {static_cast<std::int16_t>(FIRST_YEAR + m.row), m.number, 0, m.leap};
+        months[k] = {FIRST_YEAR + m.row, m.number, 0, m.leap};
     }
     return months;
 }();
@@ -163,11 +168,11 @@ struct SolarIndex {
 
 constexpr SolarIndex solar_index(SolarDate date) noexcept {
     const std::size_t year_index = row_index(date.year);
-    const auto month_index = static_cast<std::size_t>(static_cast<unsigned>(date.month - 1));
+    const std::size_t month_index = static_cast<unsigned>(date.month) - 1U;
     if (year_index >= SOLAR_YEARS || month_index >= 12) return {-1, 0};
     const std::size_t month = year_index * 12 + month_index;
     const std::int32_t first = solar_month_start[month];
-    const auto day_index = static_cast<unsigned>(date.day - 1);
+    const unsigned day_index = static_cast<unsigned>(date.day) - 1U;
     if (day_index >= static_cast<unsigned>(solar_month_start[month + 1] - first)) return {-1, 0};
     return {first + static_cast<std::int32_t>(day_index), static_cast<std::uint32_t>(month)};
 }
@@ -192,7 +197,7 @@ struct TableDay {
 constexpr TableDay lunar_day_at(std::int32_t offset) noexcept {
     const MonthPosition at = TableBlocks::locate_in_run(offset);
     LunarDate date = lunar_months[at.month];
-    date.day = static_cast<std::int16_t>(at.day + 1);
+    date.day = at.day + 1;
     return {date, month_year_names[at.month]};
 }
 
@@ -205,9 +210,13 @@ constexpr std::int32_t table_offset(SolarIndex index) noexcept {
 }  // namespace detail
 
 constexpr std::optional<LunarDate> to_lunar(std::chrono::sys_days day) noexcept {
-    const std::int64_t offset = detail::day_number(day) - detail::EPOCH_DAY_NUMBER;
-    if (offset < 0 || offset >= detail::TableBlocks::DAYS) return std::nullopt;
-    return detail::lunar_day_at(static_cast<std::int32_t>(offset)).date;
+    if (!detail::in_day_range(day, detail::EPOCH_DAY_NUMBER,
+                              detail::EPOCH_DAY_NUMBER + detail::TableBlocks::DAYS - 1)) {
+        return std::nullopt;
+    }
+    return detail::lunar_day_at(
+               static_cast<std::int32_t>(detail::day_number(day) - detail::EPOCH_DAY_NUMBER))
+        .date;
 }
 
 // std::nullopt for a date that does not exist or that the table does not hold.
@@ -221,6 +230,32 @@ constexpr std::optional<LunarDate> to_lunar(std::chrono::year_month_day date) no
     return date.ok() ? to_lunar(solar_date(date)) : std::nullopt;
 }
 
+// The day counted from the first of the date's month: day 1 is the first, day 0 the day before
+// it, and negative days go further back, past the month and the year. std::nullopt for a month
+// outside 1 to 12, a lunar month that the year does not have, or a day beyond the years -32767
+// to 32767, which std::chrono's year_month_day cannot hold.
+constexpr std::optional<std::chrono::sys_days> day_counted(SolarDate date) noexcept {
+    if (date.month < 1 || date.month > 12) return std::nullopt;
+    const std::int64_t day = detail::first_of_month(date.year, date.month) + date.day - 1;
+    if (day < detail::FIRST_DAY_NUMBER - detail::UNIX_EPOCH_DAY_NUMBER ||
+        day > detail::LAST_DAY_NUMBER - detail::UNIX_EPOCH_DAY_NUMBER) {
+        return std::nullopt;
+    }
+    return std::chrono::sys_days{std::chrono::days{static_cast<std::chrono::days::rep>(day)}};
+}
+
+constexpr std::optional<std::chrono::sys_days> day_counted(LunarDate date) noexcept {
+    const detail::MonthEntry entry = detail::month_entry(date);
+    if (entry.days == 0) return std::nullopt;
+    const std::int64_t day = std::int64_t{detail::EPOCH_DAY_NUMBER} + entry.first_day + date.day -
+                             1 - detail::UNIX_EPOCH_DAY_NUMBER;
+    if (day < detail::FIRST_DAY_NUMBER - detail::UNIX_EPOCH_DAY_NUMBER ||
+        day > detail::LAST_DAY_NUMBER - detail::UNIX_EPOCH_DAY_NUMBER) {
+        return std::nullopt;
+    }
+    return std::chrono::sys_days{std::chrono::days{static_cast<std::chrono::days::rep>(day)}};
+}
+
 // std::nullopt for a lunar date that does not exist or that the table does not hold.
 constexpr std::optional<SolarDate> to_solar(LunarDate date) noexcept {
     const detail::MonthEntry entry = detail::month_entry(date);
@@ -229,7 +264,7 @@ constexpr std::optional<SolarDate> to_solar(LunarDate date) noexcept {
     const detail::MonthPosition at = detail::SolarBlocks::locate_in_run(
         offset + (detail::EPOCH_DAY_NUMBER - detail::FIRST_OF_1881));
     SolarDate solar = detail::solar_month_dates[at.month];
-    solar.day = static_cast<std::int16_t>(at.day + 1);
+    solar.day = at.day + 1;
     return solar;
 }
 
@@ -276,16 +311,15 @@ inline constexpr Ganji NO_NAME{0, 1};
 }  // namespace detail
 
 // The name of a lunar year; 4 and 1984 are GAP-JAH, 1881 is SIN-SAH.
-constexpr Ganji year_ganji(std::int16_t lunar_year) noexcept {
-    return detail::year_pair(lunar_year);
-}
+constexpr Ganji year_ganji(int lunar_year) noexcept { return detail::year_pair(lunar_year); }
 
 // The name of a lunar month: month 1 of a year takes the stem that follows twice the year's
 // (so month 1 of a GAP or GEE year is BYEONG-EEN), the branch EEN, and each month takes the
 // next name of the cycle. A leap month bears the name of the regular month before it. A month
-// outside 1 to 12 gives a pair that names nothing.
+// that the table does not hold (a month outside 1 to 12, a leap mark on a month that the year
+// does not repeat, a year outside the table) gives a pair that names nothing.
 constexpr Ganji month_ganji(LunarDate date) noexcept {
-    if (date.month < 1 || date.month > 12) return detail::NO_NAME;
+    if (lunar_month_days(date.year, date.month, date.leap) == 0) return detail::NO_NAME;
     const int year_stem = year_ganji(date.year).stem;
     return {static_cast<std::uint8_t>((2 * year_stem + date.month + 1) % 10),
             static_cast<std::uint8_t>((date.month + 1) % 12)};
@@ -382,7 +416,7 @@ constexpr std::optional<CalendarDay> calendar_day(LunarDate date) noexcept {
         entry.first_day + date.day - 1 + (detail::EPOCH_DAY_NUMBER - detail::FIRST_OF_1881);
     const detail::MonthPosition at = detail::SolarBlocks::locate_in_run(index);
     SolarDate solar = detail::solar_month_dates[at.month];
-    solar.day = static_cast<std::int16_t>(at.day + 1);
+    solar.day = at.day + 1;
     const detail::DayIndices names =
         detail::day_indices[detail::month_name_phase[at.month] + static_cast<unsigned>(at.day)];
     return CalendarDay{solar, date, names.weekday, entry.year_name, names.name};

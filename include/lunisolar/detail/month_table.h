@@ -7,8 +7,7 @@
 // months k + 1 to 12. So the month in slot j is the count of regular codes in slots 0 to j.
 //
 // Lunar 1881-01-01 is solar 1881-01-30 (day number EPOCH_DAY_NUMBER), and the table runs on to
-// lunar 2050-12-29, solar 2051-02-10. The converters' years are FIRST_YEAR to LAST_YEAR, 1881 to
-// 2043, which end on solar 2044-01-29.
+// lunar 2050-12-29, solar 2051-02-10.
 #pragma once
 
 #include <algorithm>
@@ -17,7 +16,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "dates.h"
+#include "../dates.h"
 #include "gregorian.h"
 #include "month_blocks.h"
 #include "names.h"
@@ -32,13 +31,9 @@ enum class MonthCode : std::uint8_t {
     LONG_LEAP = 4,    // leap month of 30 days
 };
 
-// The years of the two converters.
-inline constexpr std::int16_t FIRST_YEAR = 1881;
-inline constexpr std::int16_t LAST_YEAR = 2043;
-inline constexpr std::size_t YEAR_COUNT = LAST_YEAR - FIRST_YEAR + 1;
-
 // The years of the table, which the library converts.
-inline constexpr std::int16_t TABLE_LAST_YEAR = 2050;
+inline constexpr int FIRST_YEAR = 1881;
+inline constexpr int TABLE_LAST_YEAR = 2050;
 inline constexpr std::size_t TABLE_YEARS = TABLE_LAST_YEAR - FIRST_YEAR + 1;
 
 inline constexpr std::size_t SLOTS_PER_YEAR = 13;
@@ -260,7 +255,7 @@ inline constexpr PrintedRow printed_rows[] = {
 };
 
 constexpr bool printed_rows_are_well_formed() {
-    std::int16_t year = FIRST_YEAR;
+    int year = FIRST_YEAR;
     for (const PrintedRow& printed : printed_rows) {
         if (printed.year != year++ || printed.codes.size() != SLOTS_PER_YEAR) return false;
         for (const char c : printed.codes) {
@@ -307,9 +302,10 @@ constexpr bool row_is_well_formed(const LunarYearRow& row) {
 static_assert(std::ranges::all_of(lunar_month_table, row_is_well_formed),
               "every row has 12 regular months and at most one leap month");
 
-// The row of a lunar year; TABLE_YEARS or more for a year outside the table, whatever its sign.
-constexpr std::size_t row_index(int lunar_year) {
-    return static_cast<std::size_t>(static_cast<unsigned>(lunar_year - FIRST_YEAR));
+// The row of a lunar year; TABLE_YEARS or more for a year outside the table, whatever its sign
+// (the difference is taken unsigned, where it wraps round).
+constexpr std::size_t row_index(int lunar_year) noexcept {
+    return std::size_t{static_cast<unsigned>(lunar_year) - static_cast<unsigned>(FIRST_YEAR)};
 }
 
 // Derived at compile time from the rows, so that a conversion is a few lookups:
@@ -353,16 +349,10 @@ inline constexpr auto leap_slot = [] {
     return slot;
 }();
 
-// The anchor: the table starts on solar 1881-01-30, the converters' years end on 2044-01-29,
-// and the table on 2051-02-10.
+// The anchor: the table starts on solar 1881-01-30 and ends on 2051-02-10.
 static_assert(day_number(SolarDate{1881, 1, 30}) == EPOCH_DAY_NUMBER);
 static_assert(EPOCH_DAY_NUMBER + year_start[TABLE_YEARS] == day_number(SolarDate{2051, 2, 11}),
               "the table ends on solar 2051-02-10");
-static_assert(EPOCH_DAY_NUMBER + year_start[YEAR_COUNT] == day_number(SolarDate{2044, 1, 30}),
-              "the converters' years end on solar 2044-01-29");
-static_assert(YEAR_COUNT == 163 && sizeof(LunarYearRow) * YEAR_COUNT == 2119 &&
-                  year_start[YEAR_COUNT] == 59534,
-              "the converters' 163 years: 2,119 one-byte codes, 59,534 days");
 
 // The month number of slot s: the slots before the leap slot hold months 1, 2, ..., and the leap
 // slot and those after it hold the number of the slot before them.
