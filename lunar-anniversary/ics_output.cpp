@@ -6,8 +6,10 @@
 
 #include <ctime>
 #include <memory>
+#include <string>
 #include <string_view>
 
+#include "build_version.h"
 #include "ics_text.h"
 #include "output.h"
 
@@ -47,8 +49,10 @@ std::string unfolded(std::string_view text) {
     return lines;
 }
 
-constexpr const char* product_id =
-    "-//korean-lunisolar//lunar-anniversary " LUNAR_ANNIVERSARY_MAJOR_MINOR "//EN";
+std::string product_id() {
+    return "-//" + std::string(lunisolar::build::package) + "//lunar-anniversary " +
+           std::string(lunisolar::build::major_minor) + "//EN";
+}
 
 }  // namespace
 
@@ -90,7 +94,7 @@ std::string calendar_file(std::span<const Event> events, const Customs& customs,
                           std::chrono::sys_seconds stamp) {
     const Component calendar{icalcomponent_new(ICAL_VCALENDAR_COMPONENT)};
     icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
-    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid(product_id));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid(product_id().c_str()));
     // The calendar's lines, then each event's: one event at a time in memory, not the whole tree.
     std::string text = component_text(calendar.get());
     constexpr std::string_view end = "END:VCALENDAR\r\n";

@@ -15,7 +15,7 @@
 #include <tuple>
 #include <vector>
 
-#include "command.h"
+#include "support/process.h"
 
 namespace lunisolar::testing {
 namespace {
