@@ -4,6 +4,7 @@
 #include <chrono>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "anniversary.h"
 
@@ -23,6 +24,11 @@ std::string text_lines(std::span<const Event> events);
 // The same as an iCalendar file (RFC 5545): one all-day event each, stamped `stamp`.
 std::string calendar_file(std::span<const Event> events, const Customs& customs,
                           std::chrono::sys_seconds stamp);
+
+// One content line of a calendar, without its line end, appended to `out` folded as RFC 5545
+// asks: pieces of at most 75 octets, each continuation after a CRLF and a space, never inside a
+// UTF-8 character, and a CRLF at the end.
+void append_folded(std::string& out, std::string_view line);
 
 // The DESCRIPTION of an event: the lunar date it is kept on, and on a second line which custom
 // moved it, if one did.

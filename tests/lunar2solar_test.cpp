@@ -3,15 +3,16 @@
 #include <string>
 
 #include "lunar2solar_dialogue.h"
+#include "support/prompts.h"
 #include "test_support.h"
 
 namespace lunisolar {
 namespace {
 
-const std::string Y = "\nYear [1881-2043] : ";
-const std::string M = "Month [1-12]     : ";
-const std::string D = "Day [1-29/30]    : ";
-const std::string L = "Leap Month [0/1] : ";
+const std::string Y(testing::prompts::year);
+const std::string M(testing::prompts::month);
+const std::string D(testing::prompts::lunar_day);
+const std::string L(testing::prompts::leap_month);
 const std::string YMDL = Y + M + D + L;
 
 struct DialogueCase {

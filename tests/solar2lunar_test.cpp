@@ -3,14 +3,15 @@
 #include <string>
 
 #include "solar2lunar_dialogue.h"
+#include "support/prompts.h"
 #include "test_support.h"
 
 namespace lunisolar {
 namespace {
 
-const std::string Y = "\nYear [1881-2043] : ";
-const std::string M = "Month [1-12]     : ";
-const std::string D = "Day [1-28/31]    : ";
+const std::string Y(testing::prompts::year);
+const std::string M(testing::prompts::month);
+const std::string D(testing::prompts::solar_day);
 const std::string ERROR = "\nInput data error !!";
 const std::string YMD = Y + M + D;
 

@@ -8,15 +8,16 @@
 #include <span>
 
 #include "converter_range.h"
+#include "support/prompts.h"
 
 namespace lunisolar::testing {
 namespace {
 
-constexpr std::string_view YEAR_PROMPT = "\nYear [1881-2043] : ";
-constexpr std::string_view MONTH_PROMPT = "Month [1-12]     : ";
-constexpr std::string_view SOLAR_DAY_PROMPT = "Day [1-28/31]    : ";
-constexpr std::string_view LUNAR_DAY_PROMPT = "Day [1-29/30]    : ";
-constexpr std::string_view LEAP_PROMPT = "Leap Month [0/1] : ";
+constexpr std::string_view YEAR_PROMPT = prompts::year;
+constexpr std::string_view MONTH_PROMPT = prompts::month;
+constexpr std::string_view SOLAR_DAY_PROMPT = prompts::solar_day;
+constexpr std::string_view LUNAR_DAY_PROMPT = prompts::lunar_day;
+constexpr std::string_view LEAP_PROMPT = prompts::leap_month;
 constexpr std::string_view INPUT_ERROR = "\nInput data error !!";
 
 // Reads a transcript from the front.
