@@ -12,7 +12,7 @@
 #include <ctime>
 #include <string_view>
 
-#include "lunar_cal_version.h"
+#include "locale_paths.h"
 #include "month_grid.h"
 #include "options.h"
 #include "terminal.h"
@@ -214,19 +214,6 @@ Outcome work(const Options& options, const Environment& environment) {
     return {.status = 0, .out = terminal_months(months, texts, look), .err = {}};
 }
 
-// Writes all of `text`; 0, or the errno of the write that failed.
-int write_all(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t n = ::write(fd, text.data(), text.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        text.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return 0;
-}
-
 std::optional<std::string> variable(const char* name) {
     const char* value = std::getenv(name);  // NOLINT(concurrency-mt-unsafe): one thread
     return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
@@ -240,15 +227,13 @@ Outcome run(const std::vector<std::string>& arguments, const Environment& enviro
         switch (options.action) {
             case Options::Action::help: return {.status = 0, .out = help_text(), .err = {}};
             case Options::Action::version:
-                return {.status = 0,
-                        .out = std::string(program_name) + " (" LUNISOLAR_PACKAGE ") " +
-                               LUNISOLAR_VERSION "\n",
-                        .err = {}};
+                return {
+                    .status = 0, .out = lunisolar::shell::version_line(program_name), .err = {}};
             case Options::Action::months:
             case Options::Action::holidays: return work(options, environment);
         }
     } catch (const BadInput& fault) {
-        return {.status = status_bad_input,
+        return {.status = lunisolar::shell::status_bad_input,
                 .out = {},
                 .err = std::string(program_name) + ": " + fault.what() + '\n'};
     }
@@ -297,15 +282,11 @@ std::string installed_locale_directory() {
     return self.substr(0, slash + 1) + LUNAR_CAL_LOCALEDIR_FROM_BINDIR;
 }
 
-int deliver(const Outcome& outcome) {
-    if (const int error = write_all(STDOUT_FILENO, outcome.out); error != 0) {
-        const std::string line = std::string(program_name) +
-                                 ": cannot write standard output: " + std::strerror(error) + '\n';
-        write_all(STDERR_FILENO, line);
-        return status_write_error;
-    }
-    write_all(STDERR_FILENO, outcome.err);
-    return outcome.status;
+int deliver(const Outcome& outcome, lunisolar::shell::Process& process) {
+    process.out() << outcome.out;
+    const int status = process.finish(outcome.status);
+    if (process.output().ok()) lunisolar::shell::write_standard_error(outcome.err);
+    return status;
 }
 
 }  // namespace lunar_cal

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "shell.h"
+
 namespace lunar_cal {
 
 struct Environment {
@@ -20,13 +22,10 @@ struct Environment {
 };
 
 struct Outcome {
-    int status = 0;   // 0 done, 2 bad input
-    std::string out;  // all of standard output, empty on bad input
-    std::string err;  // a line for a fault, or nothing
+    int status = lunisolar::shell::status_done;  // or status_bad_input
+    std::string out;                             // all of standard output, empty on bad input
+    std::string err;                             // a line for a fault, or nothing
 };
-
-inline constexpr int status_bad_input = 2;
-inline constexpr int status_write_error = 1;
 
 // Runs the program on the arguments after its name, in the language of the current locale.
 Outcome run(const std::vector<std::string>& arguments, const Environment& environment);
@@ -41,8 +40,8 @@ void use_locale(const char* locale_directory);
 // The message catalogues of an installed program: under the data directory beside its own.
 std::string installed_locale_directory();
 
-// Writes the outcome to file descriptors 1 and 2 and gives the exit status: the outcome's, or 1
-// after a line on standard error when standard output cannot be written.
-int deliver(const Outcome& outcome);
+// Writes the outcome to the process's standard output and error and gives the exit status: the
+// outcome's, or 1 after a line on standard error when standard output cannot be written.
+int deliver(const Outcome& outcome, lunisolar::shell::Process& process);
 
 }  // namespace lunar_cal

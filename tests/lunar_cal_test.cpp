@@ -241,11 +241,13 @@ TEST(LunarCal, InColourTodayIsReversedAndHolidaysSundaysSaturdaysColoured) {
     const std::vector<std::string> lines =
         lines_of(cal({"--color=always", "2", "2027"}, environment).out);
     // The week of 7 to 13 February: Seollal on the Sunday (a holiday and a Sunday: red), the
-    // day after it a holiday (red), the 10th today (reversed), the Saturday blue.
+    // day after it and the substitute day for the Sunday holidays (red), the 10th today
+    // (reversed), the Saturday blue.
     ASSERT_GT(lines.size(), 6U);
     EXPECT_EQ(lines[5],
-              "     \x1b[31m7\x1b[0m      \x1b[31m8\x1b[0m      9     \x1b[7m10\x1b[0m     11     "
-              "12     \x1b[34m13\x1b[0m");
+              "     \x1b[31m7\x1b[0m      \x1b[31m8\x1b[0m      \x1b[31m9\x1b[0m     "
+              "\x1b[7m10\x1b[0m     "
+              "11     12     \x1b[34m13\x1b[0m");
     // The 6th, the day before Seollal, on a Saturday: a holiday is red on a Saturday too.
     EXPECT_NE(lines[3].find("     \x1b[31m6\x1b[0m"), std::string::npos) << lines[3];
     // Without colour, today is not marked.
