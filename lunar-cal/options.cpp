@@ -167,12 +167,13 @@ Options parse_options(const std::vector<std::string>& arguments) {
             const int code =
                 getopt_long(argc, argv.data(), short_options, long_options.data(), nullptr);
             if (code == -1) break;
+            const std::string_view value = optarg != nullptr ? optarg : "";
             switch (code) {
                 case '?': refuse_option(argv[static_cast<std::size_t>(optind - 1)], optopt);
                 case ':': throw BadInput("option " + option_name(optopt) + " needs a value");
                 case '1': options.count = 1; break;
                 case '3': options.three = true; break;
-                case 'n': options.count = count_value(optarg); break;
+                case 'n': options.count = count_value(value); break;
                 case 'y': options.year = true; break;
                 case 'Y': options.twelve = true; break;
                 case 'm': options.monday = true; break;
@@ -184,8 +185,8 @@ Options parse_options(const std::vector<std::string>& arguments) {
                     options.action = Options::Action::holidays;
                     if (optarg != nullptr) options.operands.emplace_back(optarg);
                     break;
-                case code_from: options.from = year_value("--from", optarg); break;
-                case code_to: options.to = year_value("--to", optarg); break;
+                case code_from: options.from = year_value("--from", value); break;
+                case code_to: options.to = year_value("--to", value); break;
                 case code_ics: options.ics = true; break;
                 case code_html: options.html = true; break;
                 default: throw BadInput("unknown option");

@@ -257,6 +257,7 @@ Environment process_environment() {
         .term = variable("TERM"),
     };
     winsize size{};
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): the terminal's size has no other call
     if (environment.terminal && ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0) {
         environment.terminal_width = size.ws_col;
     }
@@ -275,11 +276,11 @@ std::string installed_locale_directory() {
     // and an installed one those of its prefix.
     std::string self(4096, '\0');
     const ssize_t n = ::readlink("/proc/self/exe", self.data(), self.size() - 1);
-    if (n <= 0) return LUNAR_CAL_LOCALEDIR;
+    if (n <= 0) return build::locale_directory;
     self.resize(static_cast<std::size_t>(n));
     const std::size_t slash = self.rfind('/');
-    if (slash == std::string::npos) return LUNAR_CAL_LOCALEDIR;
-    return self.substr(0, slash + 1) + LUNAR_CAL_LOCALEDIR_FROM_BINDIR;
+    if (slash == std::string::npos) return build::locale_directory;
+    return self.substr(0, slash + 1) + build::locale_from_programs;
 }
 
 int deliver(const Outcome& outcome, lunisolar::shell::Process& process) {

@@ -208,10 +208,9 @@ std::string terminal_months(std::span<const Month> months, const Texts& texts, c
             most_weeks = std::max(most_weeks, months[k].weeks());
         std::size_t height = 0;
         for (std::size_t k = first; k < last; ++k) {
-            const auto weeks_end = static_cast<std::ptrdiff_t>(3 + 2 * months[k].weeks());
+            const std::ptrdiff_t weeks_end = 3 + std::ptrdiff_t{2} * months[k].weeks();
             blocks[k].insert(blocks[k].begin() + weeks_end,
-                             static_cast<std::size_t>(2 * (most_weeks - months[k].weeks())),
-                             Line{});
+                             2 * static_cast<std::size_t>(most_weeks - months[k].weeks()), Line{});
             height = std::max(height, blocks[k].size());
         }
         for (std::size_t row = 0; row < height; ++row) {

@@ -2,6 +2,7 @@
 
 #include <libintl.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace lunar_cal {
@@ -32,10 +33,7 @@ bool is_wide(std::uint32_t c) {
                                              {0xFF00, 0xFF60},
                                              {0xFFE0, 0xFFE6},
                                              {0x20000, 0x3FFFD}}};
-    for (const Range& r : wide) {
-        if (c >= r.first && c <= r.last) return true;
-    }
-    return false;
+    return std::ranges::any_of(wide, [c](const Range& r) { return c >= r.first && c <= r.last; });
 }
 
 }  // namespace

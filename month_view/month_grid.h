@@ -42,7 +42,7 @@ constexpr bool in_range(MonthOf m) {
 // holidays fall on it.
 struct Day {
     SolarDate solar{};
-    std::chrono::weekday weekday;
+    std::chrono::weekday weekday{};
     std::optional<LunarDate> lunar;
     std::size_t first_holiday = 0;  // into Month::holidays
     std::size_t holiday_count = 0;

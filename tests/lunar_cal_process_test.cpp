@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/process.h"
@@ -18,7 +19,7 @@ const std::vector<std::string> locale_variables = {"LC_ALL", "LC_MESSAGES", "LAN
 Finished cal(std::vector<std::string> arguments, std::vector<std::string> environment = {}) {
     arguments.insert(arguments.begin(), LUNAR_CAL_PATH);
     return run_command(
-        {.arguments = arguments, .environment = environment, .unset = locale_variables});
+        {.arguments = arguments, .environment = std::move(environment), .unset = locale_variables});
 }
 
 // Korean whichever variable asks for it, as gettext reads them; a Korean locale that the

@@ -42,7 +42,7 @@ std::vector<std::string> lines_of(const std::string& text) {
 
 // A place of the grid as the terminal shows it: six columns, the text right-aligned in them.
 std::string place(const std::string& line, int column) {
-    const auto start = static_cast<std::size_t>(column * 7);
+    const auto start = std::size_t{7} * static_cast<std::size_t>(column);
     if (start >= line.size()) return {};
     std::string text = line.substr(start, 6);
     const std::size_t first = text.find_first_not_of(' ');
@@ -74,8 +74,8 @@ TEST(LunarCal, EveryDayOfTheTableStandsInItsPlaceWithItsLunarDay) {
             const int lead = static_cast<int>((std::chrono::weekday{day1} - first).count());
             const int weeks = (lead + length + 6) / 7;
             for (int week = 0; week < weeks; ++week) {
-                const std::string& solar = lines[static_cast<std::size_t>(3 + 2 * week)];
-                const std::string& lunar = lines[static_cast<std::size_t>(4 + 2 * week)];
+                const std::string& solar = lines[3 + 2 * static_cast<std::size_t>(week)];
+                const std::string& lunar = lines[4 + 2 * static_cast<std::size_t>(week)];
                 for (int column = 0; column < 7; ++column) {
                     const int d = week * 7 + column - lead + 1;
                     SCOPED_TRACE(std::to_string(month.of.year) + "-" +
@@ -91,8 +91,8 @@ TEST(LunarCal, EveryDayOfTheTableStandsInItsPlaceWithItsLunarDay) {
                     EXPECT_EQ(place(lunar, column), date ? expected_lunar(*date) : "");
                 }
             }
-            ASSERT_EQ(lines.size() > static_cast<std::size_t>(3 + 2 * weeks)
-                          ? lines[static_cast<std::size_t>(3 + 2 * weeks)]
+            ASSERT_EQ(lines.size() > 3 + 2 * static_cast<std::size_t>(weeks)
+                          ? lines[3 + 2 * static_cast<std::size_t>(weeks)]
                           : std::string(),
                       "");
         }
