@@ -12,6 +12,7 @@
 #include <ctime>
 #include <string_view>
 
+#include "holiday_calendar.h"
 #include "locale_paths.h"
 #include "month_grid.h"
 #include "options.h"
@@ -195,13 +196,21 @@ std::string holiday_lines(YearSpan years, const Texts& texts) {
 
 Outcome work(const Options& options, const Environment& environment) {
     std::chrono::year_month_day today = environment.local_today;
+    std::chrono::sys_seconds now = environment.now;
     if (environment.source_date_epoch) {
-        today = std::chrono::floor<std::chrono::days>(epoch_time(*environment.source_date_epoch));
+        now = epoch_time(*environment.source_date_epoch);
+        today = std::chrono::floor<std::chrono::days>(now);
     }
     const Texts texts = catalogue_texts();
     if (options.action == Options::Action::holidays || options.ics) {
         if (options.html) throw BadInput("--html shows months, not --holidays");
         const YearSpan years = holiday_years(options, today);
+        if (options.ics) {
+            if (!writes_calendars())
+                throw BadInput("this lunar-cal was built without --ics (libical)");
+            return {
+                .status = 0, .out = holiday_calendar(years.from, years.to, texts, now), .err = {}};
+        }
         return {.status = 0, .out = holiday_lines(years, texts), .err = {}};
     }
     if (options.from || options.to) throw BadInput("--from and --to go with --holidays");

@@ -62,6 +62,8 @@ Texts catalogue_texts() {
         .holiday_line = tr("{day}  {english}"),
         // TRANSLATORS: a holiday's name: {korean} or {english}.
         .holiday_name = tr("{english}"),
+        // TRANSLATORS: the name of the holidays' calendar in calendar applications.
+        .calendar_name = tr("Public holidays of Korea"),
     };
 }
 
@@ -77,6 +79,7 @@ Texts english_texts() {
         .leap_mark = "L",
         .holiday_line = "{day}  {english}",
         .holiday_name = "{english}",
+        .calendar_name = "Public holidays of Korea",
     };
 }
 

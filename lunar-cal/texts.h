@@ -20,6 +20,7 @@ struct Texts {
     std::string_view leap_mark;                     // before a leap month's day
     std::string_view holiday_line;                  // {day}, {korean}, {english}
     std::string_view holiday_name;                  // {korean} or {english}
+    std::string_view calendar_name;                 // of the holidays as a calendar
 };
 
 // The texts of the current locale, through the package's message catalogue.
