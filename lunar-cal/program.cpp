@@ -15,6 +15,7 @@
 #include "holiday_calendar.h"
 #include "locale_paths.h"
 #include "month_grid.h"
+#include "month_html.h"
 #include "options.h"
 #include "terminal.h"
 #include "texts.h"
@@ -194,6 +195,28 @@ std::string holiday_lines(YearSpan years, const Texts& texts) {
     return out;
 }
 
+// The months as one page to print, today marked.
+std::string html_page(const std::vector<view::Month>& months, const Texts& texts,
+                      lunisolar::SolarDate today) {
+    std::string body;
+    const bool korean_names =
+        expand(texts.holiday_name, {{"korean", "k"}, {"english", "e"}}) == "k";
+    for (const view::Month& month : months) {
+        const std::string title = month_title(month.of, texts);
+        const std::string names = year_line(month.of.year, texts);
+        view::append_month_html(body, month,
+                                {.title = title,
+                                 .year_line = names,
+                                 .weekdays = texts.weekdays,
+                                 .leap_mark = texts.leap_mark,
+                                 .korean_names = korean_names},
+                                today);
+    }
+    std::string title = months.empty() ? std::string() : month_title(months.front().of, texts);
+    if (months.size() > 1) title += " – " + month_title(months.back().of, texts);
+    return view::page_html(texts.language, title, body);
+}
+
 Outcome work(const Options& options, const Environment& environment) {
     std::chrono::year_month_day today = environment.local_today;
     std::chrono::sys_seconds now = environment.now;
@@ -220,6 +243,10 @@ Outcome work(const Options& options, const Environment& environment) {
     if (look.colour) look.today = lunisolar::solar_date(today);
     look.width =
         environment.terminal && environment.terminal_width > 0 ? environment.terminal_width : 80;
+    if (options.html) {
+        return {
+            .status = 0, .out = html_page(months, texts, lunisolar::solar_date(today)), .err = {}};
+    }
     return {.status = 0, .out = terminal_months(months, texts, look), .err = {}};
 }
 

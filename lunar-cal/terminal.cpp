@@ -76,27 +76,8 @@ std::string day_colour(const Day& day, const Look& look) {
 std::vector<Line> month_lines(const Month& month, const Texts& texts, const Look& look,
                               int columns) {
     std::vector<Line> lines;
-    const int year = month.of.year;
-    const std::string year_text = number(year);
-    const std::string month_text = number(month.of.month);
-    lines.push_back(centred(
-        expand(texts.title,
-               {{"month_name", texts.month_names[static_cast<std::size_t>(month.of.month - 1)]},
-                {"month", month_text},
-                {"year", year_text}}),
-        columns));
-    const lunisolar::Ganji name =
-        lunisolar::year_ganji(static_cast<decltype(lunisolar::SolarDate::year)>(
-            lunisolar::month_view::named_lunar_year(year)));
-    const std::string dangi = number(lunisolar::month_view::dangi_year(year));
-    lines.push_back(
-        centred(expand(texts.year_line, {{"romanized", lunisolar::romanized(name)},
-                                         {"animal", lunisolar::animal(name)},
-                                         {"hangul", lunisolar::hangul(name)},
-                                         {"hanja", lunisolar::hanja(name)},
-                                         {"animal_hangul", lunisolar::animal_hangul(name)},
-                                         {"dangi", dangi}}),
-                columns));
+    lines.push_back(centred(month_title(month.of, texts), columns));
+    lines.push_back(centred(year_line(month.of.year, texts), columns));
 
     // The weekdays, from the first of the calendar's weeks.
     Line header;
@@ -167,6 +148,27 @@ void trim_end(std::string& text) {
 }
 
 }  // namespace
+
+std::string month_title(lunisolar::month_view::MonthOf month, const Texts& texts) {
+    const std::string year_text = number(month.year);
+    const std::string month_text = number(month.month);
+    return expand(texts.title,
+                  {{"month_name", texts.month_names[static_cast<std::size_t>(month.month - 1)]},
+                   {"month", month_text},
+                   {"year", year_text}});
+}
+
+std::string year_line(int year, const Texts& texts) {
+    const lunisolar::Ganji name =
+        lunisolar::year_ganji(lunisolar::month_view::named_lunar_year(year));
+    const std::string dangi = number(lunisolar::month_view::dangi_year(year));
+    return expand(texts.year_line, {{"romanized", lunisolar::romanized(name)},
+                                    {"animal", lunisolar::animal(name)},
+                                    {"hangul", lunisolar::hangul(name)},
+                                    {"hanja", lunisolar::hanja(name)},
+                                    {"animal_hangul", lunisolar::animal_hangul(name)},
+                                    {"dangi", dangi}});
+}
 
 std::string lunar_day_text(const lunisolar::LunarDate& date, const Texts& texts) {
     std::string text;

@@ -22,6 +22,10 @@ inline constexpr int day_columns = 6;
 inline constexpr int week_columns = 7 * day_columns + 6;
 inline constexpr int month_gap = 3;
 
+// A month's title and the line of its year's names, in the texts' language.
+std::string month_title(lunisolar::month_view::MonthOf month, const Texts& texts);
+std::string year_line(int year, const Texts& texts);
+
 // A day's lunar date as its place shows it: the day, on a month's first day the month too
 // ("12.1"), after the leap mark on a leap month's days.
 std::string lunar_day_text(const lunisolar::LunarDate& date, const Texts& texts);

@@ -6,8 +6,8 @@ namespace lunisolar::month_view {
 namespace {
 
 // `value` in at least `digits` digits, 0 before it.
-void append_number(std::string& text, int value,
-                   int digits) {  // NOLINT(bugprone-easily-swappable-parameters)
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a number and its width
+void append_number(std::string& text, int value, int digits) {
     std::array<char, 12> buffer{};
     const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     const auto length = static_cast<int>(end - buffer.data());
