@@ -121,7 +121,7 @@ void append_escaped(std::string& out, std::string_view text) {
 
 void append_month_html(std::string& out, const Month& month, const MonthTexts& texts,
                        std::optional<SolarDate> today) {
-    out += "<section class=\"month\" data-month=\"";
+    out += R"(<section class="month" data-month=")";
     out += solar_text(solar(month.of.year, month.of.month, 1)).substr(0, 7);
     out += "\">\n<header><h2>";
     append_escaped(out, texts.title);
@@ -172,6 +172,7 @@ void append_month_html(std::string& out, const Month& month, const MonthTexts& t
     out += "</section>\n";
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): in the order of the page
 std::string page_html(std::string_view language, std::string_view title, std::string_view body) {
     std::string out = "<!DOCTYPE html>\n<html lang=\"";
     append_escaped(out, language);
