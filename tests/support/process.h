@@ -97,6 +97,10 @@ class Terminal {
     // The terminal goes away, as when its window is closed.
     void hang_up();
 
+    // The program stopped (SIGSTOP, waited for until it has stopped) and let go on (SIGCONT).
+    void stop_program() const;
+    void continue_program() const;
+
     // What the program has written, read until it ends with `wanted`, the program closes the
     // terminal, or 5 seconds pass.
     std::string read_until(std::string_view wanted);
