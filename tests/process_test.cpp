@@ -126,7 +126,7 @@ TEST(Programs, EachPromptReachesTheReaderBeforeTheProgramWaits) {
 TEST(Programs, APipedBatchOfEveryDateComesOutWhole) {
     for (const Program& p : programs) {
         for (const Output output : {Output::pipe, Output::file}) {
-            const std::string file = ::testing::TempDir() + p.name + "-batch.txt";
+            const std::string file = testing::scratch_file(std::string(p.name) + "-batch.txt");
             const std::string input = p.batch(1);
             const std::size_t dates = count_of(input, "\n") - 1;
             Child child(p.path, {.output = output, .file = file});
@@ -261,7 +261,8 @@ TEST(Programs, ANonBlockingInputIsWaitedFor) {
 // waits for room and loses nothing.
 TEST(Programs, ANonBlockingOutputBehindASlowReaderComesOutWhole) {
     for (const Program& p : programs) {
-        const std::string input_file = ::testing::TempDir() + p.name + "-nonblocking-input.txt";
+        const std::string input_file =
+            testing::scratch_file(std::string(p.name) + "-nonblocking-input.txt");
         const std::string input = p.batch(1);
         std::ofstream(input_file) << input;
         Launch launch;
@@ -546,7 +547,7 @@ TEST(Terminals, OutputAfterAnAnswerEndedByCtrlDStartsANewLine) {
 TEST(Programs, AnInputEndedWithoutALineEndAddsNone) {
     for (const Program& p : programs) {
         for (const Output output : {Output::pipe, Output::file}) {
-            const std::string file = ::testing::TempDir() + p.name + "-unended.txt";
+            const std::string file = testing::scratch_file(std::string(p.name) + "-unended.txt");
             std::string input = answer_line(p);
             input.pop_back();
             Child child(p.path, {.output = output, .file = file});

@@ -128,6 +128,10 @@ struct Command {
 
 Finished run_command(const Command& command);
 
+// A path for a scratch file of this test process, `name` with the process's id in it, so that
+// the same test run elsewhere at the same time (another checkout, another preset) has its own.
+std::string scratch_file(std::string_view name);
+
 // The ISO form of a date, as the programs write it.
 inline std::string iso_date(const std::chrono::year_month_day& date) {
     std::ostringstream text;
