@@ -102,8 +102,8 @@ BENCHMARK(BM_LunarToSolarText);
 
 // The days and years of the holidays' range, 1991 to 2050, drawn the same way.
 struct HolidayDates {
-    std::array<SolarDate, DATE_COUNT> solar{};
-    std::array<int, DATE_COUNT> years{};
+    std::array<SolarDate, date_count> solar{};
+    std::array<int, date_count> years{};
 };
 
 const HolidayDates& holiday_dates() {
@@ -113,7 +113,7 @@ const HolidayDates& holiday_dates() {
         const sys_days first{year_month_day{std::chrono::year{first_holiday_year} / 1 / 1}};
         const sys_days last{year_month_day{std::chrono::year{last_holiday_year} / 12 / 31}};
         std::uniform_int_distribution<std::int64_t> day(0, (last - first).count());
-        for (std::size_t i = 0; i < DATE_COUNT; ++i) {
+        for (std::size_t i = 0; i < date_count; ++i) {
             made.solar[i] = solar_date(first + std::chrono::days{day(random)});
             made.years[i] = made.solar[i].year;
         }
@@ -127,7 +127,7 @@ void BM_Holidays(benchmark::State& state) {
     const HolidayDates& d = holiday_dates();
     std::size_t i = 0;
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
-        HolidayList list = holidays(d.years[i++ & (DATE_COUNT - 1)]);
+        HolidayList list = holidays(d.years[i++ & (date_count - 1)]);
         benchmark::DoNotOptimize(list);
     }
 }
@@ -138,7 +138,7 @@ void BM_IsHoliday(benchmark::State& state) {
     benchmark::DoNotOptimize(is_holiday(d.solar[0]));  // the days marked before the clock runs
     std::size_t i = 0;
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
-        bool holiday = is_holiday(d.solar[i++ & (DATE_COUNT - 1)]);
+        bool holiday = is_holiday(d.solar[i++ & (date_count - 1)]);
         benchmark::DoNotOptimize(holiday);
     }
 }
