@@ -69,8 +69,15 @@ void check_years(const Years& years, std::chrono::sys_days today) {
     if (years.to && !years.from && *years.to < this_year) {
         std::string message = "--to ";
         append_number(message, *years.to);
-        message += " is before today's lunar year ";
-        append_number(message, this_year);
+        if (this_year > last_lunar_year) {
+            message += " is before today, ";
+            message += solar_date_text(lunisolar::solar_date(std::chrono::year_month_day{today}));
+            message += ", which lies past the table's last lunar year ";
+            append_number(message, last_lunar_year);
+        } else {
+            message += " is before today's lunar year ";
+            append_number(message, this_year);
+        }
         throw BadInput(message + " (give --from too)");
     }
 }

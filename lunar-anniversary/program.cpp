@@ -39,34 +39,41 @@ struct FileClose {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-std::string read_all(std::istream& in) {
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+// A list file's name in messages; "" stays visible.
+std::string file_name(const std::string& file) {
+    return file.empty() ? quoted(file) : printable(file);
 }
 
-std::vector<Anniversary> read_list_file(const std::string& file, std::istream& standard_input) {
+// Reads one list, "-" from standard input, into `reader`.
+void read_list_file(const std::string& file, std::istream& standard_input, ListReader& reader) {
+    std::array<char, 65536> block{};
     if (file == "-") {
-        std::string text = read_all(standard_input);
+        reader.begin("standard input");
+        while (standard_input.read(block.data(), block.size()) || standard_input.gcount() > 0) {
+            reader.read({block.data(), static_cast<std::size_t>(standard_input.gcount())});
+        }
         // A list that cannot be read is no empty list.
         if (const int error = lunisolar::console::read_error(standard_input); error != 0) {
             throw BadInput(std::string("cannot read standard input: ") + std::strerror(error));
         }
-        return read_list(text, "standard input");
+        reader.end();
+        return;
     }
+    reader.begin(file_name(file));
     errno = 0;
     const std::unique_ptr<std::FILE, FileClose> in{std::fopen(file.c_str(), "rb")};
-    std::string text;
     if (in) {
-        std::array<char, 65536> block{};
         std::size_t n = 0;
-        while ((n = std::fread(block.data(), 1, block.size(), in.get())) > 0)
-            text.append(block.data(), n);
+        while ((n = std::fread(block.data(), 1, block.size(), in.get())) > 0) {
+            reader.read({block.data(), n});
+        }
     }
     if (!in || std::ferror(in.get()) != 0) {
         const int error = errno;
-        throw BadInput("cannot read " + printable(file) +
+        throw BadInput("cannot read " + file_name(file) +
                        (error != 0 ? std::string(": ") + std::strerror(error) : std::string()));
     }
-    return read_list(text, printable(file));
+    reader.end();
 }
 
 Outcome list(const Options& options, const Environment& environment, std::istream& standard_input) {
@@ -79,8 +86,14 @@ Outcome list(const Options& options, const Environment& environment, std::istrea
     check_years(options.years, today);
 
     std::vector<Anniversary> anniversaries;
-    if (options.file) {
-        anniversaries = read_list_file(*options.file, standard_input);
+    std::string warnings;
+    if (!options.files.empty()) {
+        ListReader reader;
+        for (const std::string& file : options.files) {
+            read_list_file(file, standard_input, reader);
+        }
+        warnings = reader.warnings();
+        anniversaries = reader.take_anniversaries();
     } else {
         anniversaries.push_back({.title = options.summary.value_or(
                                      default_title(options.month, options.day, options.leap)),
@@ -103,12 +116,17 @@ Outcome list(const Options& options, const Environment& environment, std::istrea
     });
 
     Outcome outcome;
+    for (std::size_t at = 0; at < warnings.size();) {
+        const std::size_t end = warnings.find('\n', at) + 1;
+        outcome.err += std::string(program_name) + ": " + warnings.substr(at, end - at);
+        at = end;
+    }
     outcome.out = options.ics ? calendar_file(events, options.customs, now) : text_lines(events);
     if (left_out > 0) {
-        outcome.err = std::string(program_name) + ": " + std::to_string(left_out) +
-                      (left_out == 1 ? " date" : " dates") + " past the table's end (lunar " +
-                      std::to_string(lunisolar::last_lunar_year) + ", solar " +
-                      solar_date_text(lunisolar::last_solar_day) + ") left out\n";
+        outcome.err += std::string(program_name) + ": " + std::to_string(left_out) +
+                       (left_out == 1 ? " date" : " dates") + " past the table's end (lunar " +
+                       std::to_string(lunisolar::last_lunar_year) + ", solar " +
+                       solar_date_text(lunisolar::last_solar_day) + ") left out\n";
     }
     return outcome;
 }
