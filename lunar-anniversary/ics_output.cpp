@@ -90,36 +90,42 @@ std::string component_text(icalcomponent* component) {
     return folded;
 }
 
-std::string calendar_file(std::span<const Event> events, const Customs& customs,
-                          std::chrono::sys_seconds stamp) {
+void append_calendar_head(std::string& out) {
     const Component calendar{icalcomponent_new(ICAL_VCALENDAR_COMPONENT)};
     icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
     icalcomponent_add_property(calendar.get(), icalproperty_new_prodid(product_id().c_str()));
-    // The calendar's lines, then each event's: one event at a time in memory, not the whole tree.
+    // The calendar's lines without its end: its events follow, one at a time.
     std::string text = component_text(calendar.get());
-    constexpr std::string_view end = "END:VCALENDAR\r\n";
-    if (!text.ends_with(end)) return {};
-    text.resize(text.size() - end.size());
+    if (text.ends_with(calendar_end)) text.resize(text.size() - calendar_end.size());
+    out += text;
+}
+
+void append_calendar_event(std::string& out, const Event& event, const Customs& customs,
+                           std::chrono::sys_seconds stamp) {
     const icaltimetype dtstamp =
         icaltime_from_timet_with_zone(static_cast<std::time_t>(stamp.time_since_epoch().count()), 0,
                                       icaltimezone_get_utc_timezone());
-    for (const Event& event : events) {
-        const Anniversary& anniversary = *event.anniversary;
-        const std::chrono::sys_days day = days_of(event.occurrence.solar);
-        const Component vevent{icalcomponent_new(ICAL_VEVENT_COMPONENT)};
-        const std::string uid = event_uid(anniversary, customs, event.occurrence.lunar_year);
-        const std::string description = event_description(event);
-        icalcomponent_add_property(vevent.get(), icalproperty_new_uid(uid.c_str()));
-        icalcomponent_add_property(vevent.get(), icalproperty_new_dtstamp(dtstamp));
-        icalcomponent_add_property(vevent.get(), icalproperty_new_dtstart(date_of(day)));
-        icalcomponent_add_property(vevent.get(),
-                                   icalproperty_new_dtend(date_of(day + std::chrono::days{1})));
-        icalcomponent_add_property(vevent.get(),
-                                   icalproperty_new_summary(anniversary.title.c_str()));
-        icalcomponent_add_property(vevent.get(), icalproperty_new_description(description.c_str()));
-        text += component_text(vevent.get());
-    }
-    return text += end;
+    const Anniversary& anniversary = *event.anniversary;
+    const std::chrono::sys_days day = days_of(event.occurrence.solar);
+    const Component vevent{icalcomponent_new(ICAL_VEVENT_COMPONENT)};
+    const std::string uid = event_uid(anniversary, customs, event.occurrence.lunar_year);
+    const std::string description = event_description(event);
+    icalcomponent_add_property(vevent.get(), icalproperty_new_uid(uid.c_str()));
+    icalcomponent_add_property(vevent.get(), icalproperty_new_dtstamp(dtstamp));
+    icalcomponent_add_property(vevent.get(), icalproperty_new_dtstart(date_of(day)));
+    icalcomponent_add_property(vevent.get(),
+                               icalproperty_new_dtend(date_of(day + std::chrono::days{1})));
+    icalcomponent_add_property(vevent.get(), icalproperty_new_summary(anniversary.title.c_str()));
+    icalcomponent_add_property(vevent.get(), icalproperty_new_description(description.c_str()));
+    out += component_text(vevent.get());
+}
+
+std::string calendar_file(std::span<const Event> events, const Customs& customs,
+                          std::chrono::sys_seconds stamp) {
+    std::string text;
+    append_calendar_head(text);
+    for (const Event& event : events) append_calendar_event(text, event, customs, stamp);
+    return text += calendar_end;
 }
 
 }  // namespace lunar_anniversary
