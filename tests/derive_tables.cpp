@@ -112,9 +112,9 @@ namespace lunisolar::detail {
 // clang-format off
 )";
     Writer w(out);
-    w.put("inline constexpr std::size_t MONTH_COUNT = " + std::to_string(d::MONTH_COUNT) + ";");
+    w.put("inline constexpr std::size_t MONTH_COUNT = " + std::to_string(d::months_in_table) + ";");
     w.end_line();
-    w.put("inline constexpr std::int32_t TABLE_DAYS = " + std::to_string(d::TableBlocks::DAYS) +
+    w.put("inline constexpr std::int32_t TABLE_DAYS = " + std::to_string(d::TableBlocks::days) +
           ";");
     w.end_line();
     w.end_line();

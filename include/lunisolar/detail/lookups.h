@@ -110,9 +110,9 @@ struct SolarDay {
 
 constexpr SolarDay solar_day_at(std::int32_t index) noexcept {
     const MonthPosition at = locate_in_run(solar_blocks, index);
-    SolarDate solar = solar_month_dates[at.month];
-    solar.day = at.day + 1;
-    return {solar, day_indices[month_name_phase[at.month] + static_cast<unsigned>(at.day)]};
+    SolarDate date = solar_month_dates[at.month];
+    date.day = at.day + 1;
+    return {date, day_indices[month_name_phase[at.month] + static_cast<unsigned>(at.day)]};
 }
 
 // The solar day of a lunar month's entry and a day it holds.
