@@ -1,0 +1,197 @@
+// The calendar as a WebAssembly module for JavaScript: plain functions of numbers, which
+// JavaScript calls at the cost of an ordinary call. A date comes back packed into one number,
+// or -1 when there is none; what takes more room (a day's calendar entry, a month of them, the
+// texts of the names) is written into the module's memory, where JavaScript reads it.
+//
+// The module imports nothing and exports its memory and the functions below; web/package/
+// wraps them in the package's API.
+#include <lunisolar/calendar.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+// Built for any other target (so that the native build compiles and checks this file too), the
+// functions are plain ones.
+#ifdef __wasm__
+#define EXPORT(name) __attribute__((export_name(name)))  // NOLINT: an attribute takes no constant
+#else
+#define EXPORT(name)  // NOLINT: as above
+#endif
+
+namespace {
+
+using lunisolar::LunarDate;
+using lunisolar::SolarDate;
+
+// The date types' fields. A JavaScript number that they cannot hold names no day of the
+// calendar, and is refused here rather than wrapped round.
+using Field = decltype(SolarDate::year);
+
+constexpr bool fits(int n) { return std::in_range<Field>(n); }
+
+constexpr std::optional<SolarDate> solar_of(int year, int month, int day) {
+    if (!fits(year) || !fits(month) || !fits(day)) return std::nullopt;
+    return SolarDate{static_cast<Field>(year), static_cast<Field>(month), static_cast<Field>(day)};
+}
+
+constexpr std::optional<LunarDate> lunar_of(int year, int month, int day, int leap) {
+    if (!fits(year) || !fits(month) || !fits(day)) return std::nullopt;
+    return LunarDate{static_cast<Field>(year), static_cast<Field>(month), static_cast<Field>(day),
+                     leap != 0};
+}
+
+constexpr int NONE = -1;
+
+// A lunar date in one number: the year from bit 10 up, the month in bits 6 to 9, the day in
+// bits 1 to 5 and the leap mark in bit 0. A solar date: the year from bit 9, the month in bits
+// 5 to 8, the day in bits 0 to 4.
+constexpr int packed(LunarDate date) {
+    return (date.year << 10) | (date.month << 6) | (date.day << 1) | (date.leap ? 1 : 0);
+}
+
+constexpr int packed(SolarDate date) { return (date.year << 9) | (date.month << 5) | date.day; }
+
+static_assert(packed(LunarDate{2050, 12, 30, true}) == (2050 << 10) + (12 << 6) + 61);
+static_assert(packed(SolarDate{2051, 12, 31}) == (2051 << 9) + (12 << 5) + 31);
+
+// The place of a name in the sexagenary cycle, 0 (GAP-JAH) to 59 (GYE-HAE): the place whose
+// remainders by 10 and by 12 are the stem and the branch.
+constexpr int place_of(lunisolar::Ganji name) {
+    return (6 * name.stem + 5 * (12 - name.branch)) % 60;
+}
+
+constexpr lunisolar::Ganji ganji_at(int place) {
+    return {static_cast<std::uint8_t>(place % 10), static_cast<std::uint8_t>(place % 12)};
+}
+
+static_assert([] {
+    for (int place = 0; place < 60; ++place)
+        if (place_of(ganji_at(place)) != place) return false;
+    return true;
+}());
+
+// A day's calendar entry, as JavaScript reads it from the module's memory: eleven numbers, the
+// solar year, month and day, the lunar year, month, day and leap mark (1 or 0), the weekday (0
+// Sunday to 6 Saturday), and the places in the cycle of the names of the lunar year, the lunar
+// month and the day.
+constexpr std::size_t DAY_FIELDS = 11;
+
+// Room for a month of entries; the texts of the names take less.
+std::array<std::int32_t, std::size_t{31} * DAY_FIELDS> entries{};
+
+void write_entry(std::size_t at, const lunisolar::CalendarDay& day) {
+    const std::array<std::int32_t, DAY_FIELDS> entry{
+        day.solar.year,          day.solar.month,
+        day.solar.day,           day.lunar.year,
+        day.lunar.month,         day.lunar.day,
+        day.lunar.leap ? 1 : 0,  static_cast<std::int32_t>(day.weekday.c_encoding()),
+        place_of(day.year_name), place_of(lunisolar::month_ganji(day.lunar)),
+        place_of(day.day_name)};
+    for (std::size_t i = 0; i < DAY_FIELDS; ++i) entries[at * DAY_FIELDS + i] = entry[i];
+}
+
+// The texts the names and weekdays are shown in, each ended by a zero byte: for each place of
+// the cycle its romanized, hangul and hanja name and its animal in English and in hangul, then
+// the weekdays from Sunday.
+constexpr std::size_t text_size() {
+    std::size_t size = 0;
+    for (int place = 0; place < 60; ++place) {
+        const lunisolar::Ganji name = ganji_at(place);
+        for (const std::string_view text :
+             {lunisolar::romanized(name), lunisolar::hangul(name), lunisolar::hanja(name),
+              lunisolar::animal(name), lunisolar::animal_hangul(name)})
+            size += text.size() + 1;
+    }
+    for (unsigned day = 0; day < 7; ++day)
+        size += lunisolar::weekday_name(std::chrono::weekday{day}).size() + 1;
+    return size;
+}
+
+constexpr auto texts = [] {
+    std::array<char, text_size()> bytes{};
+    std::size_t at = 0;
+    const auto add = [&](std::string_view text) {
+        for (const char c : text) bytes[at++] = c;
+        bytes[at++] = '\0';
+    };
+    for (int place = 0; place < 60; ++place) {
+        const lunisolar::Ganji name = ganji_at(place);
+        add(lunisolar::romanized(name));
+        add(lunisolar::hangul(name));
+        add(lunisolar::hanja(name));
+        add(lunisolar::animal(name));
+        add(lunisolar::animal_hangul(name));
+    }
+    for (unsigned day = 0; day < 7; ++day) add(lunisolar::weekday_name(std::chrono::weekday{day}));
+    return bytes;
+}();
+
+}  // namespace
+
+extern "C" {
+
+// Where the calendar entries are written, and where the texts lie and how long they are.
+EXPORT("entries") const std::int32_t* entries_address() { return entries.data(); }
+EXPORT("texts") const char* texts_address() { return texts.data(); }
+EXPORT("texts_size") int texts_size() { return static_cast<int>(texts.size()); }
+
+// The table's range.
+EXPORT("first_lunar_year") int first_lunar_year() { return lunisolar::first_lunar_year; }
+EXPORT("last_lunar_year") int last_lunar_year() { return lunisolar::last_lunar_year; }
+EXPORT("first_solar_day") int first_solar_day() { return packed(lunisolar::first_solar_day); }
+EXPORT("last_solar_day") int last_solar_day() { return packed(lunisolar::last_solar_day); }
+
+// The lunar date of a solar date, packed; -1 when there is none.
+EXPORT("to_lunar") int to_lunar(int year, int month, int day) {
+    const std::optional<SolarDate> solar = solar_of(year, month, day);
+    if (!solar) return NONE;
+    const std::optional<LunarDate> lunar = lunisolar::to_lunar(*solar);
+    return lunar ? packed(*lunar) : NONE;
+}
+
+// The solar date of a lunar date, packed; -1 when there is none.
+EXPORT("to_solar") int to_solar(int year, int month, int day, int leap) {
+    const std::optional<LunarDate> lunar = lunar_of(year, month, day, leap);
+    if (!lunar) return NONE;
+    const std::optional<SolarDate> solar = lunisolar::to_solar(*lunar);
+    return solar ? packed(*solar) : NONE;
+}
+
+// The calendar entry of a solar date, written first among the entries: 1, or 0 when the table
+// does not hold the day.
+EXPORT("calendar_day") int calendar_day(int year, int month, int day) {
+    const std::optional<SolarDate> solar = solar_of(year, month, day);
+    if (!solar) return 0;
+    const std::optional<lunisolar::CalendarDay> entry = lunisolar::calendar_day(*solar);
+    if (!entry) return 0;
+    write_entry(0, *entry);
+    return 1;
+}
+
+// The entries of the days of a solar month that the table holds, in order; their count.
+EXPORT("calendar_month") int calendar_month(int year, int month) {
+    std::size_t count = 0;
+    for (int day = 1; day <= 31; ++day) {
+        const std::optional<SolarDate> solar = solar_of(year, month, day);
+        if (!solar) return 0;
+        const std::optional<lunisolar::CalendarDay> entry = lunisolar::calendar_day(*solar);
+        if (entry) write_entry(count++, *entry);
+    }
+    return static_cast<int>(count);
+}
+
+EXPORT("leap_month") int leap_month(int year) {
+    return fits(year) ? lunisolar::leap_month(static_cast<Field>(year)) : 0;
+}
+
+EXPORT("lunar_month_days") int lunar_month_days(int year, int month, int leap) {
+    if (!fits(year) || !fits(month)) return 0;
+    return lunisolar::lunar_month_days(static_cast<Field>(year), static_cast<Field>(month),
+                                       leap != 0);
+}
+
+}  // extern "C"

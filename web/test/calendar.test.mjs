@@ -1,0 +1,159 @@
+// The package's API as its users call it: the documented answers, the refusal of arguments of
+// the wrong type, and null (never a wrapped date) for numbers the calendar does not hold.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import load from 'korean-lunisolar';
+
+const cal = await load();
+
+test('the calendar loads once', async () => {
+  assert.equal(await load(), cal);
+  assert.ok(Object.isFrozen(cal));
+});
+
+test('the conversions, both ways', () => {
+  assert.deepEqual(cal.toLunar(2016, 2, 8), { year: 2016, month: 1, day: 1, leap: false });
+  assert.deepEqual(cal.toLunar(2033, 12, 22), { year: 2033, month: 11, day: 1, leap: true });
+  assert.deepEqual(cal.toSolar(2033, 11, 1, true), { year: 2033, month: 12, day: 22 });
+  assert.deepEqual(cal.toSolar(2033, 11, 1), { year: 2033, month: 11, day: 22 });
+  assert.deepEqual(cal.toSolar(2033, 11, 1, false), cal.toSolar(2033, 11, 1));
+  assert.deepEqual(cal.toSolar(1881, 1, 1), { year: 1881, month: 1, day: 30 });
+  assert.deepEqual(cal.toLunar(2051, 2, 10), { year: 2050, month: 12, day: 29, leap: false });
+});
+
+test('dates that do not exist, or that the table does not hold, give null', () => {
+  for (const [year, month, day] of [
+    [2016, 2, 30], [2016, 0, 1], [2016, 13, 1], [2016, 1, 0], [2016, 1, 32], [2016, 1, -1],
+    [1881, 1, 29], [1880, 12, 31], [2051, 2, 11], [0, 1, 1], [-1, 1, 1], [32767, 12, 31],
+  ]) {
+    assert.equal(cal.toLunar(year, month, day), null, `${year}-${month}-${day}`);
+    assert.equal(cal.calendarDay(year, month, day), null, `${year}-${month}-${day}`);
+  }
+  for (const [year, month, day, leap] of [
+    [2033, 11, 30, true], [2034, 11, 1, true], [2016, 1, 31, false], [2016, 0, 1, false],
+    [2016, 13, 1, false], [2016, 1, 0, false], [1880, 12, 1, false], [2051, 1, 1, false],
+  ]) {
+    assert.equal(cal.toSolar(year, month, day, leap), null, `${year}-${month}-${day} ${leap}`);
+  }
+});
+
+test('numbers beyond 32 bits give null, never a wrapped date', () => {
+  const far = [2 ** 32, 2 ** 31, -(2 ** 31) - 1, 2 ** 53 - 1, -(2 ** 53 - 1), 2 ** 16, -(2 ** 16)];
+  for (const n of far) {
+    assert.equal(cal.toLunar(2016 + n, 2, 8), null, `year 2016 + ${n}`);
+    assert.equal(cal.toLunar(2016, 2 + n, 8), null, `month 2 + ${n}`);
+    assert.equal(cal.toLunar(2016, 2, 8 + n), null, `day 8 + ${n}`);
+    assert.equal(cal.toSolar(2033 + n, 11, 1, true), null, `year 2033 + ${n}`);
+    assert.equal(cal.toSolar(2033, 11 + n, 1, true), null, `month 11 + ${n}`);
+    assert.equal(cal.toSolar(2033, 11, 1 + n, true), null, `day 1 + ${n}`);
+    assert.equal(cal.calendarDay(2016 + n, 2, 8), null, `year 2016 + ${n}`);
+    assert.equal(cal.calendarDay(2016, 2, 8 + n), null, `day 8 + ${n}`);
+    assert.deepEqual(cal.calendarMonth(2027 + n, 2), [], `year 2027 + ${n}`);
+    assert.deepEqual(cal.calendarMonth(2027, 2 + n), [], `month 2 + ${n}`);
+    assert.equal(cal.leapMonth(2033 + n), 0, `year 2033 + ${n}`);
+    assert.equal(cal.lunarMonthDays(2033 + n, 11, true), 0, `year 2033 + ${n}`);
+    assert.equal(cal.lunarMonthDays(2033, 11 + n, true), 0, `month 11 + ${n}`);
+  }
+});
+
+test('a day as a calendar shows it', () => {
+  const day = cal.calendarDay(2016, 2, 8);
+  assert.deepEqual(day, {
+    solar: { year: 2016, month: 2, day: 8 },
+    lunar: { year: 2016, month: 1, day: 1, leap: false },
+    weekday: 'MON',
+    yearName: { romanized: 'BYEONG-SIN', hangul: '병신', hanja: '丙申', animal: 'MONKEY', animalHangul: '원숭이' },
+    monthName: { romanized: 'GYEONG-EEN', hangul: '경인', hanja: '庚寅' },
+    dayName: { romanized: 'GYEONG-SIN', hangul: '경신', hanja: '庚申' },
+  });
+  assert.ok(Object.isFrozen(day.yearName) && Object.isFrozen(day.dayName));
+  // Each call gives dates of its own.
+  day.solar.day = 9;
+  day.lunar.leap = true;
+  assert.deepEqual(cal.calendarDay(2016, 2, 8).solar, { year: 2016, month: 2, day: 8 });
+  assert.equal(cal.calendarDay(2016, 2, 8).lunar.leap, false);
+  // A leap month bears the name of the regular month before it.
+  const leap = cal.calendarDay(2033, 12, 22);
+  assert.equal(leap.weekday, 'THU');
+  assert.deepEqual(leap.lunar, { year: 2033, month: 11, day: 1, leap: true });
+  assert.equal(leap.monthName, cal.calendarDay(2033, 11, 22).monthName);
+  assert.equal(leap.dayName.romanized, 'JEONG-MEE');
+  assert.equal(leap.yearName.animal, 'COW');
+});
+
+test('a month of days, as far as the table holds it', () => {
+  const february = cal.calendarMonth(2027, 2);
+  assert.equal(february.length, 28);
+  assert.deepEqual(february.map((d) => d.solar.day), Array.from({ length: 28 }, (_, i) => i + 1));
+  assert.deepEqual(february[5], cal.calendarDay(2027, 2, 6));
+  assert.deepEqual(cal.calendarMonth(2024, 2).length, 29);
+  assert.deepEqual(cal.calendarMonth(1881, 1).map((d) => d.solar.day), [30, 31]);
+  assert.deepEqual(cal.calendarMonth(2051, 2).map((d) => d.solar.day), [1, 2, 3, 4, 5, 6, 7, 8, 9, 10]);
+  for (const [year, month] of [[1880, 12], [2051, 3], [2027, 0], [2027, 13], [2027, -1]]) {
+    assert.deepEqual(cal.calendarMonth(year, month), [], `${year}-${month}`);
+  }
+});
+
+test('leap months and the lengths of months', () => {
+  assert.equal(cal.leapMonth(2033), 11);
+  assert.equal(cal.leapMonth(2023), 2);
+  assert.equal(cal.leapMonth(2034), 0);
+  assert.equal(cal.leapMonth(1880), 0);
+  assert.equal(cal.leapMonth(2051), 0);
+  assert.equal(cal.lunarMonthDays(2033, 11, true), 29);
+  assert.equal(cal.lunarMonthDays(2033, 11), cal.lunarMonthDays(2033, 11, false));
+  assert.equal(cal.lunarMonthDays(2034, 11, true), 0);
+  assert.equal(cal.lunarMonthDays(2033, 0), 0);
+  assert.equal(cal.lunarMonthDays(2033, 13), 0);
+  assert.equal(cal.lunarMonthDays(1880, 1), 0);
+  let days = 0;
+  for (let month = 1; month <= 12; ++month) {
+    days += cal.lunarMonthDays(2033, month) + cal.lunarMonthDays(2033, month, true);
+  }
+  assert.equal(days, 384);
+});
+
+// Each function with arguments of the wrong type, and the argument its TypeError must name.
+const wrong = ['2016', 2016.5, NaN, Infinity, -Infinity, null, 2016n, {}, [2016], true];
+const calls = {
+  toLunar: [2016, 2, 8],
+  toSolar: [2033, 11, 1],
+  calendarDay: [2016, 2, 8],
+  calendarMonth: [2027, 2],
+  leapMonth: [2033],
+  lunarMonthDays: [2033, 11],
+};
+const argumentNames = {
+  toLunar: ['year', 'month', 'day'],
+  toSolar: ['year', 'month', 'day'],
+  calendarDay: ['year', 'month', 'day'],
+  calendarMonth: ['year', 'month'],
+  leapMonth: ['year'],
+  lunarMonthDays: ['year', 'month'],
+};
+
+test('arguments of the wrong type throw a TypeError that names the argument', () => {
+  for (const [fn, good] of Object.entries(calls)) {
+    assert.doesNotThrow(() => cal[fn](...good), fn);
+    argumentNames[fn].forEach((name, i) => {
+      const message = new RegExp(`^${fn}: ${name} `);
+      for (const value of wrong) {
+        const args = good.slice();
+        args[i] = value;
+        assert.throws(() => cal[fn](...args), { name: 'TypeError', message }, `${fn} ${name} ${String(value)}`);
+      }
+      // A missing argument, and one given as undefined.
+      assert.throws(() => cal[fn](...good.slice(0, i)), { name: 'TypeError', message: new RegExp(`^${fn}: ${name} is missing`) });
+    });
+  }
+});
+
+test('a leap mark must be a boolean, and defaults to false', () => {
+  for (const [fn, good] of [['toSolar', [2033, 11, 1]], ['lunarMonthDays', [2033, 11]]]) {
+    for (const value of [1, 0, 'true', 'false', null, NaN, {}]) {
+      assert.throws(() => cal[fn](...good, value), { name: 'TypeError', message: new RegExp(`^${fn}: leap must be a boolean`) }, `${fn} ${String(value)}`);
+    }
+    assert.deepEqual(cal[fn](...good, undefined), cal[fn](...good, false));
+    assert.notDeepEqual(cal[fn](...good, true), cal[fn](...good, false));
+  }
+});

@@ -1,0 +1,45 @@
+#!/bin/sh
+# The package's tests as its users meet it: the packed tarball installed into a scratch project
+# of its own, then node's test runner, or TypeScript's checks, on the files here.
+#   run-tests.sh skip REASON
+#   run-tests.sh node SCRATCH TARBALL EVERY_DAY_PROGRAM
+#   run-tests.sh types SCRATCH TARBALL TSC
+# A test that cannot run says why and is skipped (status 77), or fails under CI=true.
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+
+skip() {
+  echo "skipped: $1"
+  if [ "${CI:-}" = true ]; then
+    echo "CI=true: a test that cannot run fails" >&2
+    exit 1
+  fi
+  exit 77
+}
+
+[ "$1" = skip ] && skip "$2"
+what=$1 scratch=$2 tarball=$3
+
+command -v node >/dev/null || skip "no node (Debian's nodejs and npm)"
+command -v npm >/dev/null || skip "no npm"
+[ -f "$tarball" ] || { echo "no package: $tarball" >&2; exit 1; }
+
+rm -rf "$scratch"
+mkdir -p "$scratch"
+cd "$scratch"
+printf '{ "name": "scratch", "private": true, "type": "module" }\n' > package.json
+npm install --offline --no-audit --no-fund --no-package-lock --loglevel=error "$tarball"
+
+case $what in
+node)
+  "$4" > every-day.tsv
+  cp "$here/calendar.test.mjs" "$here/every-day.test.mjs" .
+  LUNISOLAR_EVERY_DAY=$PWD/every-day.tsv node --test calendar.test.mjs every-day.test.mjs
+  ;;
+types)
+  [ -x "$4" ] || skip "no TypeScript ($4): npm ci in web/"
+  cp "$here/types.ts" .
+  "$4" --strict --noEmit --module nodenext --moduleResolution nodenext --target es2022 types.ts
+  echo "tsc --strict: no error"
+  ;;
+esac
