@@ -2,8 +2,11 @@
 # wasi-libc and libc++ for it (clang-19 lld-19 libc++-19-dev-wasm32 libc++abi-19-dev-wasm32
 # libclang-rt-19-dev-wasm32 wasi-libc). The module it builds imports nothing: the calendar needs
 # no system, so no WASI runtime and no glue code are needed to run it.
-set(CMAKE_SYSTEM_NAME WASI)
+# CMake 3.25 knows no WASI platform; the module needs none of a platform's settings.
+set(CMAKE_SYSTEM_NAME Generic)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
+# What the project builds for it: the module alone.
+set(LUNISOLAR_WEBASSEMBLY ON)
 
 set(LUNISOLAR_WASM_TARGET wasm32-wasi)
 find_program(LUNISOLAR_WASM_CLANG NAMES clang-19 PATHS /usr/lib/llvm-19/bin REQUIRED)
@@ -20,4 +23,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # A module has no main to link the compiler's checks against.
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
-set(CMAKE_EXECUTABLE_SUFFIX .wasm)
