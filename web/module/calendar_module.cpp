@@ -6,6 +6,8 @@
 // The module imports nothing and exports its memory and the functions below; web/package/
 // wraps them in the package's API.
 #include <lunisolar/calendar.h>
+#include <lunisolar/holidays.h>
+#include <lunisolar/observance.h>
 
 #include <array>
 #include <cstddef>
@@ -80,7 +82,27 @@ static_assert([] {
 // month and the day.
 constexpr std::size_t DAY_FIELDS = 11;
 
-// Room for a month of entries; the texts of the names take less.
+// A holiday as JavaScript reads it: its month, its day, its kind (0 regular, 1 substitute, 2
+// election, 3 designated), and where its Korean and its English name lie in the module's memory
+// and their lengths in bytes.
+constexpr std::size_t HOLIDAY_FIELDS = 7;
+
+// A day kept by the customs: the solar year, month and day, the lunar year, month, day and leap
+// mark it is kept on, how its month was chosen (0 none, 1 regular_month, 2 no_leap_month) and
+// how its day (0 none, 1 last_day, 2 next_day).
+constexpr std::size_t OBSERVANCE_FIELDS = 9;
+
+static_assert(lunisolar::HolidayList::capacity * HOLIDAY_FIELDS <= std::size_t{31} * DAY_FIELDS);
+static_assert(static_cast<int>(lunisolar::HolidayKind::substitute) == 1 &&
+              static_cast<int>(lunisolar::HolidayKind::election) == 2 &&
+              static_cast<int>(lunisolar::HolidayKind::designated) == 3);
+static_assert(static_cast<int>(lunisolar::LeapMove::regular_month) == 1 &&
+              static_cast<int>(lunisolar::LeapMove::no_leap_month) == 2);
+static_assert(static_cast<int>(lunisolar::DayMove::last_day) == 1 &&
+              static_cast<int>(lunisolar::DayMove::next_day) == 2);
+
+// Room for a month of entries; a year's holidays, an observance and the texts of the names take
+// less.
 std::array<std::int32_t, std::size_t{31} * DAY_FIELDS> entries{};
 
 void write_entry(std::size_t at, const lunisolar::CalendarDay& day) {
@@ -182,6 +204,64 @@ EXPORT("calendar_month") int calendar_month(int year, int month) {
         if (entry) write_entry(count++, *entry);
     }
     return static_cast<int>(count);
+}
+
+// A solar year's holidays, written among the entries in date order; their count, 0 outside
+// the years of the holidays.
+EXPORT("holidays") int holidays(int year) {
+    const lunisolar::HolidayList list = lunisolar::holidays(year);
+    std::size_t at = 0;
+    const auto address = [](std::string_view text) {
+        // An address of the module's 32-bit memory, as JavaScript indexes it.
+        return static_cast<std::int32_t>(
+            reinterpret_cast<std::uintptr_t>(text.data()));  // NOLINT(*-reinterpret-cast)
+    };
+    for (const lunisolar::Holiday& holiday : list) {
+        const std::array<std::int32_t, HOLIDAY_FIELDS> entry{
+            holiday.date.month,
+            holiday.date.day,
+            static_cast<std::int32_t>(holiday.kind),
+            address(holiday.korean),
+            static_cast<std::int32_t>(holiday.korean.size()),
+            address(holiday.english),
+            static_cast<std::int32_t>(holiday.english.size())};
+        for (const std::int32_t field : entry) entries[at++] = field;
+    }
+    return static_cast<int>(list.size());
+}
+
+EXPORT("is_holiday") int is_holiday(int year, int month, int day) {
+    const std::optional<SolarDate> solar = solar_of(year, month, day);
+    return solar && lunisolar::is_holiday(*solar) ? 1 : 0;
+}
+
+EXPORT("first_holiday_year") int first_holiday_year() { return lunisolar::first_holiday_year; }
+EXPORT("last_holiday_year") int last_holiday_year() { return lunisolar::last_holiday_year; }
+
+// The day on which a lunar month and day are kept in a lunar year, by the customs (keep_leap 1
+// or 0, short_month 0 last or 1 next), written first among the entries: 1, or 0 when there is
+// none.
+EXPORT("observance")
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): in the order JavaScript passes them
+int observance(int month, int day, int leap, int lunar_year, int keep_leap, int short_month) {
+    const lunisolar::Customs customs{keep_leap != 0, short_month != 0
+                                                         ? lunisolar::ShortMonth::next
+                                                         : lunisolar::ShortMonth::last};
+    const std::optional<lunisolar::Observance> kept =
+        lunisolar::observance({month, day, leap != 0}, lunar_year, customs);
+    if (!kept) return 0;
+    const std::array<std::int32_t, OBSERVANCE_FIELDS> entry{
+        kept->solar.year,
+        kept->solar.month,
+        kept->solar.day,
+        kept->kept.year,
+        kept->kept.month,
+        kept->kept.day,
+        kept->kept.leap ? 1 : 0,
+        static_cast<std::int32_t>(kept->leap_move),
+        static_cast<std::int32_t>(kept->day_move)};
+    for (std::size_t i = 0; i < OBSERVANCE_FIELDS; ++i) entries[i] = entry[i];
+    return 1;
 }
 
 EXPORT("leap_month") int leap_month(int year) {

@@ -6,6 +6,12 @@ const NONE = -1;
 // A day's calendar entry in the module's memory, and room for a month of them.
 const DAY_FIELDS = 11;
 const MONTH_DAYS = 31;
+// A holiday there, and a day kept by the customs.
+const HOLIDAY_FIELDS = 7;
+const HOLIDAY_KINDS = ['regular', 'substitute', 'election', 'designated'];
+const LEAP_MOVES = ['none', 'regular_month', 'no_leap_month'];
+const DAY_MOVES = ['none', 'last_day', 'next_day'];
+const SHORT_MONTHS = ['last', 'next'];
 
 function shown(value) {
   if (typeof value === 'string') return JSON.stringify(value);
@@ -31,12 +37,6 @@ function integer(fn, name, value) {
   throw refused(fn, name, 'an integer', value);
 }
 
-function leapMark(fn, name, value) {
-  if (value === undefined) return false;
-  if (typeof value === 'boolean') return value;
-  throw refused(fn, name, 'a boolean', value);
-}
-
 // Whether a number reaches the module as itself: WebAssembly takes 32-bit integers, and wraps
 // any other number round (2016 + 2 ** 32 would arrive as 2016). The calendar holds no day so
 // far out, so such a number gives what a date that does not exist gives.
@@ -48,6 +48,27 @@ function unpackLunar(n) {
 
 function unpackSolar(n) {
   return { year: n >> 9, month: (n >> 5) & 15, day: n & 31 };
+}
+
+function object(fn, name, value) {
+  if (typeof value === 'object' && value !== null && !Array.isArray(value)) return value;
+  throw refused(fn, name, 'an object', value);
+}
+
+// An optional argument or member: a boolean (false when missing), or one of `choices` (the
+// first when missing).
+function flag(fn, name, value) {
+  if (value === undefined) return false;
+  if (typeof value === 'boolean') return value;
+  throw refused(fn, name, 'a boolean', value);
+}
+
+function choice(fn, name, value, choices) {
+  if (value === undefined) return 0;
+  const index = choices.indexOf(value);
+  if (typeof value === 'string' && index >= 0) return index;
+  const listed = choices.map((c) => `'${c}'`).join(' or ');
+  throw new TypeError(`${fn}: ${name} must be ${listed}, not ${shown(value)}`);
 }
 
 export function calendarOf(instance) {
@@ -67,6 +88,18 @@ export function calendarOf(instance) {
     yearNames.push(Object.freeze({ romanized, hangul, hanja, animal, animalHangul }));
   }
   const weekdays = texts.slice(300, 307);
+
+  // The holidays' names, decoded once each where they lie in the module's memory.
+  const decoder = new TextDecoder();
+  const holidayNames = new Map();
+  function holidayName(address, size) {
+    let name = holidayNames.get(address);
+    if (name === undefined) {
+      name = decoder.decode(new Uint8Array(memory, address, size));
+      holidayNames.set(address, name);
+    }
+    return name;
+  }
 
   function entryAt(i) {
     const at = i * DAY_FIELDS;
@@ -104,7 +137,7 @@ export function calendarOf(instance) {
       integer('toSolar', 'year', year);
       integer('toSolar', 'month', month);
       integer('toSolar', 'day', day);
-      const isLeap = leapMark('toSolar', 'leap', leap);
+      const isLeap = flag('toSolar', 'leap', leap);
       if (!fits(year) || !fits(month) || !fits(day)) return null;
       const n = m.to_solar(year, month, day, isLeap ? 1 : 0);
       return n === NONE ? null : unpackSolar(n);
@@ -128,6 +161,59 @@ export function calendarOf(instance) {
       return days;
     },
 
+    firstHolidayYear: m.first_holiday_year(),
+    lastHolidayYear: m.last_holiday_year(),
+
+    holidays(year) {
+      integer('holidays', 'year', year);
+      if (!fits(year)) return [];
+      const count = m.holidays(year);
+      const list = new Array(count);
+      for (let i = 0; i < count; ++i) {
+        const at = i * HOLIDAY_FIELDS;
+        list[i] = {
+          date: { year, month: entries[at], day: entries[at + 1] },
+          kind: HOLIDAY_KINDS[entries[at + 2]],
+          korean: holidayName(entries[at + 3], entries[at + 4]),
+          english: holidayName(entries[at + 5], entries[at + 6]),
+        };
+      }
+      return list;
+    },
+
+    isHoliday(year, month, day) {
+      integer('isHoliday', 'year', year);
+      integer('isHoliday', 'month', month);
+      integer('isHoliday', 'day', day);
+      if (!fits(year) || !fits(month) || !fits(day)) return false;
+      return m.is_holiday(year, month, day) === 1;
+    },
+
+    observance(asked, lunarYear, customs) {
+      object('observance', 'asked', asked);
+      const month = integer('observance', 'asked.month', asked.month);
+      const day = integer('observance', 'asked.day', asked.day);
+      const leap = flag('observance', 'asked.leap', asked.leap);
+      integer('observance', 'lunarYear', lunarYear);
+      let keepLeap = false;
+      let shortMonth = 0;
+      if (customs !== undefined) {
+        object('observance', 'customs', customs);
+        keepLeap = flag('observance', 'customs.keepLeap', customs.keepLeap);
+        shortMonth = choice('observance', 'customs.shortMonth', customs.shortMonth, SHORT_MONTHS);
+      }
+      if (!fits(month) || !fits(day) || !fits(lunarYear)) return null;
+      if (m.observance(month, day, leap ? 1 : 0, lunarYear, keepLeap ? 1 : 0, shortMonth) !== 1) {
+        return null;
+      }
+      return {
+        solar: { year: entries[0], month: entries[1], day: entries[2] },
+        kept: { year: entries[3], month: entries[4], day: entries[5], leap: entries[6] === 1 },
+        leapMove: LEAP_MOVES[entries[7]],
+        dayMove: DAY_MOVES[entries[8]],
+      };
+    },
+
     leapMonth(year) {
       integer('leapMonth', 'year', year);
       return fits(year) ? m.leap_month(year) : 0;
@@ -136,7 +222,7 @@ export function calendarOf(instance) {
     lunarMonthDays(year, month, leap) {
       integer('lunarMonthDays', 'year', year);
       integer('lunarMonthDays', 'month', month);
-      const isLeap = leapMark('lunarMonthDays', 'leap', leap);
+      const isLeap = flag('lunarMonthDays', 'leap', leap);
       if (!fits(year) || !fits(month)) return 0;
       return m.lunar_month_days(year, month, isLeap ? 1 : 0);
     },

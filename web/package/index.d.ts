@@ -41,6 +41,41 @@ export interface CalendarDay {
   dayName: GanjiName;
 }
 
+export type HolidayKind = 'regular' | 'substitute' | 'election' | 'designated';
+
+/** A public holiday of Korea: "설날", "Seollal"; "대체공휴일(어린이날)". */
+export interface Holiday {
+  date: SolarDate;
+  kind: HolidayKind;
+  korean: string;
+  english: string;
+}
+
+/** A lunar date without its year, as an anniversary is kept; `leap` defaults to false. */
+export interface LunarMonthDay {
+  month: number;
+  day: number;
+  leap?: boolean;
+}
+
+/**
+ * The customs for a date that a year lacks: a leap-month date is kept in the regular month of
+ * its number unless `keepLeap` (then in the leap month where the year repeats it); day 30 of a
+ * month of 29 days on its last day, or with `shortMonth: 'next'` on the day after.
+ */
+export interface Customs {
+  keepLeap?: boolean;
+  shortMonth?: 'last' | 'next';
+}
+
+/** The day on which a lunar date is kept in a year, and how the customs moved it there. */
+export interface Observance {
+  solar: SolarDate;
+  kept: LunarDate;
+  leapMove: 'none' | 'regular_month' | 'no_leap_month';
+  dayMove: 'none' | 'last_day' | 'next_day';
+}
+
 /**
  * The calendar. Arguments of the wrong type (a string, a fraction, NaN, a missing argument, a
  * `leap` that is not a boolean) throw a TypeError that names the argument; a date that does not
@@ -64,6 +99,18 @@ export interface Calendar {
   leapMonth(year: number): number;
   /** The length of a lunar month, 29 or 30; 0 for a month the year lacks. */
   lunarMonthDays(year: number, month: number, leap?: boolean): number;
+
+  readonly firstHolidayYear: number;
+  readonly lastHolidayYear: number;
+  /** Every public holiday of a solar year in date order; [] outside the holiday years. */
+  holidays(year: number): Holiday[];
+  /** Whether the day is one that holidays(year) lists; a plain Sunday is not. */
+  isHoliday(year: number, month: number, day: number): boolean;
+  /**
+   * The day on which `asked` is kept in `lunarYear`; null for a year outside the table, a date
+   * that can never exist, or a day kept past the table's end.
+   */
+  observance(asked: LunarMonthDay, lunarYear: number, customs?: Customs): Observance | null;
 }
 
 /** Loads the calendar once; later calls give the same one. */

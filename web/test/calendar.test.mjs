@@ -113,6 +113,88 @@ test('leap months and the lengths of months', () => {
   assert.equal(days, 384);
 });
 
+test('the holidays of a year', () => {
+  const list = cal.holidays(2027);
+  assert.equal(list.length, 24);
+  assert.deepEqual(list[4], {
+    date: { year: 2027, month: 2, day: 9 },
+    kind: 'substitute',
+    korean: '대체공휴일(설날)',
+    english: 'Substitute holiday (Seollal)',
+  });
+  assert.deepEqual(list[2], { date: { year: 2027, month: 2, day: 7 }, kind: 'regular', korean: '설날', english: 'Seollal' });
+  // Two holidays on one day, the lunar one first.
+  assert.deepEqual(cal.holidays(2025).filter((h) => h.date.month === 5 && h.date.day === 5).map((h) => h.english),
+    ["Buddha's Birthday", "Children's Day"]);
+  assert.ok(cal.holidays(2016).some((h) => h.kind === 'election'));
+  assert.equal(cal.firstHolidayYear, 1991);
+  assert.equal(cal.lastHolidayYear, 2050);
+  for (const year of [1990, 2051, 2027 + 2 ** 32, -(2 ** 53 - 1)]) assert.deepEqual(cal.holidays(year), [], `${year}`);
+  // Each call gives dates of its own.
+  list[0].date.day = 2;
+  assert.equal(cal.holidays(2027)[0].date.day, 1);
+});
+
+test('whether a day is a holiday', () => {
+  assert.equal(cal.isHoliday(2027, 2, 9), true);
+  assert.equal(cal.isHoliday(2027, 2, 10), false);
+  assert.equal(cal.isHoliday(2027, 2, 14), false);  // a plain Sunday
+  assert.equal(cal.isHoliday(1990, 1, 1), false);
+  assert.equal(cal.isHoliday(2027 + 2 ** 32, 2, 9), false);
+  assert.equal(cal.isHoliday(2027, 2 + 2 ** 32, 9), false);
+  assert.equal(cal.isHoliday(2027, 2, 9 + 2 ** 32), false);
+  assert.equal(cal.isHoliday(2027, 2, 30), false);
+});
+
+test('the day on which a lunar date is kept', () => {
+  assert.deepEqual(cal.observance({ month: 11, day: 30, leap: true }, 2033, { keepLeap: true, shortMonth: 'next' }), {
+    solar: { year: 2034, month: 1, day: 20 },
+    kept: { year: 2033, month: 12, day: 1, leap: false },
+    leapMove: 'none',
+    dayMove: 'next_day',
+  });
+  assert.deepEqual(cal.observance({ month: 11, day: 30, leap: true }, 2033), {
+    solar: { year: 2033, month: 12, day: 21 },
+    kept: { year: 2033, month: 11, day: 30, leap: false },
+    leapMove: 'regular_month',
+    dayMove: 'none',
+  });
+  assert.deepEqual(cal.observance({ month: 11, day: 30, leap: true }, 2033, {}), cal.observance({ month: 11, day: 30, leap: true }, 2033));
+  assert.deepEqual(cal.observance({ month: 1, day: 1 }, 2027).solar, { year: 2027, month: 2, day: 7 });
+  assert.equal(cal.observance({ month: 11, day: 30, leap: true }, 2033, { keepLeap: true }).dayMove, 'last_day');
+  for (const [asked, year] of [
+    [{ month: 1, day: 1 }, 1880], [{ month: 1, day: 1 }, 2051], [{ month: 13, day: 1 }, 2027],
+    [{ month: 1, day: 31 }, 2027], [{ month: 0, day: 1 }, 2027], [{ month: 1, day: 0 }, 2027],
+    [{ month: 1, day: 1 }, 2027 + 2 ** 32], [{ month: 1 + 2 ** 32, day: 1 }, 2027], [{ month: 1, day: 1 + 2 ** 32 }, 2027],
+  ]) {
+    assert.equal(cal.observance(asked, year), null, `${JSON.stringify(asked)} ${year}`);
+  }
+});
+
+test('the arguments of observance are checked, and the TypeError names the one at fault', () => {
+  const asked = { month: 11, day: 30, leap: true };
+  const cases = [
+    [[undefined, 2033], /^observance: asked is missing/],
+    [['11-30', 2033], /^observance: asked must be an object/],
+    [[null, 2033], /^observance: asked must be an object/],
+    [[[11, 30], 2033], /^observance: asked must be an object/],
+    [[{ day: 30 }, 2033], /^observance: asked\.month is missing/],
+    [[{ month: '11', day: 30 }, 2033], /^observance: asked\.month must be an integer/],
+    [[{ month: 11, day: 30.5 }, 2033], /^observance: asked\.day must be an integer/],
+    [[{ month: 11, day: 30, leap: 1 }, 2033], /^observance: asked\.leap must be a boolean/],
+    [[asked], /^observance: lunarYear is missing/],
+    [[asked, NaN], /^observance: lunarYear must be an integer/],
+    [[asked, 2033, null], /^observance: customs must be an object/],
+    [[asked, 2033, true], /^observance: customs must be an object/],
+    [[asked, 2033, { keepLeap: 'yes' }], /^observance: customs\.keepLeap must be a boolean/],
+    [[asked, 2033, { shortMonth: 'first' }], /^observance: customs\.shortMonth must be 'last' or 'next'/],
+    [[asked, 2033, { shortMonth: 1 }], /^observance: customs\.shortMonth must be 'last' or 'next'/],
+  ];
+  for (const [args, message] of cases) {
+    assert.throws(() => cal.observance(...args), { name: 'TypeError', message }, String(message));
+  }
+});
+
 // Each function with arguments of the wrong type, and the argument its TypeError must name.
 const wrong = ['2016', 2016.5, NaN, Infinity, -Infinity, null, 2016n, {}, [2016], true];
 const calls = {
@@ -122,6 +204,8 @@ const calls = {
   calendarMonth: [2027, 2],
   leapMonth: [2033],
   lunarMonthDays: [2033, 11],
+  holidays: [2027],
+  isHoliday: [2027, 2, 9],
 };
 const argumentNames = {
   toLunar: ['year', 'month', 'day'],
@@ -130,6 +214,8 @@ const argumentNames = {
   calendarMonth: ['year', 'month'],
   leapMonth: ['year'],
   lunarMonthDays: ['year', 'month'],
+  holidays: ['year'],
+  isHoliday: ['year', 'month', 'day'],
 };
 
 test('arguments of the wrong type throw a TypeError that names the argument', () => {

@@ -1,9 +1,17 @@
-// Every day of the calendar's table as the library gives it, one line a day, for the JavaScript
-// package's tests to compare with what the package gives: the solar date, the lunar date (an L
-// after the month of a leap month), the weekday, the names of the lunar year (with its animal),
-// month and day, the length of the lunar month and the leap month of the lunar year.
+// What the library gives for everything the JavaScript package's tests ask of the package, one
+// line a case, for them to compare with what the package gives:
+//   every_day              every day of the table: the solar date, the lunar date (an L after
+//                          the month of a leap month), the weekday, the names of the lunar year
+//                          (with its animal), month and day, the length of the lunar month, the
+//                          leap month of the lunar year, and 1 on a holiday, else 0
+//   every_day holidays     every holiday of the years around the holidays' range
+//   every_day observances  every lunar month and day, regular and leap, kept in every year
+//                          around the table's under the four customs
 #include <lunisolar/calendar.h>
+#include <lunisolar/holidays.h>
+#include <lunisolar/observance.h>
 
+#include <array>
 #include <chrono>
 #include <iostream>
 #include <optional>
@@ -16,28 +24,98 @@ void names(std::ostream& out, lunisolar::Ganji name) {
         << lunisolar::hanja(name);
 }
 
-}  // namespace
+void solar(std::ostream& out, lunisolar::SolarDate s) {
+    out << s.year << '-' << s.month << '-' << s.day;
+}
 
-int main() {
+void lunar(std::ostream& out, lunisolar::LunarDate l) {
+    out << l.year << '-' << l.month << (l.leap ? "L" : "") << '-' << l.day;
+}
+
+void every_day(std::ostream& out) {
     using namespace std::chrono;
-    std::ostream& out = std::cout;
     const sys_days end{year_month_day(lunisolar::last_solar_day)};
     for (sys_days day{year_month_day(lunisolar::first_solar_day)}; day <= end; day += days{1}) {
         const std::optional<lunisolar::CalendarDay> entry =
             lunisolar::calendar_day(lunisolar::solar_date(day));
-        if (!entry) return 1;
-        const lunisolar::SolarDate s = entry->solar;
+        if (!entry) return;
         const lunisolar::LunarDate l = entry->lunar;
-        out << s.year << '-' << s.month << '-' << s.day << '\t' << l.year << '-' << l.month
-            << (l.leap ? "L" : "") << '-' << l.day << '\t'
-            << lunisolar::weekday_name(entry->weekday);
+        solar(out, entry->solar);
+        out << '\t';
+        lunar(out, l);
+        out << '\t' << lunisolar::weekday_name(entry->weekday);
         names(out, entry->year_name);
         out << '\t' << lunisolar::animal(entry->year_name) << '\t'
             << lunisolar::animal_hangul(entry->year_name);
         names(out, lunisolar::month_ganji(l));
         names(out, entry->day_name);
         out << '\t' << lunisolar::lunar_month_days(l.year, l.month, l.leap) << '\t'
-            << lunisolar::leap_month(l.year) << '\n';
+            << lunisolar::leap_month(l.year) << '\t'
+            << (lunisolar::is_holiday(entry->solar) ? 1 : 0) << '\n';
     }
-    return out ? 0 : 1;
+}
+
+constexpr std::array<std::string_view, 4> kinds{"regular", "substitute", "election", "designated"};
+constexpr std::array<std::string_view, 3> leap_moves{"none", "regular_month", "no_leap_month"};
+constexpr std::array<std::string_view, 3> day_moves{"none", "last_day", "next_day"};
+
+void holidays(std::ostream& out) {
+    for (int year = lunisolar::first_holiday_year - 1; year <= lunisolar::last_holiday_year + 1;
+         ++year) {
+        for (const lunisolar::Holiday& holiday : lunisolar::holidays(year)) {
+            solar(out, holiday.date);
+            out << '\t' << kinds.at(static_cast<std::size_t>(holiday.kind)) << '\t'
+                << holiday.korean << '\t' << holiday.english << '\n';
+        }
+    }
+}
+
+void observances(std::ostream& out) {
+    for (int year = lunisolar::first_lunar_year - 1; year <= lunisolar::last_lunar_year + 1;
+         ++year) {
+        for (int month = 1; month <= 12; ++month) {
+            for (const bool leap : {false, true}) {
+                for (int day = 1; day <= 30; ++day) {
+                    for (const bool keep_leap : {false, true}) {
+                        for (const lunisolar::ShortMonth short_month :
+                             {lunisolar::ShortMonth::last, lunisolar::ShortMonth::next}) {
+                            const std::optional<lunisolar::Observance> kept = lunisolar::observance(
+                                {month, day, leap}, year, {keep_leap, short_month});
+                            out << month << (leap ? "L" : "") << '-' << day << '\t' << year << '\t'
+                                << (keep_leap ? "keep" : "") << '\t'
+                                << (short_month == lunisolar::ShortMonth::next ? "next" : "last")
+                                << '\t';
+                            if (!kept) {
+                                out << "none\n";
+                                continue;
+                            }
+                            solar(out, kept->solar);
+                            out << '\t';
+                            lunar(out, kept->kept);
+                            out << '\t' << leap_moves.at(static_cast<std::size_t>(kept->leap_move))
+                                << '\t' << day_moves.at(static_cast<std::size_t>(kept->day_move))
+                                << '\n';
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string_view what = argc > 1 ? argv[1] : "";  // NOLINT: argv is an array
+    if (what.empty()) {
+        every_day(std::cout);
+    } else if (what == "holidays") {
+        holidays(std::cout);
+    } else if (what == "observances") {
+        observances(std::cout);
+    } else {
+        std::cerr << "usage: every_day [holidays | observances]\n";
+        return 2;
+    }
+    return std::cout ? 0 : 1;
 }

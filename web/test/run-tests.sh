@@ -33,8 +33,11 @@ npm install --offline --no-audit --no-fund --no-package-lock --loglevel=error "$
 case $what in
 node)
   "$4" > every-day.tsv
+  "$4" holidays > holidays.tsv
+  "$4" observances > observances.tsv
   cp "$here/calendar.test.mjs" "$here/every-day.test.mjs" .
-  LUNISOLAR_EVERY_DAY=$PWD/every-day.tsv node --test calendar.test.mjs every-day.test.mjs
+  LUNISOLAR_EVERY_DAY=$PWD/every-day.tsv LUNISOLAR_HOLIDAYS=$PWD/holidays.tsv \
+    LUNISOLAR_OBSERVANCES=$PWD/observances.tsv node --test calendar.test.mjs every-day.test.mjs
   ;;
 types)
   [ -x "$4" ] || skip "no TypeScript ($4): npm ci in web/"
