@@ -46,7 +46,7 @@ constexpr std::optional<LunarDate> lunar_of(int year, int month, int day, int le
                      leap != 0};
 }
 
-constexpr int NONE = -1;
+constexpr int no_date = -1;
 
 // A lunar date in one number: the year from bit 10 up, the month in bits 6 to 9, the day in
 // bits 1 to 5 and the leap mark in bit 0. A solar date: the year from bit 9, the month in bits
@@ -80,19 +80,19 @@ static_assert([] {
 // solar year, month and day, the lunar year, month, day and leap mark (1 or 0), the weekday (0
 // Sunday to 6 Saturday), and the places in the cycle of the names of the lunar year, the lunar
 // month and the day.
-constexpr std::size_t DAY_FIELDS = 11;
+constexpr std::size_t day_fields = 11;
 
 // A holiday as JavaScript reads it: its month, its day, its kind (0 regular, 1 substitute, 2
 // election, 3 designated), and where its Korean and its English name lie in the module's memory
 // and their lengths in bytes.
-constexpr std::size_t HOLIDAY_FIELDS = 7;
+constexpr std::size_t holiday_fields = 7;
 
 // A day kept by the customs: the solar year, month and day, the lunar year, month, day and leap
 // mark it is kept on, how its month was chosen (0 none, 1 regular_month, 2 no_leap_month) and
 // how its day (0 none, 1 last_day, 2 next_day).
-constexpr std::size_t OBSERVANCE_FIELDS = 9;
+constexpr std::size_t observance_fields = 9;
 
-static_assert(lunisolar::HolidayList::capacity * HOLIDAY_FIELDS <= std::size_t{31} * DAY_FIELDS);
+static_assert(lunisolar::HolidayList::capacity * holiday_fields <= std::size_t{31} * day_fields);
 static_assert(static_cast<int>(lunisolar::HolidayKind::substitute) == 1 &&
               static_cast<int>(lunisolar::HolidayKind::election) == 2 &&
               static_cast<int>(lunisolar::HolidayKind::designated) == 3);
@@ -103,17 +103,17 @@ static_assert(static_cast<int>(lunisolar::DayMove::last_day) == 1 &&
 
 // Room for a month of entries; a year's holidays, an observance and the texts of the names take
 // less.
-std::array<std::int32_t, std::size_t{31} * DAY_FIELDS> entries{};
+std::array<std::int32_t, std::size_t{31} * day_fields> entries{};
 
 void write_entry(std::size_t at, const lunisolar::CalendarDay& day) {
-    const std::array<std::int32_t, DAY_FIELDS> entry{
+    const std::array<std::int32_t, day_fields> entry{
         day.solar.year,          day.solar.month,
         day.solar.day,           day.lunar.year,
         day.lunar.month,         day.lunar.day,
         day.lunar.leap ? 1 : 0,  static_cast<std::int32_t>(day.weekday.c_encoding()),
         place_of(day.year_name), place_of(lunisolar::month_ganji(day.lunar)),
         place_of(day.day_name)};
-    for (std::size_t i = 0; i < DAY_FIELDS; ++i) entries[at * DAY_FIELDS + i] = entry[i];
+    for (std::size_t i = 0; i < day_fields; ++i) entries[at * day_fields + i] = entry[i];
 }
 
 // The texts the names and weekdays are shown in, each ended by a zero byte: for each place of
@@ -170,17 +170,17 @@ EXPORT("last_solar_day") int last_solar_day() { return packed(lunisolar::last_so
 // The lunar date of a solar date, packed; -1 when there is none.
 EXPORT("to_lunar") int to_lunar(int year, int month, int day) {
     const std::optional<SolarDate> solar = solar_of(year, month, day);
-    if (!solar) return NONE;
+    if (!solar) return no_date;
     const std::optional<LunarDate> lunar = lunisolar::to_lunar(*solar);
-    return lunar ? packed(*lunar) : NONE;
+    return lunar ? packed(*lunar) : no_date;
 }
 
 // The solar date of a lunar date, packed; -1 when there is none.
 EXPORT("to_solar") int to_solar(int year, int month, int day, int leap) {
     const std::optional<LunarDate> lunar = lunar_of(year, month, day, leap);
-    if (!lunar) return NONE;
+    if (!lunar) return no_date;
     const std::optional<SolarDate> solar = lunisolar::to_solar(*lunar);
-    return solar ? packed(*solar) : NONE;
+    return solar ? packed(*solar) : no_date;
 }
 
 // The calendar entry of a solar date, written first among the entries: 1, or 0 when the table
@@ -217,7 +217,7 @@ EXPORT("holidays") int holidays(int year) {
             reinterpret_cast<std::uintptr_t>(text.data()));  // NOLINT(*-reinterpret-cast)
     };
     for (const lunisolar::Holiday& holiday : list) {
-        const std::array<std::int32_t, HOLIDAY_FIELDS> entry{
+        const std::array<std::int32_t, holiday_fields> entry{
             holiday.date.month,
             holiday.date.day,
             static_cast<std::int32_t>(holiday.kind),
@@ -250,7 +250,7 @@ int observance(int month, int day, int leap, int lunar_year, int keep_leap, int 
     const std::optional<lunisolar::Observance> kept =
         lunisolar::observance({month, day, leap != 0}, lunar_year, customs);
     if (!kept) return 0;
-    const std::array<std::int32_t, OBSERVANCE_FIELDS> entry{
+    const std::array<std::int32_t, observance_fields> entry{
         kept->solar.year,
         kept->solar.month,
         kept->solar.day,
@@ -260,7 +260,7 @@ int observance(int month, int day, int leap, int lunar_year, int keep_leap, int 
         kept->kept.leap ? 1 : 0,
         static_cast<std::int32_t>(kept->leap_move),
         static_cast<std::int32_t>(kept->day_move)};
-    for (std::size_t i = 0; i < OBSERVANCE_FIELDS; ++i) entries[i] = entry[i];
+    for (std::size_t i = 0; i < observance_fields; ++i) entries[i] = entry[i];
     return 1;
 }
 
