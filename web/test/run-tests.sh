@@ -23,6 +23,8 @@ what=$1 scratch=$2 tarball=$3
 command -v node >/dev/null || skip "no node (Debian's nodejs and npm)"
 command -v npm >/dev/null || skip "no npm"
 [ -f "$tarball" ] || { echo "no package: $tarball" >&2; exit 1; }
+tarball=$(cd "$(dirname "$tarball")" && pwd)/$(basename "$tarball")
+[ "$what" = types ] && { [ -x "$4" ] || skip "no TypeScript ($4): npm ci in web/"; }
 
 rm -rf "$scratch"
 mkdir -p "$scratch"
@@ -40,7 +42,6 @@ node)
     LUNISOLAR_OBSERVANCES=$PWD/observances.tsv node --test calendar.test.mjs every-day.test.mjs
   ;;
 types)
-  [ -x "$4" ] || skip "no TypeScript ($4): npm ci in web/"
   cp "$here/types.ts" .
   "$4" --strict --noEmit --module nodenext --moduleResolution nodenext --target es2022 types.ts
   echo "tsc --strict: no error"
