@@ -16,11 +16,11 @@ namespace {
 using std::chrono::sys_days;
 using std::chrono::year_month_day;
 
-constexpr std::size_t DATE_COUNT = 4096;  // a power of two, to cycle with a mask
+constexpr std::size_t date_count = 4096;  // a power of two, to cycle with a mask
 
 struct Dates {
-    std::array<SolarDate, DATE_COUNT> solar{};
-    std::array<LunarDate, DATE_COUNT> lunar{};
+    std::array<SolarDate, date_count> solar{};
+    std::array<LunarDate, date_count> lunar{};
 };
 
 const Dates& dates() {
@@ -30,7 +30,7 @@ const Dates& dates() {
         const sys_days first{year_month_day(first_solar_day)};
         const sys_days last{year_month_day{std::chrono::year{2043} / 12 / 31}};
         std::uniform_int_distribution<std::int64_t> day(0, (last - first).count());
-        for (std::size_t i = 0; i < DATE_COUNT; ++i) {
+        for (std::size_t i = 0; i < date_count; ++i) {
             made.solar[i] = solar_date(first + std::chrono::days{day(random)});
             made.lunar[i] = *to_lunar(made.solar[i]);
         }
@@ -59,7 +59,7 @@ void BM_SolarToLunar(benchmark::State& state) {
     const Dates& d = dates();
     std::size_t i = 0;
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
-        CalendarDay day = *calendar_day(d.solar[i++ & (DATE_COUNT - 1)]);
+        CalendarDay day = *calendar_day(d.solar[i++ & (date_count - 1)]);
         benchmark::DoNotOptimize(day);
     }
 }
@@ -69,7 +69,7 @@ void BM_LunarToSolar(benchmark::State& state) {
     const Dates& d = dates();
     std::size_t i = 0;
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
-        CalendarDay day = *calendar_day(d.lunar[i++ & (DATE_COUNT - 1)]);
+        CalendarDay day = *calendar_day(d.lunar[i++ & (date_count - 1)]);
         benchmark::DoNotOptimize(day);
     }
 }
@@ -79,7 +79,7 @@ void BM_SolarToLunarText(benchmark::State& state) {
     const Dates& d = dates();
     std::size_t i = 0;
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
-        const CalendarDay day = *calendar_day(d.solar[i++ & (DATE_COUNT - 1)]);
+        const CalendarDay day = *calendar_day(d.solar[i++ & (date_count - 1)]);
         Texts texts = texts_of(day);
         benchmark::DoNotOptimize(texts);
         benchmark::DoNotOptimize(day.lunar);
@@ -91,7 +91,7 @@ void BM_LunarToSolarText(benchmark::State& state) {
     const Dates& d = dates();
     std::size_t i = 0;
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
-        const CalendarDay day = *calendar_day(d.lunar[i++ & (DATE_COUNT - 1)]);
+        const CalendarDay day = *calendar_day(d.lunar[i++ & (date_count - 1)]);
         Texts texts = texts_of(day);
         benchmark::DoNotOptimize(texts);
         benchmark::DoNotOptimize(day.solar);
@@ -111,7 +111,7 @@ void BM_IcuSolarToDangi(benchmark::State& state) {
     constexpr double ms_per_day = 86'400'000.0;
     std::size_t i = 0;
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
-        const SolarDate& s = d.solar[i++ & (DATE_COUNT - 1)];
+        const SolarDate& s = d.solar[i++ & (date_count - 1)];
         const auto days = sys_days{year_month_day(s)}.time_since_epoch().count();
         icu->setTime(static_cast<double>(days) * ms_per_day + ms_per_day / 2, status);
         std::array<std::int32_t, 4> fields{

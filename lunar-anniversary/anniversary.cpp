@@ -25,7 +25,7 @@ void append_number(std::string& text, long long value) {
 }  // namespace
 
 std::int16_t lunar_year_of(std::chrono::sys_days day) {
-    if (const auto lunar = lunisolar::to_lunar(day)) return lunar->year;
+    if (const auto lunar = lunisolar::to_lunar(day)) return static_cast<std::int16_t>(lunar->year);
     return day < days_of(lunisolar::first_solar_day)
                ? static_cast<std::int16_t>(first_lunar_year - 1)
                : static_cast<std::int16_t>(last_lunar_year + 1);

@@ -3,6 +3,7 @@
 #include <lunisolar/calendar.h>
 
 #include "console.h"
+#include "converter_range.h"
 
 namespace lunisolar {
 namespace {
@@ -11,10 +12,8 @@ using console::Console;
 using console::Next;
 using console::Reading;
 using Status = Reading::Status;
-using detail::FIRST_YEAR;
-using detail::LAST_YEAR;
 
-inline constexpr int DANGI_OFFSET = 2333;  // Dangi year = solar year + 2333
+inline constexpr int dangi_offset = 2333;  // Dangi year = solar year + 2333
 
 // The lunar date as it was read, with the solar date of the day it names.
 void print_conversion(Console& io, LunarDate read, const CalendarDay& day) {
@@ -22,7 +21,7 @@ void print_conversion(Console& io, LunarDate read, const CalendarDay& day) {
     io.print<"Lunar date       : %d[%s] %s %d. %d. [%s]">(
         read.year, romanized(year), animal(year), read.month, read.day, romanized(day.day_name));
     io.print<"\nSolar date       : %d(%d). %d. %d. %s\n">(
-        day.solar.year, day.solar.year + DANGI_OFFSET, day.solar.month, day.solar.day,
+        day.solar.year, day.solar.year + dangi_offset, day.solar.month, day.solar.day,
         weekday_name(day.weekday));
 }
 
@@ -30,11 +29,9 @@ void print_conversion(Console& io, LunarDate read, const CalendarDay& day) {
 // into the days before the table if need be, which have no lunar date of their own here.
 std::optional<CalendarDay> named_day(LunarDate read) {
     if (read.day >= 1) return calendar_day(read);
-    const std::optional<SolarDate> first = to_solar({read.year, read.month, 1, read.leap});
-    if (!first) return std::nullopt;
-    const std::chrono::sys_days day = std::chrono::sys_days{std::chrono::year_month_day(*first)} +
-                                      std::chrono::days{read.day - 1};
-    const SolarDate solar = solar_date(day);
+    const std::optional<std::chrono::sys_days> day = day_counted(read);
+    if (!day) return std::nullopt;
+    const SolarDate solar = solar_date(*day);
     return CalendarDay{solar, read, weekday_of(solar), year_ganji(read.year), day_ganji(solar)};
 }
 
@@ -48,7 +45,8 @@ Next pass(Console& io) {
     io.print<"\nYear [1881-2043] : ">();
     const Reading year = io.read_number();
     if (year.status != Status::number) return no_number(year);
-    if (year.value < FIRST_YEAR || year.value > LAST_YEAR) return Next::stop;
+    if (year.value < converters::first_year || year.value > converters::last_year)
+        return Next::stop;
 
     io.print<"Month [1-12]     : ">();
     const Reading month = io.read_int16();

@@ -3,6 +3,7 @@
 #include <lunisolar/calendar.h>
 
 #include "console.h"
+#include "converter_range.h"
 
 namespace lunisolar {
 namespace {
@@ -11,8 +12,6 @@ using console::Console;
 using console::Next;
 using console::Reading;
 using Status = Reading::Status;
-using detail::FIRST_YEAR;
-using detail::LAST_YEAR;
 
 // The solar date as it was read, with the lunar date of the day it names.
 void print_conversion(Console& io, SolarDate read, const CalendarDay& day) {
@@ -22,6 +21,13 @@ void print_conversion(Console& io, SolarDate read, const CalendarDay& day) {
     io.print<"\nLunar date       : %d [%s, %s] ">(day.lunar.year, romanized(year), animal(year));
     if (day.lunar.leap) io.print<"(LEAP) ">();
     io.print<"%d. %d. %s\n">(day.lunar.month, day.lunar.day, romanized(day.day_name));
+}
+
+// The day that a date of a day 0 or less names, counted back from the first of its month.
+std::optional<CalendarDay> counted_back(SolarDate read) {
+    const std::optional<std::chrono::sys_days> day = day_counted(read);
+    if (!day) return std::nullopt;
+    return calendar_day(solar_date(*day));
 }
 
 Next input_error(Console& io) {
@@ -39,7 +45,8 @@ Next pass(Console& io) {
     io.print<"\nYear [1881-2043] : ">();
     const Reading year = io.read_number();
     if (year.status != Status::number) return no_number(io, year);
-    if (year.value < FIRST_YEAR || year.value > LAST_YEAR) return Next::stop;
+    if (year.value < converters::first_year || year.value > converters::last_year)
+        return Next::stop;
     const auto y = static_cast<std::int16_t>(year.value);
 
     io.print<"Month [1-12]     : ">();
@@ -52,13 +59,12 @@ Next pass(Console& io) {
     if (day.status != Status::number) return no_number(io, day);
     const auto d = static_cast<std::int16_t>(day.value);
 
-    if (y == FIRST_YEAR && m < 1) return Next::pass;  // before the table's first day
+    if (y == converters::first_year && m < 1) return Next::pass;  // before the table's first day
     const SolarDate read{y, m, d};
     if (m < 1 || m > 12 || (d >= 1 && !is_valid(read))) return input_error(io);
 
     // A day of 0 or less counts back from the first of the month.
-    const SolarDate named = d >= 1 ? read : solar_date(detail::named_day(read));
-    const std::optional<CalendarDay> named_day = calendar_day(named);
+    const std::optional<CalendarDay> named_day = d >= 1 ? calendar_day(read) : counted_back(read);
     if (!named_day) return Next::pass;  // before the table's first day, 1881-01-30
     print_conversion(io, read, *named_day);
     return Next::pass;

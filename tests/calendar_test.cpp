@@ -295,10 +295,17 @@ TEST(Names, MonthsFollowTheCycleAcrossYears) {
               romanized(month_ganji({2033, 11, 1, false})));
     EXPECT_EQ(romanized(month_ganji({2033, 0, 1, false})), "");
     EXPECT_EQ(romanized(month_ganji({2033, 13, 1, false})), "");
-    Ganji before = month_ganji({-1000, 12, 1, false});
-    for (int year = -999; year <= 3000; ++year) {
-        for (std::int16_t month = 1; month <= 12; ++month) {
-            const Ganji g = month_ganji({static_cast<std::int16_t>(year), month, 1, false});
+    // A month that does not exist names nothing: a leap mark on a month that the year does not
+    // repeat, a year outside the table.
+    EXPECT_EQ(romanized(month_ganji({2024, 5, 1, true})), "");
+    EXPECT_EQ(romanized(month_ganji({first_lunar_year - 1, 12, 1, false})), "");
+    EXPECT_EQ(romanized(month_ganji({last_lunar_year + 1, 1, 1, false})), "");
+    Ganji before = month_ganji({first_lunar_year, 1, 1, false});
+    before = {static_cast<std::uint8_t>((before.stem + 9) % 10),
+              static_cast<std::uint8_t>((before.branch + 11) % 12)};
+    for (int year = first_lunar_year; year <= last_lunar_year; ++year) {
+        for (int month = 1; month <= 12; ++month) {
+            const Ganji g = month_ganji({year, month, 1, false});
             ASSERT_EQ(g, (Ganji{static_cast<std::uint8_t>((before.stem + 1) % 10),
                                 static_cast<std::uint8_t>((before.branch + 1) % 12)}))
                 << year << '-' << month;

@@ -3,6 +3,7 @@
 
 #include <lunisolar/calendar.h>
 
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -10,14 +11,25 @@
 
 namespace lunisolar::testing {
 
-// Our lunar date of a day of the table (day numbers count 0001-01-01 as day 1).
+// Day numbers count 0001-01-01 as day 1; std::chrono counts 1970-01-01, day number 719163, as 0.
+inline constexpr std::int32_t unix_epoch_day_number = 719163;
+
+inline std::chrono::sys_days sys_days_of(std::int32_t dn) {
+    return std::chrono::sys_days{std::chrono::days{dn - unix_epoch_day_number}};
+}
+
+inline std::int32_t day_number(SolarDate date) {
+    return static_cast<std::int32_t>(
+        std::chrono::sys_days{std::chrono::year_month_day{date}}.time_since_epoch().count() +
+        unix_epoch_day_number);
+}
+
+// Our lunar date of a day of the table.
 inline IcuLunarDate our_lunar_date(std::int32_t dn) {
-    const std::optional<LunarDate> lunar = to_lunar(detail::sys_days_of(dn));
+    const std::optional<LunarDate> lunar = to_lunar(sys_days_of(dn));
     if (!lunar) return {0, 0, false, 0};
     return {lunar->year, lunar->month, lunar->leap, lunar->day};
 }
-
-inline std::int32_t day_number(SolarDate date) { return detail::day_number(date); }
 
 // A run of consecutive days on which the two calendars differ.
 struct Departure {

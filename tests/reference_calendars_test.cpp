@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "converter_range.h"
 #include "icu_comparison.h"
 #include "test_support.h"
 
@@ -47,7 +48,7 @@ std::vector<Holiday> published_holidays() {
 
 TEST(PublishedHolidays, BothConvertersGiveEverySeollalAndChuseok) {
     const std::vector<Holiday> holidays = published_holidays();
-    ASSERT_EQ(holidays.size(), 2 * detail::YEAR_COUNT);
+    ASSERT_EQ(holidays.size(), 2 * std::size_t{converters::year_count});
     for (const Holiday& h : holidays) {
         const LunarDate lunar{h.lunar_year, h.month, h.day, false};
         EXPECT_EQ(to_solar(lunar), h.solar);
@@ -76,7 +77,7 @@ constexpr KnownMonth months_icu_departs_in[] = {
 std::optional<testing::IcuLunarDate> known_departure(std::int32_t dn) {
     for (const KnownMonth& k : months_icu_departs_in) {
         const std::int32_t first =
-            detail::day_number(SolarDate{k.solar_year, k.solar_month, k.solar_day});
+            testing::day_number(SolarDate{k.solar_year, k.solar_month, k.solar_day});
         if (dn >= first && dn < first + k.days) {
             return testing::IcuLunarDate{k.lunar_year, k.month, k.leap, dn - first + 1};
         }
@@ -93,7 +94,7 @@ TEST(IcuDangiCalendar, AgreesOnEveryDayButTheKnownDepartures) {
          dn <= testing::day_number(last_solar_day); ++dn) {
         const testing::IcuLunarDate ours = testing::our_lunar_date(dn);
         const testing::IcuLunarDate theirs = icu.lunar_date(dn);
-        const SolarDate solar = solar_date(detail::sys_days_of(dn));
+        const SolarDate solar = solar_date(testing::sys_days_of(dn));
         ++compared;
         if (const auto known = known_departure(dn)) {
             ++departed;

@@ -2,18 +2,22 @@
 
 #include <lunisolar/calendar.h>
 
+#include <array>
+#include <chrono>
 #include <optional>
 #include <span>
+
+#include "converter_range.h"
 
 namespace lunisolar::testing {
 namespace {
 
-constexpr std::string_view YEAR_PROMPT = "\nYear [1881-2043] : ";
-constexpr std::string_view MONTH_PROMPT = "Month [1-12]     : ";
-constexpr std::string_view SOLAR_DAY_PROMPT = "Day [1-28/31]    : ";
-constexpr std::string_view LUNAR_DAY_PROMPT = "Day [1-29/30]    : ";
-constexpr std::string_view LEAP_PROMPT = "Leap Month [0/1] : ";
-constexpr std::string_view INPUT_ERROR = "\nInput data error !!";
+constexpr std::string_view year_prompt = "\nYear [1881-2043] : ";
+constexpr std::string_view month_prompt = "Month [1-12]     : ";
+constexpr std::string_view solar_day_prompt = "Day [1-28/31]    : ";
+constexpr std::string_view lunar_day_prompt = "Day [1-29/30]    : ";
+constexpr std::string_view leap_prompt = "Leap Month [0/1] : ";
+constexpr std::string_view input_error_text = "\nInput data error !!";
 
 // Reads a transcript from the front.
 class Cursor {
@@ -60,12 +64,16 @@ class Cursor {
     std::string_view rest_;
 };
 
-using detail::animal_names;
-using detail::branch_names;
-using detail::FIRST_YEAR;
-using detail::LAST_YEAR;
-using detail::stem_names;
-using detail::weekday_names;
+// The names as a transcript spells them, the oracle's own.
+constexpr std::array<std::string_view, 10> stem_names = {"GAP", "EUL",    "BYEONG", "JEONG", "MOO",
+                                                         "GEE", "GYEONG", "SIN",    "EEM",   "GYE"};
+constexpr std::array<std::string_view, 12> branch_names = {
+    "JAH", "CHOOK", "EEN", "MYO", "JIN", "SAH", "OH", "MEE", "SIN", "YOU", "SUL", "HAE"};
+constexpr std::array<std::string_view, 12> animal_names = {"MOUSE",  "COW",   "TIGER", "RABBIT",
+                                                           "DRAGON", "SNAKE", "HORSE", "SHEEP",
+                                                           "MONKEY", "COCK",  "DOG",   "PIG"};
+constexpr std::array<std::string_view, 7> weekday_names = {"SUN", "MON", "TUE", "WED",
+                                                           "THU", "FRI", "SAT"};
 
 std::int16_t short_of(std::int32_t v) { return static_cast<std::int16_t>(v); }
 
@@ -80,20 +88,28 @@ struct DayNames {
     std::size_t weekday;
     Ganji day;
 };
-DayNames names_of(std::int32_t dn) {
-    const std::chrono::sys_days day = detail::sys_days_of(dn);
+DayNames names_of(std::chrono::sys_days day) {
     return {std::chrono::weekday{day}.c_encoding(), day_ganji(day)};
+}
+
+// The day of a solar date of a year 1 to 9999 and a month 1 to 12; a day of 0 or less counts
+// back from the first of the month.
+std::chrono::sys_days solar_day(std::int32_t y, std::int32_t m, std::int32_t d) {
+    const std::chrono::year_month_day first{
+        std::chrono::year{y}, std::chrono::month{static_cast<unsigned>(m)}, std::chrono::day{1}};
+    return std::chrono::sys_days{first} + std::chrono::days{d - 1};
 }
 
 // The day number of a lunar date of the table (leap: the leap month after month `m`), when the
 // table has that month and the day is no later than its last day; a day of 0 or less counts
 // back from the month's first day.
-std::optional<std::int32_t> lunar_day_number(std::int32_t y, std::int32_t m, std::int32_t d,
-                                             bool leap) {
-    if (y < FIRST_YEAR || y > LAST_YEAR || d < INT16_MIN) return std::nullopt;
+std::optional<std::chrono::sys_days> lunar_day(std::int32_t y, std::int32_t m, std::int32_t d,
+                                               bool leap) {
+    if (y < converters::first_year || y > converters::last_year || d < INT16_MIN)
+        return std::nullopt;
     const std::optional<SolarDate> first = to_solar({short_of(y), short_of(m), 1, leap});
     if (!first || d > lunar_month_days(short_of(y), short_of(m), leap)) return std::nullopt;
-    return detail::day_number(*first) + d - 1;
+    return std::chrono::sys_days{std::chrono::year_month_day{*first}} + std::chrono::days{d - 1};
 }
 
 std::string solar2lunar_result(Cursor& c) {
@@ -103,7 +119,7 @@ std::string solar2lunar_result(Cursor& c) {
     if (!c.take(". ")) return "a solar month";
     const auto d = c.number();
     if (!c.take(". ")) return "a solar day";
-    const auto weekday = c.name(std::span(weekday_names).first(7));
+    const auto weekday = c.name(weekday_names);
     if (!y || !m || !d || !weekday || !c.take("\nLunar date       : ")) return "the solar line";
     const auto ly = c.number();
     if (!ly || !c.take(" [")) return "a lunar year";
@@ -123,21 +139,24 @@ std::string solar2lunar_result(Cursor& c) {
     const auto day_branch = c.name(branch_names);
     if (!day_branch || !c.take("\n")) return "a day branch";
 
-    if (*y < FIRST_YEAR || *y > LAST_YEAR || !valid_solar_day(*y, *m, *d)) {
+    if (*y < converters::first_year || *y > converters::last_year || !valid_solar_day(*y, *m, *d)) {
         return "a solar date the dialogue refuses";
     }
-    const std::int32_t dn = detail::day_number(SolarDate{short_of(*y), short_of(*m), short_of(*d)});
-    if (dn < detail::EPOCH_DAY_NUMBER) return "a solar date before the table";
+    const std::chrono::sys_days dn = solar_day(*y, *m, *d);
+    if (dn < std::chrono::sys_days{std::chrono::year_month_day{first_solar_day}}) {
+        return "a solar date before the table";
+    }
     const DayNames names = names_of(dn);
     if (*weekday != names.weekday) return "the weekday";
     if (*day_stem != names.day.stem || *day_branch != names.day.branch) return "the day's names";
-    if (*ly < FIRST_YEAR || *ly > LAST_YEAR) return "a lunar year outside the table";
+    if (*ly < converters::first_year || *ly > converters::last_year)
+        return "a lunar year outside the table";
     const Ganji year = year_ganji(short_of(*ly));
     if (*stem != year.stem || *branch != year.branch || *animal != *branch) {
         return "the year's names";
     }
     // The lunar date converted back is the solar date.
-    if (*ld < 1 || lunar_day_number(*ly, *lm, *ld, leap) != dn)
+    if (*ld < 1 || lunar_day(*ly, *lm, *ld, leap) != dn)
         return "a lunar date that is not the solar date's";
     return {};
 }
@@ -167,24 +186,24 @@ std::string lunar2solar_result(Cursor& c) {
     if (!m || !c.take(". ")) return "a solar month";
     const auto d = c.number();
     if (!d || !c.take(". ")) return "a solar day";
-    const auto weekday = c.name(std::span(weekday_names).first(7));
+    const auto weekday = c.name(weekday_names);
     if (!weekday || !c.take("\n")) return "the weekday";
 
-    if (*ly < FIRST_YEAR || *ly > LAST_YEAR) return "a lunar year outside the table";
+    if (*ly < converters::first_year || *ly > converters::last_year)
+        return "a lunar year outside the table";
     const Ganji year = year_ganji(short_of(*ly));
     if (*stem != year.stem || *branch != year.branch || *animal != *branch) {
         return "the year's names";
     }
     if (!valid_solar_day(*y, *m, *d) || *d < 1) return "a solar date that does not exist";
     if (*dangi != *y + 2333) return "the Dangi year";
-    const std::int32_t dn = detail::day_number(SolarDate{short_of(*y), short_of(*m), short_of(*d)});
+    const std::chrono::sys_days dn = solar_day(*y, *m, *d);
     const DayNames names = names_of(dn);
     if (*weekday != names.weekday) return "the weekday";
     if (*day_stem != names.day.stem || *day_branch != names.day.branch) return "the day's names";
     // The lunar date is a month of the table (its leap flag is not shown: either one may be
     // meant) whose day converts to the solar date...
-    if (lunar_day_number(*ly, *lm, *ld, false) != dn &&
-        lunar_day_number(*ly, *lm, *ld, true) != dn) {
+    if (lunar_day(*ly, *lm, *ld, false) != dn && lunar_day(*ly, *lm, *ld, true) != dn) {
         return "a solar date that is not the lunar date's";
     }
     // ... and a solar date of the range converts back to the same lunar date.
@@ -203,16 +222,16 @@ std::string lunar2solar_result(Cursor& c) {
 std::string check_solar2lunar_transcript(std::string_view output) {
     Cursor c(output);
     while (true) {
-        if (!c.take(YEAR_PROMPT))
+        if (!c.take(year_prompt))
             return "a pass that does not start with the Year prompt" + c.where();
         if (c.empty()) return {};
-        if (c.take(INPUT_ERROR)) continue;
-        if (!c.take(MONTH_PROMPT)) return "no Month prompt" + c.where();
+        if (c.take(input_error_text)) continue;
+        if (!c.take(month_prompt)) return "no Month prompt" + c.where();
         if (c.empty()) return {};
-        if (c.take(INPUT_ERROR)) continue;
-        if (!c.take(SOLAR_DAY_PROMPT)) return "no Day prompt" + c.where();
+        if (c.take(input_error_text)) continue;
+        if (!c.take(solar_day_prompt)) return "no Day prompt" + c.where();
         if (c.empty()) return {};
-        if (c.at(YEAR_PROMPT) || c.take(INPUT_ERROR)) continue;
+        if (c.at(year_prompt) || c.take(input_error_text)) continue;
         if (!c.take("Solar date       : ")) return "no result" + c.where();
         if (std::string why = solar2lunar_result(c); !why.empty()) return why + c.where();
     }
@@ -221,19 +240,19 @@ std::string check_solar2lunar_transcript(std::string_view output) {
 std::string check_lunar2solar_transcript(std::string_view output) {
     Cursor c(output);
     while (true) {
-        if (!c.take(YEAR_PROMPT))
+        if (!c.take(year_prompt))
             return "a pass that does not start with the Year prompt" + c.where();
         if (c.empty()) return {};
-        if (c.at(YEAR_PROMPT)) continue;
-        if (!c.take(MONTH_PROMPT)) return "no Month prompt" + c.where();
+        if (c.at(year_prompt)) continue;
+        if (!c.take(month_prompt)) return "no Month prompt" + c.where();
         if (c.empty()) return {};
-        if (c.at(YEAR_PROMPT)) continue;
-        if (!c.take(LUNAR_DAY_PROMPT)) return "no Day prompt" + c.where();
+        if (c.at(year_prompt)) continue;
+        if (!c.take(lunar_day_prompt)) return "no Day prompt" + c.where();
         if (c.empty()) return {};
-        if (c.at(YEAR_PROMPT)) continue;
-        if (!c.take(LEAP_PROMPT)) return "no Leap Month prompt" + c.where();
+        if (c.at(year_prompt)) continue;
+        if (!c.take(leap_prompt)) return "no Leap Month prompt" + c.where();
         if (c.empty()) return {};
-        if (c.at(YEAR_PROMPT)) continue;
+        if (c.at(year_prompt)) continue;
         if (!c.take("Lunar date       : ")) return "no result" + c.where();
         if (std::string why = lunar2solar_result(c); !why.empty()) return why + c.where();
     }

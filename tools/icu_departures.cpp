@@ -39,15 +39,14 @@ bool parse_date(std::string_view text, std::int32_t& dn) {
         !take_dash(text) || !take_number(text, 2, d) || !text.empty()) {
         return false;
     }
-    const SolarDate date{static_cast<std::int16_t>(y), static_cast<std::int16_t>(m),
-                         static_cast<std::int16_t>(d)};
+    const SolarDate date{y, m, d};
     if (!lunisolar::is_valid(date)) return false;
     dn = day_number(date);
     return true;
 }
 
 std::string iso(std::int32_t dn) {
-    const SolarDate s = lunisolar::solar_date(lunisolar::detail::sys_days_of(dn));
+    const SolarDate s = lunisolar::solar_date(lunisolar::testing::sys_days_of(dn));
     std::ostringstream text;
     text << std::setfill('0') << std::setw(4) << s.year << '-' << std::setw(2) << s.month << '-'
          << std::setw(2) << s.day;

@@ -18,7 +18,7 @@
 #include <optional>
 #include <string_view>
 
-#include "detail/dates.h"
+#include "dates.h"
 #include "detail/gregorian.h"
 #include "detail/month_table.h"
 #include "detail/names.h"
@@ -26,28 +26,33 @@
 
 namespace lunisolar {
 
+// The fields of a year_month_day, whether it is ok() or not.
 constexpr SolarDate solar_date(std::chrono::year_month_day date) noexcept {
-    return {static_cast<std::int16_t>(static_cast<int>(date.year())),
-            static_cast<std::int16_t>(static_cast<unsigned>(date.month())),
-            static_cast<std::int16_t>(static_cast<unsigned>(date.day()))};
+    return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+            static_cast<int>(static_cast<unsigned>(date.day()))};
 }
 
+// The date of a day; for a day beyond the years -32767 to 32767, which std::chrono's
+// year_month_day cannot hold, {0, 0, 0}, a date that is not valid.
 constexpr SolarDate solar_date(std::chrono::sys_days day) noexcept {
+    if (!detail::in_day_range(day, detail::FIRST_DAY_NUMBER, detail::LAST_DAY_NUMBER)) return {};
     return solar_date(std::chrono::year_month_day{day});
 }
 
 // The table's range: lunar years first_lunar_year to last_lunar_year, solar days first_solar_day
 // to last_solar_day.
-inline constexpr std::int16_t first_lunar_year = detail::FIRST_YEAR;
-inline constexpr std::int16_t last_lunar_year = detail::TABLE_LAST_YEAR;
+inline constexpr int first_lunar_year = detail::FIRST_YEAR;
+inline constexpr int last_lunar_year = detail::TABLE_LAST_YEAR;
 inline constexpr SolarDate first_solar_day =
     solar_date(detail::sys_days_of(detail::EPOCH_DAY_NUMBER));
 inline constexpr SolarDate last_solar_day = solar_date(
     detail::sys_days_of(detail::EPOCH_DAY_NUMBER + detail::year_start[detail::TABLE_YEARS] - 1));
 
-// A real date: a month 1 to 12, and a day from 1 to the month's last.
+// A real date that std::chrono can hold: a year -32767 to 32767, a month 1 to 12, and a day from
+// 1 to the month's last.
 constexpr bool is_valid(SolarDate date) noexcept {
-    return date.day >= 1 && date.day <= detail::days_in_month(date);
+    return date.year >= -32767 && date.year <= 32767 && date.day >= 1 &&
+           date.day <= detail::days_in_month(date);
 }
 
 // The length of a lunar month, 29 or 30; 0 when the year has no such month (a month outside 1 to
@@ -58,19 +63,19 @@ namespace detail {
 // table has no such month.
 constexpr MonthEntry month_entry(LunarDate date) {
     const std::size_t row = row_index(date.year);
-    const auto month_index = static_cast<std::size_t>(static_cast<unsigned>(date.month - 1));
+    const std::size_t month_index = static_cast<unsigned>(date.month) - 1U;
     if (row >= TABLE_YEARS || month_index >= 12) return {0, 0, {}};
     return month_entries[row][month_index][date.leap ? 1 : 0];
 }
 
 // Whether the month holds day `day`: one test, as a day below 1 wraps round.
-constexpr bool holds_day(MonthEntry entry, std::int16_t day) {
-    return static_cast<unsigned>(day - 1) < static_cast<unsigned>(entry.days);
+constexpr bool holds_day(MonthEntry entry, int day) {
+    return static_cast<unsigned>(day) - 1U < static_cast<unsigned>(entry.days);
 }
 
 }  // namespace detail
 
-constexpr int lunar_month_days(std::int16_t year, std::int16_t month,  // NOLINT: fixed order
+constexpr int lunar_month_days(int year, int month,  // NOLINT: fixed order
                                bool leap) noexcept {
     return detail::month_entry({year, month, 1, leap}).days;
 }
@@ -81,7 +86,7 @@ constexpr bool is_valid(LunarDate date) noexcept {
 
 // The month that the year's leap month follows, 1 to 12; 0 when the year has none, or lies
 // outside the table.
-constexpr int leap_month(std::int16_t year) noexcept {
+constexpr int leap_month(int year) noexcept {
     const std::size_t row = detail::row_index(year);
     if (row >= detail::TABLE_YEARS) return 0;
     const int slot = detail::leap_slot[row];
@@ -89,7 +94,7 @@ constexpr int leap_month(std::int16_t year) noexcept {
 }
 
 // The length of a lunar year, 353 to 385 days; 0 outside the table.
-constexpr int lunar_year_days(std::int16_t year) noexcept {
+constexpr int lunar_year_days(int year) noexcept {
     const std::size_t row = detail::row_index(year);
     return row < detail::TABLE_YEARS ? detail::year_days[row] : 0;
 }
@@ -103,16 +108,16 @@ inline constexpr auto lunar_months = [] {
     std::array<LunarDate, MONTH_COUNT> months{};
     for (std::size_t k = 0; k < months.size(); ++k) {
         const TableMonth& m = table_months[k];
-        months[k] = {static_cast<std::int16_t>(FIRST_YEAR + m.row), m.number, 0, m.leap};
+        months[k] = {FIRST_YEAR + m.row, m.number, 0, m.leap};
     }
     return months;
 }();
 
 // The name of each month's year.
-inline constexpr auto month_year_names = [] {
+inline constexpr auto month_year_ganji = [] {
     std::array<Ganji, MONTH_COUNT> names{};
     for (std::size_t k = 0; k < names.size(); ++k) {
-        names[k] = year_pair(FIRST_YEAR + table_months[k].row);
+        names[k] = ganji_of_year(FIRST_YEAR + table_months[k].row);
     }
     return names;
 }();
@@ -131,18 +136,18 @@ inline constexpr auto solar_month_dates = [] {
 // any of its days is a lookup away, without a remainder (the table runs on for 31 days).
 struct DayIndices {
     std::chrono::weekday weekday;
-    Ganji name;
+    Ganji ganji;
 };
 
-inline constexpr std::int32_t NAME_PERIOD = 7 * 60;
+inline constexpr std::int32_t DAY_PERIOD = 7 * 60;
 
 inline constexpr auto day_indices = [] {
-    std::array<DayIndices, NAME_PERIOD + 31> indices{};
-    for (std::int32_t i = 0; i < NAME_PERIOD + 31; ++i) {
+    std::array<DayIndices, DAY_PERIOD + 31> indices{};
+    for (std::int32_t i = 0; i < DAY_PERIOD + 31; ++i) {
         const std::chrono::sys_days day = sys_days_of(FIRST_OF_1881 + i);
         indices[static_cast<std::size_t>(i)] = {
             std::chrono::weekday{day},
-            cycle_pair(static_cast<unsigned>(FIRST_OF_1881 + i + 14) % 60)};
+            ganji_at(static_cast<unsigned>(FIRST_OF_1881 + i + 14) % 60)};
     }
     return indices;
 }();
@@ -150,7 +155,7 @@ inline constexpr auto day_indices = [] {
 inline constexpr auto month_name_phase = [] {
     std::array<std::uint16_t, SOLAR_MONTH_COUNT> phase{};
     for (std::size_t k = 0; k < phase.size(); ++k)
-        phase[k] = static_cast<std::uint16_t>(solar_month_start[k] % NAME_PERIOD);
+        phase[k] = static_cast<std::uint16_t>(solar_month_start[k] % DAY_PERIOD);
     return phase;
 }();
 
@@ -163,11 +168,11 @@ struct SolarIndex {
 
 constexpr SolarIndex solar_index(SolarDate date) noexcept {
     const std::size_t year_index = row_index(date.year);
-    const auto month_index = static_cast<std::size_t>(static_cast<unsigned>(date.month - 1));
+    const std::size_t month_index = static_cast<unsigned>(date.month) - 1U;
     if (year_index >= SOLAR_YEARS || month_index >= 12) return {-1, 0};
     const std::size_t month = year_index * 12 + month_index;
     const std::int32_t first = solar_month_start[month];
-    const auto day_index = static_cast<unsigned>(date.day - 1);
+    const unsigned day_index = static_cast<unsigned>(date.day) - 1U;
     if (day_index >= static_cast<unsigned>(solar_month_start[month + 1] - first)) return {-1, 0};
     return {first + static_cast<std::int32_t>(day_index), static_cast<std::uint32_t>(month)};
 }
@@ -186,14 +191,14 @@ constexpr bool in_table(std::int32_t offset) noexcept {
 // The lunar date of a day of the table, and the name of its year.
 struct TableDay {
     LunarDate date;
-    Ganji year_name;
+    Ganji year_ganji;
 };
 
 constexpr TableDay lunar_day_at(std::int32_t offset) noexcept {
     const MonthPosition at = TableBlocks::locate_in_run(offset);
     LunarDate date = lunar_months[at.month];
-    date.day = static_cast<std::int16_t>(at.day + 1);
-    return {date, month_year_names[at.month]};
+    date.day = at.day + 1;
+    return {date, month_year_ganji[at.month]};
 }
 
 // The days from lunar 1881-01-01 to a solar date of the table's solar years, -1 or less for
@@ -205,9 +210,13 @@ constexpr std::int32_t table_offset(SolarIndex index) noexcept {
 }  // namespace detail
 
 constexpr std::optional<LunarDate> to_lunar(std::chrono::sys_days day) noexcept {
-    const std::int64_t offset = detail::day_number(day) - detail::EPOCH_DAY_NUMBER;
-    if (offset < 0 || offset >= detail::TableBlocks::DAYS) return std::nullopt;
-    return detail::lunar_day_at(static_cast<std::int32_t>(offset)).date;
+    if (!detail::in_day_range(day, detail::EPOCH_DAY_NUMBER,
+                              detail::EPOCH_DAY_NUMBER + detail::TableBlocks::DAYS - 1)) {
+        return std::nullopt;
+    }
+    return detail::lunar_day_at(
+               static_cast<std::int32_t>(detail::day_number(day) - detail::EPOCH_DAY_NUMBER))
+        .date;
 }
 
 // std::nullopt for a date that does not exist or that the table does not hold.
@@ -221,6 +230,32 @@ constexpr std::optional<LunarDate> to_lunar(std::chrono::year_month_day date) no
     return date.ok() ? to_lunar(solar_date(date)) : std::nullopt;
 }
 
+// The day counted from the first of the date's month: day 1 is the first, day 0 the day before
+// it, and negative days go further back, past the month and the year. std::nullopt for a month
+// outside 1 to 12, a lunar month that the year does not have, or a day beyond the years -32767
+// to 32767, which std::chrono's year_month_day cannot hold.
+constexpr std::optional<std::chrono::sys_days> day_counted(SolarDate date) noexcept {
+    if (date.month < 1 || date.month > 12) return std::nullopt;
+    const std::int64_t day = detail::first_of_month(date.year, date.month) + date.day - 1;
+    if (day < detail::FIRST_DAY_NUMBER - detail::UNIX_EPOCH_DAY_NUMBER ||
+        day > detail::LAST_DAY_NUMBER - detail::UNIX_EPOCH_DAY_NUMBER) {
+        return std::nullopt;
+    }
+    return std::chrono::sys_days{std::chrono::days{static_cast<std::chrono::days::rep>(day)}};
+}
+
+constexpr std::optional<std::chrono::sys_days> day_counted(LunarDate date) noexcept {
+    const detail::MonthEntry entry = detail::month_entry(date);
+    if (entry.days == 0) return std::nullopt;
+    const std::int64_t day = std::int64_t{detail::EPOCH_DAY_NUMBER} + entry.first_day + date.day -
+                             1 - detail::UNIX_EPOCH_DAY_NUMBER;
+    if (day < detail::FIRST_DAY_NUMBER - detail::UNIX_EPOCH_DAY_NUMBER ||
+        day > detail::LAST_DAY_NUMBER - detail::UNIX_EPOCH_DAY_NUMBER) {
+        return std::nullopt;
+    }
+    return std::chrono::sys_days{std::chrono::days{static_cast<std::chrono::days::rep>(day)}};
+}
+
 // std::nullopt for a lunar date that does not exist or that the table does not hold.
 constexpr std::optional<SolarDate> to_solar(LunarDate date) noexcept {
     const detail::MonthEntry entry = detail::month_entry(date);
@@ -229,7 +264,7 @@ constexpr std::optional<SolarDate> to_solar(LunarDate date) noexcept {
     const detail::MonthPosition at = detail::SolarBlocks::locate_in_run(
         offset + (detail::EPOCH_DAY_NUMBER - detail::FIRST_OF_1881));
     SolarDate solar = detail::solar_month_dates[at.month];
-    solar.day = static_cast<std::int16_t>(at.day + 1);
+    solar.day = at.day + 1;
     return solar;
 }
 
@@ -237,29 +272,31 @@ namespace detail {
 
 // The names of each pair of a stem and a branch below 16, empty for the pairs that name
 // nothing, so that any pair finds its name with one test and one lookup.
-inline constexpr std::size_t PAIRS = std::size_t{16} * 16;
+inline constexpr std::size_t GANJI_SLOTS = std::size_t{16} * 16;
 
 // One more entry, empty, for the pairs beyond the tables.
-struct PairNames {
-    std::array<std::string_view, PAIRS + 1> romanized{};
-    std::array<std::string_view, PAIRS + 1> hangul{};
-    std::array<std::string_view, PAIRS + 1> hanja{};
-    std::array<std::string_view, PAIRS + 1> animal{};
-    std::array<std::string_view, PAIRS + 1> animal_hangul{};
+struct GanjiTexts {
+    std::array<std::string_view, GANJI_SLOTS + 1> romanized{};
+    std::array<std::string_view, GANJI_SLOTS + 1> hangul{};
+    std::array<std::string_view, GANJI_SLOTS + 1> hanja{};
+    std::array<std::string_view, GANJI_SLOTS + 1> animal{};
+    std::array<std::string_view, GANJI_SLOTS + 1> animal_hangul{};
 };
 
-// A pair's index into the tables of pair_names: PAIRS, an empty entry, for a pair beyond them.
-constexpr std::size_t pair_index(Ganji name) {
-    return (name.stem | name.branch) < 16 ? std::size_t{name.stem} * 16 + name.branch : PAIRS;
+// A pair's index into the tables of ganji_texts: GANJI_SLOTS, an empty entry, for a pair beyond
+// them.
+constexpr std::size_t ganji_index(Ganji ganji) {
+    return (ganji.stem | ganji.branch) < 16 ? std::size_t{ganji.stem} * 16 + ganji.branch
+                                            : GANJI_SLOTS;
 }
 
-inline constexpr PairNames pair_names = [] {
-    PairNames names;
+inline constexpr GanjiTexts ganji_texts = [] {
+    GanjiTexts names;
     for (std::uint8_t stem = 0; stem < 16; ++stem) {
         for (std::uint8_t branch = 0; branch < 16; ++branch) {
             const std::uint8_t place = cycle_place(stem, branch);
             if (place == NO_PLACE) continue;
-            const std::size_t pair = pair_index({stem, branch});
+            const std::size_t pair = ganji_index({stem, branch});
             names.romanized[pair] = cycle_names[place].romanized.view();
             names.hangul[pair] = cycle_names[place].hangul.view();
             names.hanja[pair] = cycle_names[place].hanja.view();
@@ -271,21 +308,20 @@ inline constexpr PairNames pair_names = [] {
 }();
 
 // A pair that names nothing, for what has no name.
-inline constexpr Ganji NO_NAME{0, 1};
+inline constexpr Ganji NO_GANJI{0, 1};
 
 }  // namespace detail
 
 // The name of a lunar year; 4 and 1984 are GAP-JAH, 1881 is SIN-SAH.
-constexpr Ganji year_ganji(std::int16_t lunar_year) noexcept {
-    return detail::year_pair(lunar_year);
-}
+constexpr Ganji year_ganji(int lunar_year) noexcept { return detail::ganji_of_year(lunar_year); }
 
 // The name of a lunar month: month 1 of a year takes the stem that follows twice the year's
 // (so month 1 of a GAP or GEE year is BYEONG-EEN), the branch EEN, and each month takes the
 // next name of the cycle. A leap month bears the name of the regular month before it. A month
-// outside 1 to 12 gives a pair that names nothing.
+// that the table does not hold (a month outside 1 to 12, a leap mark on a month that the year
+// does not repeat, a year outside the table) gives a pair that names nothing.
 constexpr Ganji month_ganji(LunarDate date) noexcept {
-    if (date.month < 1 || date.month > 12) return detail::NO_NAME;
+    if (lunar_month_days(date.year, date.month, date.leap) == 0) return detail::NO_GANJI;
     const int year_stem = year_ganji(date.year).stem;
     return {static_cast<std::uint8_t>((2 * year_stem + date.month + 1) % 10),
             static_cast<std::uint8_t>((date.month + 1) % 12)};
@@ -294,14 +330,14 @@ constexpr Ganji month_ganji(LunarDate date) noexcept {
 // The name of a day; the cycle runs on without a break, and 1970-01-01 was SIN-SAH (place 17).
 constexpr Ganji day_ganji(std::chrono::sys_days day) noexcept {
     // The remainder lies in -59 to 59; adding 60 + 17 makes it a place.
-    return detail::cycle_pair(static_cast<unsigned>(day.time_since_epoch().count() % 60 + 77) % 60);
+    return detail::ganji_at(static_cast<unsigned>(day.time_since_epoch().count() % 60 + 77) % 60);
 }
 
 // For a date that does not exist, a pair that names nothing.
 namespace detail {
 
 constexpr Ganji reckoned_day_ganji(SolarDate date) noexcept {
-    if (!is_valid(date)) return NO_NAME;
+    if (!is_valid(date)) return NO_GANJI;
     return day_ganji(std::chrono::sys_days{std::chrono::year_month_day(date)});
 }
 
@@ -310,29 +346,29 @@ constexpr Ganji reckoned_day_ganji(SolarDate date) noexcept {
 constexpr Ganji day_ganji(SolarDate date) noexcept {
     // Looked up in the table's solar years, reckoned in others.
     const detail::SolarIndex index = detail::solar_index(date);
-    return index.day >= 0 ? detail::day_indices_of(date, index).name
+    return index.day >= 0 ? detail::day_indices_of(date, index).ganji
                           : detail::reckoned_day_ganji(date);
 }
 
 // The name as the programs print it, "BYEONG-SIN"; in hangul, "병신"; in hanja, "丙申". Empty for
 // a pair that names nothing.
-constexpr std::string_view romanized(Ganji name) noexcept {
-    return detail::pair_names.romanized[detail::pair_index(name)];
+constexpr std::string_view romanized(Ganji ganji) noexcept {
+    return detail::ganji_texts.romanized[detail::ganji_index(ganji)];
 }
-constexpr std::string_view hangul(Ganji name) noexcept {
-    return detail::pair_names.hangul[detail::pair_index(name)];
+constexpr std::string_view hangul(Ganji ganji) noexcept {
+    return detail::ganji_texts.hangul[detail::ganji_index(ganji)];
 }
-constexpr std::string_view hanja(Ganji name) noexcept {
-    return detail::pair_names.hanja[detail::pair_index(name)];
+constexpr std::string_view hanja(Ganji ganji) noexcept {
+    return detail::ganji_texts.hanja[detail::ganji_index(ganji)];
 }
 
 // The animal of the branch, "MONKEY", or in hangul, "원숭이". Empty for a pair that names
 // nothing.
-constexpr std::string_view animal(Ganji name) noexcept {
-    return detail::pair_names.animal[detail::pair_index(name)];
+constexpr std::string_view animal(Ganji ganji) noexcept {
+    return detail::ganji_texts.animal[detail::ganji_index(ganji)];
 }
-constexpr std::string_view animal_hangul(Ganji name) noexcept {
-    return detail::pair_names.animal_hangul[detail::pair_index(name)];
+constexpr std::string_view animal_hangul(Ganji ganji) noexcept {
+    return detail::ganji_texts.animal_hangul[detail::ganji_index(ganji)];
 }
 
 // The weekday of a solar date, as std::chrono gives it; one that is not ok() for a date that
@@ -372,7 +408,7 @@ constexpr std::optional<CalendarDay> calendar_day(SolarDate date) noexcept {
     if (!detail::in_table(offset)) return std::nullopt;
     const detail::TableDay lunar = detail::lunar_day_at(offset);
     const detail::DayIndices names = detail::day_indices_of(date, index);
-    return CalendarDay{date, lunar.date, names.weekday, lunar.year_name, names.name};
+    return CalendarDay{date, lunar.date, names.weekday, lunar.year_ganji, names.ganji};
 }
 
 constexpr std::optional<CalendarDay> calendar_day(LunarDate date) noexcept {
@@ -382,10 +418,10 @@ constexpr std::optional<CalendarDay> calendar_day(LunarDate date) noexcept {
         entry.first_day + date.day - 1 + (detail::EPOCH_DAY_NUMBER - detail::FIRST_OF_1881);
     const detail::MonthPosition at = detail::SolarBlocks::locate_in_run(index);
     SolarDate solar = detail::solar_month_dates[at.month];
-    solar.day = static_cast<std::int16_t>(at.day + 1);
+    solar.day = at.day + 1;
     const detail::DayIndices names =
         detail::day_indices[detail::month_name_phase[at.month] + static_cast<unsigned>(at.day)];
-    return CalendarDay{solar, date, names.weekday, entry.year_name, names.name};
+    return CalendarDay{solar, date, names.weekday, entry.year_ganji, names.ganji};
 }
 
 // The weekday as the programs print it, "SUN" to "SAT"; empty for a weekday that is not ok().

@@ -7,7 +7,8 @@
 #include <chrono>
 #include <cstdint>
 
-#include "dates.h"
+#include "../dates.h"
+#include "civil_days.h"
 
 namespace lunisolar::detail {
 
@@ -28,7 +29,8 @@ constexpr int days_in_month(SolarDate date) noexcept {
 // 1970-01-01, day 0 of std::chrono's count, is day number 719163.
 inline constexpr std::int32_t UNIX_EPOCH_DAY_NUMBER = 719163;
 
-// Wide enough for any sys_days that a year of std::chrono can name, and more.
+// For a day of the years that a SolarDate of the table can name; sys_days of other years are
+// compared by their count first (see in_day_range).
 constexpr std::int64_t day_number(std::chrono::sys_days day) noexcept {
     return std::int64_t{day.time_since_epoch().count()} + UNIX_EPOCH_DAY_NUMBER;
 }
@@ -36,17 +38,26 @@ constexpr std::chrono::sys_days sys_days_of(std::int32_t day_number) noexcept {
     return std::chrono::sys_days{std::chrono::days{day_number - UNIX_EPOCH_DAY_NUMBER}};
 }
 
-// The day that a date of a month 1 to 12 names, counting from the month's first day: day 0 is
-// the last day of the month before, and so on back.
-constexpr std::chrono::sys_days named_day(SolarDate date) noexcept {
-    const std::chrono::year_month_day first{std::chrono::year{date.year},
-                                            std::chrono::month{static_cast<unsigned>(date.month)},
-                                            std::chrono::day{1}};
-    return std::chrono::sys_days{first} + std::chrono::days{date.day - 1};
+// The first and the last day that std::chrono's year_month_day holds, -32767-01-01 and
+// 32767-12-31.
+inline constexpr auto FIRST_DAY_NUMBER =
+    static_cast<std::int32_t>(first_of_month(-32767, 1) + UNIX_EPOCH_DAY_NUMBER);
+inline constexpr auto LAST_DAY_NUMBER =
+    static_cast<std::int32_t>(first_of_month(32768, 1) - 1 + UNIX_EPOCH_DAY_NUMBER);
+
+// Whether the count of `day` lies from `first` to `last`, day numbers, without a sum that any
+// count of std::chrono could overflow.
+constexpr bool in_day_range(std::chrono::sys_days day, std::int32_t first,
+                            std::int32_t last) noexcept {
+    const auto count = day.time_since_epoch().count();
+    return count >= first - UNIX_EPOCH_DAY_NUMBER && count <= last - UNIX_EPOCH_DAY_NUMBER;
 }
 
+// The day number of a date of a month 1 to 12 of a year that std::chrono holds, counting from
+// the month's first day: day 0 is the last day of the month before, and so on back.
 constexpr std::int32_t day_number(SolarDate date) noexcept {
-    return static_cast<std::int32_t>(day_number(named_day(date)));
+    return static_cast<std::int32_t>(first_of_month(date.year, date.month) + date.day - 1 +
+                                     UNIX_EPOCH_DAY_NUMBER);
 }
 
 }  // namespace lunisolar::detail

@@ -1,14 +1,13 @@
 // The lunar month table: the months of every lunar year of the calendar, from 1881.
 //
 // Each row holds the 13 slots of one year in calendar order, slot 0 first. A year of twelve
-// months fills slots 0 to 11 with its regular months 1 to 12 and leaves slot 12 as NO_MONTH. A
+// months fills slots 0 to 11 with its regular months 1 to 12 and leaves slot 12 as no_month. A
 // year of thirteen months has one leap slot k (1 <= k <= 12): slots 0 to k - 1 hold months 1 to
 // k, slot k the leap month that follows month k and bears its number, and slots k + 1 to 12
 // months k + 1 to 12. So the month in slot j is the count of regular codes in slots 0 to j.
 //
 // Lunar 1881-01-01 is solar 1881-01-30 (day number EPOCH_DAY_NUMBER), and the table runs on to
-// lunar 2050-12-29, solar 2051-02-10. The converters' years are FIRST_YEAR to LAST_YEAR, 1881 to
-// 2043, which end on solar 2044-01-29.
+// lunar 2050-12-29, solar 2051-02-10.
 #pragma once
 
 #include <algorithm>
@@ -17,7 +16,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "dates.h"
+#include "../dates.h"
 #include "gregorian.h"
 #include "month_blocks.h"
 #include "names.h"
@@ -25,20 +24,16 @@
 namespace lunisolar::detail {
 
 enum class MonthCode : std::uint8_t {
-    NO_MONTH = 0,     // the 13th slot of a year without a leap month
-    SHORT_MONTH = 1,  // regular month of 29 days
-    LONG_MONTH = 2,   // regular month of 30 days
-    SHORT_LEAP = 3,   // leap month of 29 days
-    LONG_LEAP = 4,    // leap month of 30 days
+    no_month = 0,     // the 13th slot of a year without a leap month
+    short_month = 1,  // regular month of 29 days
+    long_month = 2,   // regular month of 30 days
+    short_leap = 3,   // leap month of 29 days
+    long_leap = 4,    // leap month of 30 days
 };
 
-// The years of the two converters.
-inline constexpr std::int16_t FIRST_YEAR = 1881;
-inline constexpr std::int16_t LAST_YEAR = 2043;
-inline constexpr std::size_t YEAR_COUNT = LAST_YEAR - FIRST_YEAR + 1;
-
 // The years of the table, which the library converts.
-inline constexpr std::int16_t TABLE_LAST_YEAR = 2050;
+inline constexpr int FIRST_YEAR = 1881;
+inline constexpr int TABLE_LAST_YEAR = 2050;
 inline constexpr std::size_t TABLE_YEARS = TABLE_LAST_YEAR - FIRST_YEAR + 1;
 
 inline constexpr std::size_t SLOTS_PER_YEAR = 13;
@@ -49,20 +44,20 @@ using LunarMonthTable = std::array<LunarYearRow, TABLE_YEARS>;
 
 constexpr std::int16_t slot_days(MonthCode code) {
     switch (code) {
-        case MonthCode::SHORT_MONTH:
-        case MonthCode::SHORT_LEAP: return 29;
-        case MonthCode::LONG_MONTH:
-        case MonthCode::LONG_LEAP: return 30;
-        case MonthCode::NO_MONTH: break;
+        case MonthCode::short_month:
+        case MonthCode::short_leap: return 29;
+        case MonthCode::long_month:
+        case MonthCode::long_leap: return 30;
+        case MonthCode::no_month: break;
     }
     return 0;
 }
 
 constexpr bool is_leap_code(MonthCode code) {
-    return code == MonthCode::SHORT_LEAP || code == MonthCode::LONG_LEAP;
+    return code == MonthCode::short_leap || code == MonthCode::long_leap;
 }
 constexpr bool is_regular_code(MonthCode code) {
-    return code == MonthCode::SHORT_MONTH || code == MonthCode::LONG_MONTH;
+    return code == MonthCode::short_month || code == MonthCode::long_month;
 }
 
 constexpr std::int16_t row_days(const LunarYearRow& row) {
@@ -72,7 +67,7 @@ constexpr std::int16_t row_days(const LunarYearRow& row) {
 }
 
 constexpr std::int16_t month_count(const LunarYearRow& row) {
-    return row[SLOTS_PER_YEAR - 1] == MonthCode::NO_MONTH ? 12 : 13;
+    return row[SLOTS_PER_YEAR - 1] == MonthCode::no_month ? 12 : 13;
 }
 
 // The table as it is printed: the year, then its 13 codes, slot 0 first. The rows marked * are
@@ -260,7 +255,7 @@ inline constexpr PrintedRow printed_rows[] = {
 };
 
 constexpr bool printed_rows_are_well_formed() {
-    std::int16_t year = FIRST_YEAR;
+    int year = FIRST_YEAR;
     for (const PrintedRow& printed : printed_rows) {
         if (printed.year != year++ || printed.codes.size() != SLOTS_PER_YEAR) return false;
         for (const char c : printed.codes) {
@@ -298,18 +293,19 @@ constexpr bool row_is_well_formed(const LunarYearRow& row) {
             if (s == 0) return false;
             ++leap;
         }
-        if (code == MonthCode::NO_MONTH && s != SLOTS_PER_YEAR - 1) return false;
+        if (code == MonthCode::no_month && s != SLOTS_PER_YEAR - 1) return false;
     }
-    const bool slot12_empty = row[SLOTS_PER_YEAR - 1] == MonthCode::NO_MONTH;
+    const bool slot12_empty = row[SLOTS_PER_YEAR - 1] == MonthCode::no_month;
     return regular == 12 && leap <= 1 && slot12_empty == (leap == 0);
 }
 
 static_assert(std::ranges::all_of(lunar_month_table, row_is_well_formed),
               "every row has 12 regular months and at most one leap month");
 
-// The row of a lunar year; TABLE_YEARS or more for a year outside the table, whatever its sign.
-constexpr std::size_t row_index(int lunar_year) {
-    return static_cast<std::size_t>(static_cast<unsigned>(lunar_year - FIRST_YEAR));
+// The row of a lunar year; TABLE_YEARS or more for a year outside the table, whatever its sign
+// (the difference is taken unsigned, where it wraps round).
+constexpr std::size_t row_index(int lunar_year) noexcept {
+    return std::size_t{static_cast<unsigned>(lunar_year) - static_cast<unsigned>(FIRST_YEAR)};
 }
 
 // Derived at compile time from the rows, so that a conversion is a few lookups:
@@ -353,16 +349,10 @@ inline constexpr auto leap_slot = [] {
     return slot;
 }();
 
-// The anchor: the table starts on solar 1881-01-30, the converters' years end on 2044-01-29,
-// and the table on 2051-02-10.
+// The anchor: the table starts on solar 1881-01-30 and ends on 2051-02-10.
 static_assert(day_number(SolarDate{1881, 1, 30}) == EPOCH_DAY_NUMBER);
 static_assert(EPOCH_DAY_NUMBER + year_start[TABLE_YEARS] == day_number(SolarDate{2051, 2, 11}),
               "the table ends on solar 2051-02-10");
-static_assert(EPOCH_DAY_NUMBER + year_start[YEAR_COUNT] == day_number(SolarDate{2044, 1, 30}),
-              "the converters' years end on solar 2044-01-29");
-static_assert(YEAR_COUNT == 163 && sizeof(LunarYearRow) * YEAR_COUNT == 2119 &&
-                  year_start[YEAR_COUNT] == 59534,
-              "the converters' 163 years: 2,119 one-byte codes, 59,534 days");
 
 // The month number of slot s: the slots before the leap slot hold months 1, 2, ..., and the leap
 // slot and those after it hold the number of the slot before them.
@@ -385,7 +375,7 @@ constexpr std::int16_t slot_of_month(std::size_t row, std::int16_t month, bool l
 struct MonthEntry {
     std::int32_t first_day;
     std::int32_t days;
-    Ganji year_name;
+    Ganji year_ganji;
 };
 
 inline constexpr auto month_entries = [] {
@@ -398,7 +388,7 @@ inline constexpr auto month_entries = [] {
                 entries[r][static_cast<std::size_t>(month - 1)][leap ? 1 : 0] = {
                     year_start[r] + slot_start[r][slot],
                     exists ? slot_days(lunar_month_table[r][slot]) : 0,
-                    year_pair(FIRST_YEAR + static_cast<int>(r))};
+                    ganji_of_year(FIRST_YEAR + static_cast<int>(r))};
             }
         }
     }

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "dates.h"
+#include "../dates.h"
 
 namespace lunisolar::detail {
 
@@ -87,12 +87,15 @@ static_assert(every_name_fits(), "each name of the cycle fits its room whole");
 
 // The pair at place `place` (0 to 59) of the cycle: the stem place mod 10, the branch place mod
 // 12, GAP-JAH first.
-constexpr Ganji cycle_pair(unsigned place) {
+constexpr Ganji ganji_at(unsigned place) {
     return {static_cast<std::uint8_t>(place % 10), static_cast<std::uint8_t>(place % 12)};
 }
 
-// The name of a year: 4 was GAP-JAH, and 32816 leaves -4 by 60 and makes every year positive.
-constexpr Ganji year_pair(int year) { return cycle_pair(static_cast<unsigned>(year + 32816) % 60); }
+// The name of a year: 4 was GAP-JAH. The remainder by 60 lies in -59 to 59, and adding 116
+// (56 leaves -4 by 60) makes it positive.
+constexpr Ganji ganji_of_year(int year) {
+    return ganji_at(static_cast<unsigned>(year % 60 + 116) % 60);
+}
 
 // A stem and a branch make a name of the cycle when both are even or both odd: the place in the
 // cycle that leaves the stem by 10 and the branch by 12 is then 6 * stem - 5 * branch, mod 60.

@@ -22,8 +22,8 @@ inline constexpr std::size_t SOLAR_MONTH_COUNT = SOLAR_YEARS * 12;
 inline constexpr auto solar_month_start = [] {
     std::array<std::uint16_t, SOLAR_MONTH_COUNT + 1> start{};
     for (std::size_t i = 0; i < start.size(); ++i) {
-        const SolarDate first{static_cast<std::int16_t>(FIRST_YEAR + static_cast<int>(i / 12)),
-                              static_cast<std::int16_t>(i % 12 + 1), 1};
+        const SolarDate first{FIRST_YEAR + static_cast<int>(i / 12), static_cast<int>(i % 12 + 1),
+                              1};
         start[i] = static_cast<std::uint16_t>(day_number(first) - FIRST_OF_1881);
     }
     return start;
