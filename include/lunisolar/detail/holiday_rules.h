@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "dates.h"
+#include "../dates.h"
 #include "gregorian.h"
 
 namespace lunisolar::detail {
