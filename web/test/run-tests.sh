@@ -2,7 +2,7 @@
 # The package's tests as its users meet it: the packed tarball installed into a scratch project
 # of its own, then node's test runner, or TypeScript's checks, on the files here.
 #   run-tests.sh skip REASON
-#   run-tests.sh node SCRATCH TARBALL EVERY_DAY_PROGRAM
+#   run-tests.sh node SCRATCH TARBALL EVERY_DAY_PROGRAM VERSION
 #   run-tests.sh types SCRATCH TARBALL TSC
 # A test that cannot run says why and is skipped (status 77), or fails under CI=true.
 set -eu
@@ -37,9 +37,10 @@ node)
   "$4" > every-day.tsv
   "$4" holidays > holidays.tsv
   "$4" observances > observances.tsv
-  cp "$here/calendar.test.mjs" "$here/every-day.test.mjs" .
+  cp "$here/package.test.mjs" "$here/calendar.test.mjs" "$here/every-day.test.mjs" .
   LUNISOLAR_EVERY_DAY=$PWD/every-day.tsv LUNISOLAR_HOLIDAYS=$PWD/holidays.tsv \
-    LUNISOLAR_OBSERVANCES=$PWD/observances.tsv node --test calendar.test.mjs every-day.test.mjs
+    LUNISOLAR_OBSERVANCES=$PWD/observances.tsv LUNISOLAR_VERSION=$5 \
+    node --test package.test.mjs calendar.test.mjs every-day.test.mjs
   ;;
 types)
   cp "$here/types.ts" .
