@@ -4,6 +4,7 @@
 #   run-tests.sh skip REASON
 #   run-tests.sh node SCRATCH TARBALL EVERY_DAY_PROGRAM VERSION
 #   run-tests.sh types SCRATCH TARBALL TSC
+#   run-tests.sh browser SCRATCH TARBALL EVERY_DAY_PROGRAM TOOLS (web/, with its node_modules)
 # A test that cannot run says why and is skipped (status 77), or fails under CI=true.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -25,6 +26,13 @@ command -v npm >/dev/null || skip "no npm"
 [ -f "$tarball" ] || { echo "no package: $tarball" >&2; exit 1; }
 tarball=$(cd "$(dirname "$tarball")" && pwd)/$(basename "$tarball")
 [ "$what" = types ] && { [ -x "$4" ] || skip "no TypeScript ($4): npm ci in web/"; }
+if [ "$what" = browser ]; then
+  [ -f "$5/node_modules/playwright-core/package.json" ] ||
+    skip "no playwright-core in $5/node_modules: npm ci in web/"
+  CHROMIUM=${CHROMIUM:-$(command -v chromium || command -v chromium-browser || true)}
+  [ -n "$CHROMIUM" ] || skip "no chromium (Debian's chromium, or CHROMIUM=path)"
+  export CHROMIUM
+fi
 
 rm -rf "$scratch"
 mkdir -p "$scratch"
@@ -41,6 +49,13 @@ node)
   LUNISOLAR_EVERY_DAY=$PWD/every-day.tsv LUNISOLAR_HOLIDAYS=$PWD/holidays.tsv \
     LUNISOLAR_OBSERVANCES=$PWD/observances.tsv LUNISOLAR_VERSION=$5 \
     node --test package.test.mjs calendar.test.mjs every-day.test.mjs
+  ;;
+browser)
+  "$4" > every-day.tsv
+  "$4" holidays > holidays.tsv
+  cp "$here/browser.test.mjs" .
+  LUNISOLAR_EVERY_DAY=$PWD/every-day.tsv LUNISOLAR_HOLIDAYS=$PWD/holidays.tsv \
+    LUNISOLAR_TOOLS=$5/package.json node --test browser.test.mjs
   ;;
 types)
   cp "$here/types.ts" .
