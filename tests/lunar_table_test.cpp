@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "converter_range.h"
+#include "table_derivation.h"
 
-namespace lunisolar::detail {
+namespace lunisolar::derivation {
 namespace {
 
 constexpr std::size_t converter_years = converters::year_count;
@@ -124,4 +125,4 @@ TEST(LunarTable, MonthsAndSlotsMapBothWays) {
 }
 
 }  // namespace
-}  // namespace lunisolar::detail
+}  // namespace lunisolar::derivation
