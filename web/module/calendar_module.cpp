@@ -10,6 +10,7 @@
 #include <lunisolar/observance.h>
 
 #include <array>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -105,6 +106,10 @@ static_assert(static_cast<int>(lunisolar::DayMove::last_day) == 1 &&
 // less.
 std::array<std::int32_t, std::size_t{31} * day_fields> entries{};
 
+// The text form of a lunar date, written here, and read from here: room for the longest,
+// "-2147483648-12L-30", and more.
+std::array<char, 64> date_text{};
+
 void write_entry(std::size_t at, const lunisolar::CalendarDay& day) {
     const std::array<std::int32_t, day_fields> entry{
         day.solar.year,          day.solar.month,
@@ -160,6 +165,9 @@ extern "C" {
 EXPORT("entries") const std::int32_t* entries_address() { return entries.data(); }
 EXPORT("texts") const char* texts_address() { return texts.data(); }
 EXPORT("texts_size") int texts_size() { return static_cast<int>(texts.size()); }
+
+EXPORT("date_text") char* date_text_address() { return date_text.data(); }
+EXPORT("date_text_room") int date_text_room() { return static_cast<int>(date_text.size()); }
 
 // The table's range.
 EXPORT("first_lunar_year") int first_lunar_year() { return lunisolar::first_lunar_year; }
@@ -261,6 +269,33 @@ int observance(int month, int day, int leap, int lunar_year, int keep_leap, int 
         static_cast<std::int32_t>(kept->leap_move),
         static_cast<std::int32_t>(kept->day_move)};
     for (std::size_t i = 0; i < observance_fields; ++i) entries[i] = entry[i];
+    return 1;
+}
+
+// The text form of a lunar date, 2033-11L-01, written into the text; its length, or 0 for a
+// date the calendar does not hold.
+EXPORT("format_lunar") int format_lunar(int year, int month, int day, int leap) {
+    const std::optional<LunarDate> lunar = lunar_of(year, month, day, leap);
+    if (!lunar || !lunisolar::is_valid(*lunar)) return 0;
+    const std::to_chars_result written =
+        lunisolar::to_chars(date_text.data(), date_text.data() + date_text.size(), *lunar);
+    if (written.ec != std::errc{}) return 0;
+    return static_cast<int>(written.ptr - date_text.data());
+}
+
+// The lunar date whose text form is the first `length` bytes of the text, written first among
+// the entries (year, month, day, leap mark): 1, or 0 when they are not that form whole, or name
+// a date the calendar does not hold.
+EXPORT("parse_lunar") int parse_lunar(int length) {
+    if (length < 0 || length > static_cast<int>(date_text.size())) return 0;
+    const char* const end = date_text.data() + length;
+    LunarDate lunar{};
+    const std::from_chars_result read = lunisolar::from_chars(date_text.data(), end, lunar);
+    if (read.ec != std::errc{} || read.ptr != end || !lunisolar::is_valid(lunar)) return 0;
+    entries[0] = lunar.year;
+    entries[1] = lunar.month;
+    entries[2] = lunar.day;
+    entries[3] = lunar.leap ? 1 : 0;
     return 1;
 }
 

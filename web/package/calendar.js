@@ -89,6 +89,10 @@ export function calendarOf(instance) {
   }
   const weekdays = texts.slice(300, 307);
 
+  const textRoom = m.date_text_room();
+  const textBytes = new Uint8Array(memory, m.date_text(), textRoom);
+  const encoder = new TextEncoder();
+
   // The holidays' names, decoded once each where they lie in the module's memory.
   const decoder = new TextDecoder();
   const holidayNames = new Map();
@@ -212,6 +216,26 @@ export function calendarOf(instance) {
         leapMove: LEAP_MOVES[entries[7]],
         dayMove: DAY_MOVES[entries[8]],
       };
+    },
+
+    formatLunar(date) {
+      object('formatLunar', 'date', date);
+      const year = integer('formatLunar', 'date.year', date.year);
+      const month = integer('formatLunar', 'date.month', date.month);
+      const day = integer('formatLunar', 'date.day', date.day);
+      const leap = flag('formatLunar', 'date.leap', date.leap);
+      if (!fits(year) || !fits(month) || !fits(day)) return null;
+      const length = m.format_lunar(year, month, day, leap ? 1 : 0);
+      return length === 0 ? null : decoder.decode(textBytes.subarray(0, length));
+    },
+
+    parseLunar(text) {
+      if (typeof text !== 'string') throw refused('parseLunar', 'text', 'a string', text);
+      // Longer than the room is longer than any date's form.
+      if (text.length >= textRoom) return null;
+      const { written } = encoder.encodeInto(text, textBytes);
+      if (m.parse_lunar(written) !== 1) return null;
+      return { year: entries[0], month: entries[1], day: entries[2], leap: entries[3] === 1 };
     },
 
     leapMonth(year) {

@@ -99,6 +99,13 @@ export interface Calendar {
   leapMonth(year: number): number;
   /** The length of a lunar month, 29 or 30; 0 for a month the year lacks. */
   lunarMonthDays(year: number, month: number, leap?: boolean): number;
+  /**
+   * The text form of a lunar date, "2033-11L-01" (an L after the month of a leap month); null
+   * for a date the calendar does not hold. `leap` defaults to false.
+   */
+  formatLunar(date: { year: number; month: number; day: number; leap?: boolean }): string | null;
+  /** The lunar date that a whole text in that form names; null for any other text, or a date the calendar does not hold. */
+  parseLunar(text: string): LunarDate | null;
 
   readonly firstHolidayYear: number;
   readonly lastHolidayYear: number;

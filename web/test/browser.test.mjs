@@ -39,7 +39,7 @@ for (let year = cal.firstSolarDay.year; year <= cal.lastSolarDay.year; ++year) {
         y.romanized, y.hangul, y.hanja, y.animal, y.animalHangul,
         m.romanized, m.hangul, m.hanja, n.romanized, n.hangul, n.hanja,
         cal.lunarMonthDays(l.year, l.month, l.leap), cal.leapMonth(l.year),
-        cal.isHoliday(s.year, s.month, s.day) ? 1 : 0,
+        cal.isHoliday(s.year, s.month, s.day) ? 1 : 0, cal.formatLunar(l),
       ].join('\\t'));
     }
   }

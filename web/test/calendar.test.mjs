@@ -195,6 +195,40 @@ test('the arguments of observance are checked, and the TypeError names the one a
   }
 });
 
+test('the text form of a lunar date, both ways', () => {
+  assert.equal(cal.formatLunar({ year: 2033, month: 11, day: 1, leap: true }), '2033-11L-01');
+  assert.equal(cal.formatLunar({ year: 2033, month: 11, day: 1, leap: false }), '2033-11-01');
+  assert.equal(cal.formatLunar({ year: 2016, month: 1, day: 1 }), '2016-01-01');
+  assert.deepEqual(cal.parseLunar('2033-11L-01'), { year: 2033, month: 11, day: 1, leap: true });
+  assert.deepEqual(cal.parseLunar('2016-01-01'), { year: 2016, month: 1, day: 1, leap: false });
+  assert.deepEqual(cal.parseLunar('2050-12-29'), { year: 2050, month: 12, day: 29, leap: false });
+  // Dates the calendar does not hold.
+  for (const date of [
+    { year: 2033, month: 12, day: 1, leap: true }, { year: 2033, month: 11, day: 30, leap: true },
+    { year: 1880, month: 12, day: 1 }, { year: 2051, month: 1, day: 1 }, { year: 2016, month: 13, day: 1 },
+    { year: 2016, month: 1, day: 0 }, { year: 2016 + 2 ** 32, month: 1, day: 1 }, { year: 2016, month: 1 + 2 ** 32, day: 1 },
+  ]) {
+    assert.equal(cal.formatLunar(date), null, JSON.stringify(date));
+  }
+  // Texts that are not the form whole, or name no date of the calendar.
+  for (const text of [
+    '', '2033', '2033-11L-01 ', ' 2033-11L-01', '2033-11L-01x', '2033/11/01', '2033-12L-01', '2033-11L-30',
+    '1880-12-01', '2051-01-01', '2016-13-01', '2016-01-00', '+2016-01-01', '２０１６-01-01', '2016-01-01\n',
+    '2016\u000001-01', '9'.repeat(100), '2016-01-01'.repeat(10),
+  ]) {
+    assert.equal(cal.parseLunar(text), null, JSON.stringify(text));
+  }
+  assert.throws(() => cal.formatLunar(), { name: 'TypeError', message: /^formatLunar: date is missing/ });
+  assert.throws(() => cal.formatLunar('2033-11L-01'), { name: 'TypeError', message: /^formatLunar: date must be an object/ });
+  assert.throws(() => cal.formatLunar({ year: '2033', month: 11, day: 1 }), { name: 'TypeError', message: /^formatLunar: date\.year must be an integer/ });
+  assert.throws(() => cal.formatLunar({ year: 2033, day: 1 }), { name: 'TypeError', message: /^formatLunar: date\.month is missing/ });
+  assert.throws(() => cal.formatLunar({ year: 2033, month: 11, day: 1.5 }), { name: 'TypeError', message: /^formatLunar: date\.day must be an integer/ });
+  assert.throws(() => cal.formatLunar({ year: 2033, month: 11, day: 1, leap: 1 }), { name: 'TypeError', message: /^formatLunar: date\.leap must be a boolean/ });
+  assert.throws(() => cal.parseLunar(), { name: 'TypeError', message: /^parseLunar: text is missing/ });
+  assert.throws(() => cal.parseLunar(20331101), { name: 'TypeError', message: /^parseLunar: text must be a string/ });
+  assert.throws(() => cal.parseLunar(null), { name: 'TypeError', message: /^parseLunar: text must be a string/ });
+});
+
 // Each function with arguments of the wrong type, and the argument its TypeError must name.
 const wrong = ['2016', 2016.5, NaN, Infinity, -Infinity, null, 2016n, {}, [2016], true];
 const calls = {

@@ -22,6 +22,7 @@ function line(day) {
     cal.lunarMonthDays(l.year, l.month, l.leap),
     cal.leapMonth(l.year),
     cal.isHoliday(s.year, s.month, s.day) ? 1 : 0,
+    cal.formatLunar(l),
   ].join('\t');
 }
 
@@ -53,6 +54,7 @@ test('every day of the table agrees with the C++ library', () => {
         assert.deepEqual(cal.calendarDay(s.year, s.month, s.day), day);
         assert.deepEqual(cal.toLunar(s.year, s.month, s.day), l);
         assert.deepEqual(cal.toSolar(l.year, l.month, l.day, l.leap), s);
+        assert.deepEqual(cal.parseLunar(cal.formatLunar(l)), l);
         lines.push(line(day));
       }
     }

@@ -3,7 +3,8 @@
 //   every_day              every day of the table: the solar date, the lunar date (an L after
 //                          the month of a leap month), the weekday, the names of the lunar year
 //                          (with its animal), month and day, the length of the lunar month, the
-//                          leap month of the lunar year, and 1 on a holiday, else 0
+//                          leap month of the lunar year, 1 on a holiday, else 0, and the lunar
+//                          date's text form
 //   every_day holidays     every holiday of the years around the holidays' range
 //   every_day observances  every lunar month and day, regular and leap, kept in every year
 //                          around the table's under the four customs
@@ -12,6 +13,7 @@
 #include <lunisolar/observance.h>
 
 #include <array>
+#include <charconv>
 #include <chrono>
 #include <iostream>
 #include <optional>
@@ -51,7 +53,12 @@ void every_day(std::ostream& out) {
         names(out, entry->day_name);
         out << '\t' << lunisolar::lunar_month_days(l.year, l.month, l.leap) << '\t'
             << lunisolar::leap_month(l.year) << '\t'
-            << (lunisolar::is_holiday(entry->solar) ? 1 : 0) << '\n';
+            << (lunisolar::is_holiday(entry->solar) ? 1 : 0) << '\t';
+        std::array<char, 32> text{};
+        const std::to_chars_result written =
+            lunisolar::to_chars(text.data(), text.data() + text.size(), l);
+        out << std::string_view(text.data(), static_cast<std::size_t>(written.ptr - text.data()))
+            << '\n';
     }
 }
 

@@ -44,11 +44,17 @@ if (kept) {
 }
 console.log(kinds, texts, off, plain, cal.firstHolidayYear + cal.lastHolidayYear);
 
+const formatted: string | null = cal.formatLunar({ year: 2033, month: 11, day: 1, leap: true });
+const parsed: LunarDate | null = cal.parseLunar(formatted ?? '2016-01-01');
+console.log(parsed, cal.formatLunar({ year: 2016, month: 1, day: 1 }));
+
 // @ts-expect-error: a year is a number
 cal.toLunar('2016', 2, 8);
 // @ts-expect-error: a leap mark is a boolean
 cal.toSolar(2033, 11, 1, 1);
 // @ts-expect-error: a custom for short months is 'last' or 'next'
 cal.observance(asked, 2033, { shortMonth: 'first' });
+// @ts-expect-error: a text to parse is a string
+cal.parseLunar(20331101);
 // @ts-expect-error: the range is read only
 cal.firstLunarYear = 1;
