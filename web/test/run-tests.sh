@@ -24,13 +24,24 @@ what=$1 scratch=$2 tarball=$3
 command -v node >/dev/null || skip "no node (Debian's nodejs and npm)"
 command -v npm >/dev/null || skip "no npm"
 [ -f "$tarball" ] || { echo "no package: $tarball" >&2; exit 1; }
-tarball=$(cd "$(dirname "$tarball")" && pwd)/$(basename "$tarball")
-[ "$what" = types ] && { [ -x "$4" ] || skip "no TypeScript ($4): npm ci in web/"; }
+absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
+tarball=$(absolute "$tarball")
+program=
+tsc=
+case $what in
+node | browser) program=$(absolute "$4") ;;
+types)
+  [ -x "$4" ] || skip "no TypeScript ($4): npm ci in web/"
+  tsc=$(absolute "$4")
+  ;;
+esac
 if [ "$what" = browser ]; then
   [ -f "$5/node_modules/playwright-core/package.json" ] ||
     skip "no playwright-core in $5/node_modules: npm ci in web/"
+  tools=$(cd "$5" && pwd)
   CHROMIUM=${CHROMIUM:-$(command -v chromium || command -v chromium-browser || true)}
-  [ -n "$CHROMIUM" ] || skip "no chromium (Debian's chromium, or CHROMIUM=path)"
+  [ -n "$CHROMIUM" ] && [ -x "$CHROMIUM" ] ||
+    skip "no chromium ${CHROMIUM:+at $CHROMIUM }(Debian's chromium, or CHROMIUM=its path)"
   export CHROMIUM
 fi
 
@@ -42,24 +53,24 @@ npm install --offline --no-audit --no-fund --no-package-lock --loglevel=error "$
 
 case $what in
 node)
-  "$4" > every-day.tsv
-  "$4" holidays > holidays.tsv
-  "$4" observances > observances.tsv
+  "$program" > every-day.tsv
+  "$program" holidays > holidays.tsv
+  "$program" observances > observances.tsv
   cp "$here/package.test.mjs" "$here/calendar.test.mjs" "$here/every-day.test.mjs" .
   LUNISOLAR_EVERY_DAY=$PWD/every-day.tsv LUNISOLAR_HOLIDAYS=$PWD/holidays.tsv \
     LUNISOLAR_OBSERVANCES=$PWD/observances.tsv LUNISOLAR_VERSION=$5 \
     node --test package.test.mjs calendar.test.mjs every-day.test.mjs
   ;;
 browser)
-  "$4" > every-day.tsv
-  "$4" holidays > holidays.tsv
+  "$program" > every-day.tsv
+  "$program" holidays > holidays.tsv
   cp "$here/browser.test.mjs" .
   LUNISOLAR_EVERY_DAY=$PWD/every-day.tsv LUNISOLAR_HOLIDAYS=$PWD/holidays.tsv \
-    LUNISOLAR_TOOLS=$5/package.json node --test browser.test.mjs
+    LUNISOLAR_TOOLS=$tools/package.json node --test browser.test.mjs
   ;;
 types)
   cp "$here/types.ts" .
-  "$4" --strict --noEmit --module nodenext --moduleResolution nodenext --target es2022 types.ts
+  "$tsc" --strict --noEmit --module nodenext --moduleResolution nodenext --target es2022 types.ts
   echo "tsc --strict: no error"
   ;;
 esac
