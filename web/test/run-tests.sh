@@ -40,8 +40,9 @@ if [ "$what" = browser ]; then
     skip "no playwright-core in $5/node_modules: npm ci in web/"
   tools=$(cd "$5" && pwd)
   CHROMIUM=${CHROMIUM:-$(command -v chromium || command -v chromium-browser || true)}
-  [ -n "$CHROMIUM" ] && [ -x "$CHROMIUM" ] ||
+  if [ -z "$CHROMIUM" ] || [ ! -x "$CHROMIUM" ]; then
     skip "no chromium ${CHROMIUM:+at $CHROMIUM }(Debian's chromium, or CHROMIUM=its path)"
+  fi
   export CHROMIUM
 fi
 
