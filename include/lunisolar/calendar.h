@@ -16,6 +16,7 @@
 #error "<lunisolar/calendar.h> needs C++20 or later (for example -std=c++20)"
 #else  // the rest of the header, which only C++20 can read
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdint>
@@ -269,10 +270,10 @@ constexpr std::chrono::weekday weekday_of(Date date) noexcept {
 // The weekday as the programs print it, "SUN" to "SAT", and in Korean, "일" to "토"; empty for
 // a weekday that is not ok().
 constexpr std::string_view weekday_name(std::chrono::weekday day) noexcept {
-    return detail::weekday_names[day.ok() ? day.c_encoding() : 7U];
+    return detail::weekday_names[std::min(day.c_encoding(), 7U)];
 }
 constexpr std::string_view weekday_hangul(std::chrono::weekday day) noexcept {
-    return detail::weekday_hangul[day.ok() ? day.c_encoding() : 7U];
+    return detail::weekday_hangul[std::min(day.c_encoding(), 7U)];
 }
 
 // ---------------------------------------------------------------------------------------------

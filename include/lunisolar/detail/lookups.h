@@ -2,6 +2,7 @@
 // lookups, one test of the range and no search.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <concepts>
 #include <cstddef>
@@ -36,6 +37,16 @@ constexpr MonthEntry month_entry(LunarDate date) noexcept {
     if (row >= TABLE_YEARS || month_index >= 12) return {0, 0};
     return month_entries[row][month_index][date.leap ? 1 : 0];
 }
+
+// The ganji of each year of the table, by its row: a lookup, where reckoning it would take two
+// remainders on the way to its texts.
+inline constexpr auto row_ganji = [] {
+    std::array<Ganji, TABLE_YEARS> ganji{};
+    for (std::size_t r = 0; r < TABLE_YEARS; ++r) {
+        ganji[r] = ganji_of_year(FIRST_YEAR + static_cast<int>(r));
+    }
+    return ganji;
+}();
 
 // Whether the month holds day `day`: one test, as a day below 1 wraps round.
 constexpr bool holds_day(MonthEntry entry, int day) noexcept {
