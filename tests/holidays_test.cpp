@@ -97,9 +97,9 @@ enum class Owes { never, on_sunday, on_saturday_or_sunday };
 struct PlainHoliday {
     std::string korean;
     std::string english;
-    HolidayKind kind;
-    bool lunar;
-    Owes owes;
+    HolidayKind kind = HolidayKind::regular;
+    bool lunar = false;
+    Owes owes = Owes::never;
     sys_days rule_from;       // the substitute rule holds on and after this day
     std::string owed_korean;  // what the substitute is named after
     std::string owed_english;
@@ -130,8 +130,7 @@ sys_days ymd(int y, unsigned m, unsigned d) {
 }
 
 sys_days lunar_day(int year, int month, int day) {
-    const auto solar = to_solar({static_cast<std::int16_t>(year), static_cast<std::int16_t>(month),
-                                 static_cast<std::int16_t>(day), false});
+    const auto solar = to_solar(LunarDate{year, month, day, false});
     EXPECT_TRUE(solar.has_value()) << year << '-' << month << '-' << day;
     return day_of(solar.value_or(SolarDate{2000, 1, 1}));
 }
@@ -144,6 +143,7 @@ std::vector<Listed> plain_reading(int y) {
     const sys_days from_2023 = ymd(2023, 5, 4);
     const sys_days from_2026 = ymd(2026, 1, 1);
     const auto add = [&](sys_days day, const PlainHoliday& h) { by_day[day].push_back(h); };
+    // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the names in the rules' order
     const auto solar = [&](unsigned m, unsigned d, const char* korean, const char* english,
                            Owes owes, sys_days from) {
         std::string k = korean;
@@ -491,8 +491,8 @@ TEST(Holidays, EdgeInputs) {
     }
     const HolidayList of_1991 = holidays(1991);
     EXPECT_EQ(of_1991.end() - of_1991.begin(), 19);
-    constexpr std::int16_t lowest = INT16_MIN;
-    constexpr std::int16_t highest = INT16_MAX;
+    constexpr int lowest = INT_MIN;
+    constexpr int highest = INT_MAX;
     for (const SolarDate date : std::vector<SolarDate>{{1990, 12, 31},
                                                        {2051, 1, 1},
                                                        {2023, 2, 29},
@@ -505,6 +505,8 @@ TEST(Holidays, EdgeInputs) {
                                                        {2025, lowest, lowest},
                                                        {2025, highest, highest},
                                                        {lowest, 1, 1},
+                                                       {-32768, 1, 1},
+                                                       {32768, 12, 25},
                                                        {highest, 12, 25},
                                                        {0, 0, 0}}) {
         EXPECT_FALSE(is_holiday(date)) << date.year << '-' << date.month << '-' << date.day;

@@ -8,8 +8,8 @@
 // reckoned when they are asked for, in a constant expression too.
 //
 // What this cannot know: election days and designated days still to come. A caller that learns
-// of one merges it with holidays(year) itself; such a day moves no substitute holiday computed
-// here, as the government announces a designated day with the substitutes already settled.
+// of one merges it with holidays(year) itself; such a day moves no substitute holiday reckoned
+// here.
 #pragma once
 
 #include <algorithm>
@@ -46,17 +46,12 @@ struct HolidayListMaker;
 // The holidays of a year, in date order, held in the value itself: no allocation.
 class HolidayList {
   public:
-    using value_type = Holiday;
-    using size_type = std::size_t;
-    using const_iterator = const Holiday*;
-    using iterator = const_iterator;
-
     static constexpr std::size_t capacity = 32;
 
-    constexpr const Holiday* begin() const noexcept { return items_.data(); }
-    constexpr const Holiday* end() const noexcept { return items_.data() + size_; }
-    constexpr std::size_t size() const noexcept { return size_; }
-    constexpr bool empty() const noexcept { return size_ == 0; }
+    [[nodiscard]] constexpr const Holiday* begin() const noexcept { return items_.data(); }
+    [[nodiscard]] constexpr const Holiday* end() const noexcept { return items_.data() + size_; }
+    [[nodiscard]] constexpr std::size_t size() const noexcept { return size_; }
+    [[nodiscard]] constexpr bool empty() const noexcept { return size_ == 0; }
     // `index` below size(), as for an array.
     constexpr const Holiday& operator[](std::size_t index) const noexcept { return items_[index]; }
 
@@ -74,25 +69,26 @@ class HolidayList {
 namespace detail {
 
 // A holiday as the year is reckoned: its day number, its rank among the holidays of its day
-// (lunar ones first, then solar ones, then the one-off days), and the rule it follows, if any.
+// (lunar ones first, then solar ones, then the one-off days), and the index of the rule it
+// follows, NO_RULE for none.
 struct ReckonedHoliday {
     std::int32_t day = 0;
     int rank = 0;
-    const HolidayRule* rule = nullptr;
+    std::size_t rule = NO_RULE;
     Holiday holiday{};
 };
 
 // Room for every holiday of any year: the rules, the one-off days, a substitute for each.
-inline constexpr std::size_t RECKONING_ROOM = 2 * (holiday_rules.size() + HolidayList::capacity);
+inline constexpr std::size_t reckoning_room = 2 * (holiday_rules.size() + HolidayList::capacity);
 
 struct ReckonedYear {
-    std::array<ReckonedHoliday, RECKONING_ROOM> days{};
+    std::array<ReckonedHoliday, reckoning_room> days{};
     std::size_t count = 0;
 
     constexpr void add(const ReckonedHoliday& day) noexcept {
         if (count < days.size()) days[count++] = day;
     }
-    constexpr bool holds(std::int32_t day) const noexcept {
+    [[nodiscard]] constexpr bool holds(std::int32_t day) const noexcept {
         for (std::size_t k = 0; k < count; ++k) {
             if (days[k].day == day) return true;
         }
@@ -120,16 +116,14 @@ constexpr bool is_weekend_day(std::int32_t day) noexcept {
 // The day number of the regular lunar month `month`, day `day`, of the lunar year; 0 when the
 // table does not hold it.
 constexpr std::int32_t lunar_day_number(int year, int month, int day) noexcept {
-    using Field = decltype(LunarDate::year);
-    const auto solar = to_solar(
-        {static_cast<Field>(year), static_cast<Field>(month), static_cast<Field>(day), false});
+    const auto solar = to_solar(LunarDate{year, month, day, false});
     return solar ? day_number(*solar) : 0;
 }
 
 // The day number on which a rule puts its holiday in a solar year of the rule's; 0 for none.
 constexpr std::int32_t rule_day(const HolidayRule& rule, int year) noexcept {
     switch (rule.reckoning) {
-        case HolidayReckoning::solar: return day_number(solar_of(year, rule.month, rule.day));
+        case HolidayReckoning::solar: return day_number(SolarDate{year, rule.month, rule.day});
         case HolidayReckoning::lunar: return lunar_day_number(year, rule.month, rule.day);
         case HolidayReckoning::before_lunar_new_year: {
             const std::int32_t new_year = lunar_day_number(year, 1, 1);
@@ -142,25 +136,29 @@ constexpr std::int32_t rule_day(const HolidayRule& rule, int year) noexcept {
 // Whether the holiday's substitute rule holds on its day, and whether it owes a substitute for
 // falling on that weekday.
 constexpr bool substitute_rule_holds(const ReckonedHoliday& holiday) noexcept {
-    return holiday.rule != nullptr && holiday.rule->substitute != SubstituteOn::never &&
-           holiday.day >= day_number(holiday.rule->substitute_from);
+    if (holiday.rule >= holiday_rules.size()) return false;
+    const HolidayRule& rule = holiday_rules[holiday.rule];
+    return rule.substitute != SubstituteOn::never &&
+           holiday.day >= day_number(rule.substitute_from);
 }
 
 constexpr bool owes_for_weekday(const ReckonedHoliday& holiday, unsigned weekday) noexcept {
     if (!substitute_rule_holds(holiday)) return false;
-    return weekday == 0 || (weekday == 6 && holiday.rule->substitute == SubstituteOn::weekend);
+    return weekday == 0 ||
+           (weekday == 6 && holiday_rules[holiday.rule].substitute == SubstituteOn::weekend);
 }
 
 constexpr ReckonedYear reckon_holidays(int year) noexcept {
     ReckonedYear reckoned;
     if (year < FIRST_HOLIDAY_YEAR || year > LAST_HOLIDAY_YEAR) return reckoned;
-    for (const HolidayRule& rule : holiday_rules) {
+    for (std::size_t r = 0; r < holiday_rules.size(); ++r) {
+        const HolidayRule& rule = holiday_rules[r];
         if (year < rule.first_year || year > rule.last_year) continue;
         const std::int32_t day = rule_day(rule, year);
         if (day == 0) continue;
         reckoned.add({day,
                       rule.reckoning == HolidayReckoning::solar ? 1 : 0,
-                      &rule,
+                      r,
                       {solar_of_day(day), HolidayKind::regular, rule.korean, rule.english}});
     }
     for (const OneOffHoliday& one_off : one_off_holidays) {
@@ -169,7 +167,7 @@ constexpr ReckonedYear reckon_holidays(int year) noexcept {
             one_off.kind == OneOffKind::election ? HolidayKind::election : HolidayKind::designated;
         reckoned.add({day_number(one_off.date),
                       2,
-                      nullptr,
+                      NO_RULE,
                       {one_off.date, kind, one_off.korean, one_off.english}});
     }
     reckoned.sort();
@@ -180,11 +178,12 @@ constexpr ReckonedYear reckon_holidays(int year) noexcept {
     const auto place = [&](const ReckonedHoliday& owing) {
         std::int32_t day = owing.day + 1;
         while (is_weekend_day(day) || reckoned.holds(day) || substitutes.holds(day)) ++day;
+        const HolidayRule& rule = holiday_rules[owing.rule];
         substitutes.add({day,
                          3,
-                         nullptr,
-                         {solar_of_day(day), HolidayKind::substitute, owing.rule->substitute_korean,
-                          owing.rule->substitute_english}});
+                         NO_RULE,
+                         {solar_of_day(day), HolidayKind::substitute, rule.substitute_korean,
+                          rule.substitute_english}});
     };
     const std::size_t count = reckoned.count;
     for (std::size_t first = 0; first < count;) {
@@ -243,15 +242,11 @@ namespace detail {
 
 // Every holiday of the years, one bit a day from 1991-01-01, marked once when the program first
 // asks at run time.
-inline constexpr std::int32_t FIRST_HOLIDAY_DAY = day_number(solar_of(FIRST_HOLIDAY_YEAR, 1, 1));
-inline constexpr std::int32_t HOLIDAY_DAYS =
-    day_number(solar_of(LAST_HOLIDAY_YEAR + 1, 1, 1)) - FIRST_HOLIDAY_DAY;
-
 struct HolidayDays {
     std::array<std::uint64_t, static_cast<std::size_t>((HOLIDAY_DAYS + 63) / 64)> words{};
 
     // `day` counts from 1991-01-01.
-    constexpr bool holds(std::int32_t day) const noexcept {
+    [[nodiscard]] constexpr bool holds(std::int32_t day) const noexcept {
         const auto bit = static_cast<std::uint32_t>(day);
         return bit < static_cast<std::uint32_t>(HOLIDAY_DAYS) &&
                ((words[bit / 64] >> (bit % 64)) & 1U) != 0;
@@ -291,17 +286,14 @@ constexpr bool is_holiday(SolarDate date) noexcept {
 }
 
 constexpr bool is_holiday(std::chrono::year_month_day date) noexcept {
-    // The year is checked before the date is narrowed to a SolarDate.
-    const int year{date.year()};
-    if (!date.ok() || year < first_holiday_year || year > last_holiday_year) return false;
-    return is_holiday(solar_date(date));
+    return date.ok() && is_holiday(solar_date(date));
 }
 
 constexpr bool is_holiday(std::chrono::sys_days day) noexcept {
     // Compared as std::chrono counts, so that no day, however far, overflows a day number.
-    const auto count = day.time_since_epoch().count();
-    const std::int64_t first = detail::FIRST_HOLIDAY_DAY - detail::UNIX_EPOCH_DAY_NUMBER;
-    if (count < first || count >= first + detail::HOLIDAY_DAYS) return false;
+    if (!detail::in_day_range(day, detail::FIRST_HOLIDAY_DAY,
+                              detail::FIRST_HOLIDAY_DAY + detail::HOLIDAY_DAYS - 1))
+        return false;
     return is_holiday(solar_date(day));
 }
 
