@@ -48,6 +48,9 @@ static_assert(observance({.month = 11, .day = 1, .leap = true}, 2033, {.keep_lea
               Observance{{2033, 12, 22}, {2033, 11, 1, true}, LeapMove::none, DayMove::none});
 static_assert(observance({.month = 11, .day = 1, .leap = true}, 2033)->leap_move ==
               LeapMove::regular_month);
+// In 2034, which has no leap month 11: in the regular month.
+static_assert(observance({.month = 11, .day = 1, .leap = true}, 2034)->solar ==
+              SolarDate{2034, 12, 11});
 // Day 30 of the leap month 11 of 2033, of 29 days, on the day after: the first of month 12.
 static_assert(observance({11, 30, true}, 2033, {true, ShortMonth::next})->kept ==
               LunarDate{2033, 12, 1, false});
@@ -116,9 +119,8 @@ std::optional<std::optional<Observance>> read_value(std::string_view text) {
     const auto leap_move = leap_move_of(text[second + 1]);
     const auto day_move = day_move_of(text[second + 2]);
     if (!solar || solar->leap || !kept || !leap_move || !day_move) return std::nullopt;
-    const auto n = [](int v) { return static_cast<std::int16_t>(v); };
-    return Observance{{n(solar->year), n(solar->month), n(solar->day)},
-                      {n(kept->year), n(kept->month), n(kept->day), kept->leap},
+    return Observance{{solar->year, solar->month, solar->day},
+                      {kept->year, kept->month, kept->day, kept->leap},
                       *leap_move,
                       *day_move};
 }
@@ -126,8 +128,7 @@ std::optional<std::optional<Observance>> read_value(std::string_view text) {
 // The value of the next day of a run.
 std::optional<Observance> day_after(std::optional<Observance> value) {
     if (!value) return value;
-    const sys_days next =
-        sys_days{std::chrono::year_month_day{value->solar}} + std::chrono::days{1};
+    const sys_days next = sys_days{value->solar} + std::chrono::days{1};
     value->solar = lunisolar::solar_date(next);
     ++value->kept.day;
     return value;
@@ -216,7 +217,7 @@ struct Walk {
     std::vector<LunarDate> days;
     std::map<std::tuple<int, int, bool>, std::pair<sys_days, int>> months;
 
-    Walk() : first_day(std::chrono::year_month_day{lunisolar::first_solar_day}) {
+    Walk() : first_day(lunisolar::first_solar_day) {
         for (sys_days d = first_day;; d += std::chrono::days{1}) {
             const auto lunar = lunisolar::to_lunar(d);
             if (!lunar) break;

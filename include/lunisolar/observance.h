@@ -16,10 +16,11 @@
 
 namespace lunisolar {
 
-// A lunar date without its year: `leap` marks a day of the leap month after `month`.
+// A lunar date without its year: `leap` marks a day of the leap month after `month`. One left
+// to its defaults, month 0, names no date.
 struct LunarMonthDay {
-    int month;
-    int day;
+    int month = 0;
+    int day = 0;
     bool leap = false;
 
     friend constexpr bool operator==(const LunarMonthDay&, const LunarMonthDay&) = default;
@@ -65,26 +66,24 @@ constexpr std::optional<Observance> observance(LunarMonthDay asked, int lunar_ye
         lunar_year < first_lunar_year || lunar_year > last_lunar_year) {
         return std::nullopt;
     }
-    const auto year = static_cast<std::int16_t>(lunar_year);
-    const auto month = static_cast<std::int16_t>(asked.month);
-    const bool in_leap_month = asked.leap && customs.keep_leap && leap_month(year) == month;
+    const bool in_leap_month =
+        asked.leap && customs.keep_leap && leap_month(lunar_year) == asked.month;
     LeapMove leap_move = LeapMove::none;
     if (asked.leap && !in_leap_month) {
         leap_move = customs.keep_leap ? LeapMove::no_leap_month : LeapMove::regular_month;
     }
-    const int length = lunar_month_days(year, month, in_leap_month);
+    const int length = lunar_month_days(lunar_year, asked.month, in_leap_month);
     DayMove day_move = DayMove::none;
     int day = asked.day;
     if (day > length) {
         day = length;
         day_move = customs.short_month == ShortMonth::last ? DayMove::last_day : DayMove::next_day;
     }
-    const LunarDate kept{year, month, static_cast<std::int16_t>(day), in_leap_month};
+    const LunarDate kept{lunar_year, asked.month, day, in_leap_month};
     const std::optional<SolarDate> solar = to_solar(kept);
     if (!solar) return std::nullopt;
     if (day_move != DayMove::next_day) return Observance{*solar, kept, leap_move, day_move};
-    const std::chrono::sys_days next_day =
-        std::chrono::sys_days{std::chrono::year_month_day{*solar}} + std::chrono::days{1};
+    const std::chrono::sys_days next_day = std::chrono::sys_days{*solar} + std::chrono::days{1};
     const std::optional<LunarDate> after = to_lunar(next_day);
     if (!after) return std::nullopt;  // past the table's end
     return Observance{solar_date(next_day), *after, leap_move, day_move};
