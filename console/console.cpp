@@ -1,14 +1,13 @@
 #include "console.h"
 
-#include <poll.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <initializer_list>
 #include <span>
 #include <string>
+
+#include "shell.h"
+#include "streams.h"
 
 namespace lunisolar::console {
 namespace {
@@ -125,134 +124,30 @@ bool Console::flush() {
 
 namespace {
 
-// Waits until standard input has something to read, or standard output room to write, when a
-// parent has made it non-blocking. False, with errno set, when it cannot wait.
-bool wait_until_ready(int fd, short events) {
-    pollfd ready{fd, events, 0};
-    int n = 0;
-    do {
-        n = ::poll(&ready, 1, -1);
-    } while (n < 0 && errno == EINTR);
-    return n > 0;
-}
-
-bool would_block(int error) { return error == EAGAIN || error == EWOULDBLOCK; }
-
-// Standard input read in large blocks: one read(2) a block, which returns what the terminal or
-// the pipe holds, so a reader never waits for more than it has been given. The end of the input
-// is final: a terminal gives an end for each Ctrl-D and would go on reading after it, so once
-// a read has returned it, standard input is not read again. A read that fails ends the input
-// too, and is remembered.
-class FdInput : public std::streambuf {
-  public:
-    [[nodiscard]] bool ended() const { return ended_; }
-    [[nodiscard]] int error() const { return error_; }
-
-  protected:
-    int_type underflow() override {
-        while (!ended_ && error_ == 0) {
-            const ssize_t n = ::read(STDIN_FILENO, block_.data(), block_.size());
-            if (n > 0) {
-                setg(block_.data(), block_.data(), block_.data() + n);
-                return traits_type::to_int_type(block_[0]);
-            }
-            if (n == 0) {
-                ended_ = true;
-            } else if (would_block(errno)) {
-                if (!wait_until_ready(STDIN_FILENO, POLLIN)) error_ = errno;
-            } else if (errno != EINTR) {
-                error_ = errno;
-            }
-        }
-        return traits_type::eof();
-    }
-
-  private:
-    bool ended_ = false;
-    int error_ = 0;
-    std::array<char, std::size_t{1} << 16> block_{};
-};
-
-// Standard output without a buffer of its own (the console holds the output); it remembers why
-// a write failed.
-class FdOutput : public std::streambuf {
-  public:
-    [[nodiscard]] int error() const { return error_; }
-
-    bool write(std::string_view text) {
-        return xsputn(text.data(), static_cast<std::streamsize>(text.size())) ==
-               static_cast<std::streamsize>(text.size());
-    }
-
-  protected:
-    std::streamsize xsputn(const char* s, std::streamsize count) override {
-        std::streamsize done = 0;
-        while (done < count && error_ == 0) {
-            const ssize_t n =
-                ::write(STDOUT_FILENO, s + done, static_cast<std::size_t>(count - done));
-            if (n > 0) {
-                done += n;
-            } else if (n < 0 && would_block(errno)) {
-                if (!wait_until_ready(STDOUT_FILENO, POLLOUT)) error_ = errno;
-            } else if (n < 0 && errno != EINTR) {
-                error_ = errno;
-            }
-        }
-        return done;
-    }
-    int_type overflow(int_type c) override {
-        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-        const char ch = traits_type::to_char_type(c);
-        return xsputn(&ch, 1) == 1 ? c : traits_type::eof();
-    }
-
-  private:
-    int error_ = 0;
-};
-
-// One line on standard error, in one write.
-void report(std::initializer_list<std::string_view> parts) {
-    std::string line;
-    for (const std::string_view part : parts) line += part;
-    line += '\n';
-    for (std::string_view rest = line; !rest.empty();) {
-        const ssize_t n = ::write(STDERR_FILENO, rest.data(), rest.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        rest.remove_prefix(static_cast<std::size_t>(n));
-    }
-}
-
-void report_write_error(const Program& program, const FdOutput& output) {
-    report({program.name, ": cannot write standard output: ",
-            output.error() != 0 ? std::strerror(output.error()) : "write failed"});
-}
-
 int run_dialogue(const Program& program) {
-    static FdInput input;  // static: the block stays off the stack
-    FdOutput output;
-    std::istream in(&input);
-    std::ostream out(&output);
-    bool written = program.dialogue(in, out);
+    shell::Process process(program.name);
+    FdInput& input = process.input();
+    FdOutput& output = process.output();
+    output.start_lines_after(input);
+    bool written = program.dialogue(process.in(), process.out());
 
     // On a terminal the last prompt stands on the line where the input was ended (Ctrl-D); the
     // line is ended, so that what comes next, the shell's prompt or an error, starts a line of its
-    // own. A year outside the table ends the program on a line the user's Enter has ended. After
+    // own. An answer ended there without its Enter stands on that line too: one line end serves
+    // both. A year outside the table ends the program on a line the user's Enter has ended. After
     // a failed read (a terminal that hung up) the status is 1 already, and the line end is only
     // tried.
-    if (written && (input.ended() || input.error() != 0) && ::isatty(STDOUT_FILENO) == 1) {
+    if (written && (input.ended() || input.error() != 0) && output.terminal()) {
+        input.take_unended_line();
         written = output.write("\n") || input.error() != 0;
     }
 
-    int status = 0;
+    int status = shell::status_done;
     if (input.error() != 0) {
-        report({program.name, ": cannot read standard input: ", std::strerror(input.error())});
-        status = 1;
+        process.report({"cannot read standard input: ", std::strerror(input.error())});
+        status = shell::status_failed;
     }
-    if (!written) {
-        report_write_error(program, output);
-        status = 1;
-    }
+    if (!written) return process.finish(shell::status_failed);
     return status;
 }
 
@@ -266,20 +161,17 @@ int run_on_standard_streams(const Program& program, int argc, const char* const*
     const std::string_view first = arguments.front();
     const bool known = first == "--help" || first == "--version";
     if (known && arguments.size() == 1) {
-        FdOutput output;
-        const bool written =
-            first == "--help" ? output.write(program.usage)
-                              : output.write(std::string(program.name) + " (" + LUNISOLAR_PACKAGE +
-                                             ") " + LUNISOLAR_VERSION + "\n");
-        if (written) return 0;
-        report_write_error(program, output);
-        return 1;
+        shell::Process process(program.name);
+        process.out() << (first == "--help" ? std::string(program.usage)
+                                            : shell::version_line(program.name));
+        return process.finish(shell::status_done);
     }
     // Only one of the two options, alone, is accepted; the first argument that breaks that is
     // named.
     const std::string_view wrong = known ? std::string_view(arguments[1]) : first;
-    report({program.name, ": unexpected argument '", wrong, "'; see '", program.name, " --help'"});
-    return 2;
+    shell::report(program.name,
+                  {"unexpected argument '", wrong, "'; see '", program.name, " --help'"});
+    return shell::status_bad_input;
 }
 
 }  // namespace lunisolar::console

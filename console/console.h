@@ -1,4 +1,4 @@
-// The console layer of both converters: "%d" reading from an input stream and formatted printing
+// The converters' dialogue: "%d" reading from an input stream and formatted printing
 // to an output stream, with the output held in a buffer that goes out when the program is about
 // to wait for input, when it fills, and at the end.
 #pragma once

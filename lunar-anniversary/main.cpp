@@ -1,10 +1,14 @@
 #include <cstdlib>
-#include <iostream>
 
 #include "program.h"
+#include "shell.h"
 
 int main(int argc, char* argv[]) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const auto environment = lunar_anniversary::environment_of(std::getenv("SOURCE_DATE_EPOCH"));
-    return lunar_anniversary::deliver(lunar_anniversary::run(arguments, environment, std::cin));
+    return lunisolar::shell::run("lunar-anniversary", [&](lunisolar::shell::Process& process) {
+        const std::vector<std::string> arguments(argv + 1, argv + argc);
+        const auto environment =
+            lunar_anniversary::environment_of(std::getenv("SOURCE_DATE_EPOCH"));
+        return lunar_anniversary::deliver(
+            lunar_anniversary::run(arguments, environment, process.in()), process);
+    });
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "list_file.h"
+#include "shell.h"
 #include "titles.h"
 
 namespace lunar_anniversary {
@@ -166,9 +167,7 @@ Options parse_options(const std::vector<std::string>& arguments) {
     return options;
 }
 
-std::string version_line() {
-    return "lunar-anniversary (korean-lunisolar) " LUNAR_ANNIVERSARY_VERSION "\n";
-}
+std::string version_line() { return lunisolar::shell::version_line("lunar-anniversary"); }
 
 std::string help_text() {
     const std::string last = std::to_string(lunisolar::last_lunar_year);

@@ -1,7 +1,5 @@
 #include "program.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -16,14 +14,13 @@
 #include "list_file.h"
 #include "options.h"
 #include "output.h"
+#include "streams.h"
 #include "titles.h"
 
 namespace lunar_anniversary {
 namespace {
 
 constexpr std::string_view program_name = "lunar-anniversary";
-constexpr int status_bad_input = 2;
-constexpr int status_write_error = 1;
 
 // The latest SOURCE_DATE_EPOCH taken: 9999-12-31T23:59:59Z.
 constexpr long long last_epoch_second = 253402300799;
@@ -49,7 +46,10 @@ std::string read_all(std::istream& in) {
 std::vector<Anniversary> read_list_file(const std::string& file, std::istream& standard_input) {
     if (file == "-") {
         std::string text = read_all(standard_input);
-        if (standard_input.bad()) throw BadInput("cannot read standard input");
+        // A list that cannot be read is no empty list.
+        if (const int error = lunisolar::console::read_error(standard_input); error != 0) {
+            throw BadInput(std::string("cannot read standard input: ") + std::strerror(error));
+        }
         return read_list(text, "standard input");
     }
     errno = 0;
@@ -113,19 +113,6 @@ Outcome list(const Options& options, const Environment& environment, std::istrea
     return outcome;
 }
 
-// Writes all of `text`; 0, or the errno of the write that failed.
-int write_all(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t n = ::write(fd, text.data(), text.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        text.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return 0;
-}
-
 }  // namespace
 
 Outcome run(const std::vector<std::string>& arguments, const Environment& environment,
@@ -138,7 +125,7 @@ Outcome run(const std::vector<std::string>& arguments, const Environment& enviro
             case Options::Action::list: return list(options, environment, standard_input);
         }
     } catch (const BadInput& fault) {
-        return {.status = status_bad_input,
+        return {.status = lunisolar::shell::status_bad_input,
                 .out = {},
                 .err = std::string(program_name) + ": " + fault.what() + '\n'};
     }
@@ -159,15 +146,11 @@ Environment environment_of(const char* source_date_epoch) {
                            std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
 }
 
-int deliver(const Outcome& outcome) {
-    if (const int error = write_all(STDOUT_FILENO, outcome.out); error != 0) {
-        const std::string line = std::string(program_name) +
-                                 ": cannot write standard output: " + std::strerror(error) + '\n';
-        write_all(STDERR_FILENO, line);
-        return status_write_error;
-    }
-    write_all(STDERR_FILENO, outcome.err);
-    return outcome.status;
+int deliver(const Outcome& outcome, lunisolar::shell::Process& process) {
+    process.out() << outcome.out;
+    const int status = process.finish(outcome.status);
+    if (process.output().ok()) lunisolar::shell::write_standard_error(outcome.err);
+    return status;
 }
 
 }  // namespace lunar_anniversary

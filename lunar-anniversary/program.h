@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "shell.h"
+
 namespace lunar_anniversary {
 
 struct Environment {
@@ -17,9 +19,9 @@ struct Environment {
 };
 
 struct Outcome {
-    int status = 0;   // 0 done, 2 bad input
-    std::string out;  // all of standard output, empty on bad input
-    std::string err;  // a line for a note or a fault, or nothing
+    int status = lunisolar::shell::status_done;  // or status_bad_input
+    std::string out;                             // all of standard output, empty on bad input
+    std::string err;                             // a line for a note or a fault, or nothing
 };
 
 // Runs the program on the arguments after its name. `standard_input` is read for --file -.
@@ -29,8 +31,8 @@ Outcome run(const std::vector<std::string>& arguments, const Environment& enviro
 // This process's environment: SOURCE_DATE_EPOCH as given, the clock and the local time zone.
 Environment environment_of(const char* source_date_epoch);
 
-// Writes the outcome to file descriptors 1 and 2 and gives the exit status: the outcome's, or 1
-// after a line on standard error when standard output cannot be written.
-int deliver(const Outcome& outcome);
+// Writes the outcome to the process's standard output and error and gives the exit status: the
+// outcome's, or 1 after a line on standard error when standard output cannot be written.
+int deliver(const Outcome& outcome, lunisolar::shell::Process& process);
 
 }  // namespace lunar_anniversary

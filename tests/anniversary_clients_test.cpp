@@ -15,7 +15,7 @@
 #include <tuple>
 #include <vector>
 
-#include "command.h"
+#include "support/process.h"
 
 namespace lunisolar::testing {
 namespace {
@@ -330,6 +330,30 @@ TEST(AnniversaryClients, ReadTitlesFoldedAtEveryByteOfACharacter) {
         std::string title(static_cast<std::size_t>(shift), 'a');
         for (int i = 0; i < 30; ++i) title += "é가😀";
         list += title + "\t3\t15\n";
+    }
+    expect_calendar_of({"--file", "-", "--count", "1"}, list);
+}
+
+// Titles whose lines end on every octet of a line and of a fold: ASCII of every length from 1
+// to 300, hangul after 0 to 2 ASCII bytes, and commas and semicolons, which escaping doubles
+// (backslashes too, in anniversary_tests: some releases of Python's icalendar misread them).
+TEST(AnniversaryClients, ReadTitlesOfEveryLengthBackUnchanged) {
+    std::string list;
+    for (std::size_t length = 1; length <= 300; ++length) {
+        list += std::string(length, 'x') + "\t3\t15\n";
+    }
+    for (std::size_t n = 1; n <= 60; ++n) {
+        std::string hangul;
+        std::string escaped;
+        for (std::size_t i = 0; i < n; ++i) {
+            hangul += "생";
+            escaped += i % 2 == 0 ? ";" : ",";
+        }
+        for (const std::string& title :
+             {hangul + "x", "y" + hangul, "yz" + hangul, escaped + "x", "y" + escaped}) {
+            list += title;
+            list += "\t3\t15\n";
+        }
     }
     expect_calendar_of({"--file", "-", "--count", "1"}, list);
 }

@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "command.h"
+#include "build_version.h"
+#include "support/process.h"
 
 namespace lunisolar::testing {
 namespace {
@@ -227,7 +228,8 @@ TEST(AnniversaryOutput, WriteErrorIsOneLineAndStatus1) {
 TEST(AnniversaryOutput, VersionAndHelp) {
     const Finished version = run_program({"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "lunar-anniversary (korean-lunisolar) " LUNISOLAR_VERSION "\n");
+    EXPECT_EQ(version.out,
+              "lunar-anniversary (korean-lunisolar) " + std::string(build::version) + "\n");
     const Finished help = run_program({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");

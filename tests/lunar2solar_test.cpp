@@ -3,15 +3,16 @@
 #include <string>
 
 #include "lunar2solar_dialogue.h"
+#include "support/prompts.h"
 #include "test_support.h"
 
 namespace lunisolar {
 namespace {
 
-const std::string year_prompt = "\nYear [1881-2043] : ";
-const std::string month_prompt = "Month [1-12]     : ";
-const std::string day_prompt = "Day [1-29/30]    : ";
-const std::string leap_prompt = "Leap Month [0/1] : ";
+const std::string year_prompt(testing::prompts::year);
+const std::string month_prompt(testing::prompts::month);
+const std::string day_prompt(testing::prompts::lunar_day);
+const std::string leap_prompt(testing::prompts::leap_month);
 const std::string ymdl_prompts = year_prompt + month_prompt + day_prompt + leap_prompt;
 
 struct DialogueCase {

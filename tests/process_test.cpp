@@ -1,12 +1,7 @@
 // The built programs as a user runs them: pipes, files, a full disk, a closed input, garbage.
-#include <fcntl.h>
+#include "support/process.h"
+
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <pty.h>
-#include <spawn.h>
-#include <sys/ioctl.h>
-#include <sys/wait.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <array>
@@ -21,245 +16,22 @@
 #include <string>
 #include <vector>
 
+#include "build_version.h"
+#include "support/prompts.h"
 #include "test_support.h"
 #include "transcript_rules.h"
 
 namespace lunisolar {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-enum class Input { pipe, closed, empty, file, directory, write_only };
-enum class Output { pipe, file, full };
-
-// How a program is started: its standard input and output, its arguments, and what a parent
-// may have done to them first.
-struct Launch {
-    Input input = Input::pipe;
-    Output output = Output::pipe;
-    std::string file;  // the input of Input::file, or the output of Output::file
-    std::vector<std::string> arguments;
-    bool nonblocking_input = false;   // O_NONBLOCK on the input pipe
-    bool nonblocking_output = false;  // O_NONBLOCK on the output pipe
-    bool default_sigpipe = false;     // SIGPIPE at its default even when this process ignores it
-};
-
-struct Finished {
-    int status = -1;  // exit status, or -1 when killed or still running
-    int signal = 0;   // the signal that killed it
-    std::string out;
-    std::string err;
-    double seconds = 0;
-};
-
-// Waits for a started process until `deadline`; fills in how it ended and tells whether it did.
-bool wait_for(pid_t pid, Clock::time_point deadline, Finished& run) {
-    int status = 0;
-    pid_t got = 0;
-    while ((got = ::waitpid(pid, &status, WNOHANG)) == 0 && Clock::now() < deadline) {
-        ::usleep(2'000);
-    }
-    if (got != pid) return false;
-    if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
-    if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
-    return true;
-}
-
-// O_NONBLOCK, as a parent may leave it on a descriptor that a child inherits.
-void make_nonblocking(int fd) {
-    EXPECT_EQ(::fcntl(fd, F_SETFL, O_NONBLOCK), 0);  // NOLINT(*-vararg): fcntl's argument
-}
-
-// posix_spawn takes the arguments as char* const[], and leaves them unchanged.
-std::vector<char*> argument_vector(const char* path, const std::vector<std::string>& arguments) {
-    std::vector<char*> argv = {const_cast<char*>(path)};  // NOLINT(*-const-cast)
-    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));  // NOLINT
-    argv.push_back(nullptr);
-    return argv;
-}
-
-// A running program with pipes to its standard input and from its output and error.
-class Child {
-  public:
-    Child(const char* path, Input input, Output output, const std::string& out_file = {})
-        : Child(path, [&] {
-              Launch launch;
-              launch.input = input;
-              launch.output = output;
-              launch.file = out_file;
-              return launch;
-          }()) {}
-
-    Child(const char* path, const Launch& launch) {
-        std::array<int, 2> in_pipe{};
-        std::array<int, 2> out_pipe{};
-        std::array<int, 2> err_pipe{};
-        EXPECT_EQ(::pipe(in_pipe.data()), 0);
-        EXPECT_EQ(::pipe(out_pipe.data()), 0);
-        EXPECT_EQ(::pipe(err_pipe.data()), 0);
-        if (launch.nonblocking_input) make_nonblocking(in_pipe[0]);
-        if (launch.nonblocking_output) make_nonblocking(out_pipe[1]);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        switch (launch.input) {
-            case Input::pipe: posix_spawn_file_actions_adddup2(&actions, in_pipe[0], 0); break;
-            case Input::closed: posix_spawn_file_actions_addclose(&actions, 0); break;
-            case Input::empty:
-                posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-                break;
-            case Input::file:
-                posix_spawn_file_actions_addopen(&actions, 0, launch.file.c_str(), O_RDONLY, 0);
-                break;
-            case Input::directory:
-                posix_spawn_file_actions_addopen(&actions, 0, "/", O_RDONLY, 0);
-                break;
-            case Input::write_only:
-                posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_WRONLY, 0);
-                break;
-        }
-        switch (launch.output) {
-            case Output::pipe: posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1); break;
-            case Output::file:
-                posix_spawn_file_actions_addopen(&actions, 1, launch.file.c_str(),
-                                                 O_WRONLY | O_CREAT | O_TRUNC, 0600);
-                break;
-            case Output::full:
-                posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
-                break;
-        }
-        posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
-        for (const int fd :
-             {in_pipe[0], in_pipe[1], out_pipe[0], out_pipe[1], err_pipe[0], err_pipe[1]}) {
-            if (fd > 2) posix_spawn_file_actions_addclose(&actions, fd);
-        }
-        posix_spawnattr_t attributes;
-        posix_spawnattr_init(&attributes);
-        if (launch.default_sigpipe) {
-            sigset_t defaults;
-            sigemptyset(&defaults);
-            sigaddset(&defaults, SIGPIPE);
-            posix_spawnattr_setsigdefault(&attributes, &defaults);
-            posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-        }
-        const std::vector<char*> argv = argument_vector(path, launch.arguments);
-        EXPECT_EQ(posix_spawn(&pid_, path, &actions, &attributes, argv.data(), environ), 0) << path;
-        posix_spawnattr_destroy(&attributes);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(in_pipe[0]);
-        ::close(out_pipe[1]);
-        ::close(err_pipe[1]);
-        in_ = in_pipe[1];
-        out_ = out_pipe[0];
-        err_ = err_pipe[0];
-        if (launch.input != Input::pipe) close_input();
-        started_ = Clock::now();
-    }
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
-    Child(Child&&) = delete;
-    Child& operator=(Child&&) = delete;
-    ~Child() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
-        close_input();
-        close_output();
-        if (err_ >= 0) ::close(err_);
-    }
-
-    void close_input() {
-        if (in_ >= 0) ::close(in_);
-        in_ = -1;
-    }
-
-    // The reader of standard output goes away.
-    void close_output() {
-        if (out_ >= 0) ::close(out_);
-        out_ = -1;
-    }
-
-    // The bytes that stand in the output pipe, unread.
-    [[nodiscard]] int output_held() const {
-        int held = 0;
-        EXPECT_EQ(::ioctl(out_, FIONREAD, &held), 0);  // NOLINT(*-vararg): ioctl's argument
-        return held;
-    }
-    [[nodiscard]] int output_capacity() const {
-        return ::fcntl(out_, F_GETPIPE_SZ);  // NOLINT(*-vararg): fcntl's argument
-    }
-
-    // Reads standard output until it holds `count` bytes, it ends, or `wait` passes.
-    std::string read_output(std::size_t count, std::chrono::seconds wait) {
-        std::string got;
-        const auto deadline = Clock::now() + wait;
-        while (got.size() < count) {
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-            pollfd p{out_, POLLIN, 0};
-            if (left.count() <= 0 || ::poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
-            std::array<char, 4096> buffer{};
-            const ssize_t n =
-                ::read(out_, buffer.data(), std::min(buffer.size(), count - got.size()));
-            if (n <= 0) break;
-            got.append(buffer.data(), static_cast<std::size_t>(n));
-        }
-        return got;
-    }
-
-    void write_input(const std::string& text) const {
-        ASSERT_EQ(::write(in_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
-    }
-
-    // Feeds `input`, closes it, collects all output and waits for the end, at most `seconds`.
-    Finished finish(const std::string& input, double seconds) {
-        Finished run;
-        std::size_t written = 0;
-        const auto deadline = started_ + std::chrono::duration_cast<Clock::duration>(
-                                             std::chrono::duration<double>(seconds));
-        ::signal(SIGPIPE, SIG_IGN);
-        if (in_ >= 0 && input.empty()) close_input();
-        while (out_ >= 0 || err_ >= 0) {
-            std::vector<pollfd> fds;
-            if (in_ >= 0) fds.push_back({in_, POLLOUT, 0});
-            if (out_ >= 0) fds.push_back({out_, POLLIN, 0});
-            if (err_ >= 0) fds.push_back({err_, POLLIN, 0});
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-            if (left.count() <= 0) break;
-            if (::poll(fds.data(), fds.size(), static_cast<int>(left.count())) <= 0) break;
-            for (const pollfd& p : fds) {
-                if (p.revents == 0) continue;
-                if (p.fd == in_) {
-                    const ssize_t n = ::write(in_, input.data() + written,
-                                              std::min<std::size_t>(input.size() - written, 65536));
-                    if (n > 0) written += static_cast<std::size_t>(n);
-                    if (n < 0 || written == input.size()) close_input();
-                    continue;
-                }
-                std::array<char, 65536> buffer{};
-                const ssize_t n = ::read(p.fd, buffer.data(), buffer.size());
-                if (n <= 0) {
-                    ::close(p.fd);
-                    (p.fd == out_ ? out_ : err_) = -1;
-                } else {
-                    (p.fd == out_ ? run.out : run.err)
-                        .append(buffer.data(), static_cast<std::size_t>(n));
-                }
-            }
-        }
-        if (wait_for(pid_, deadline, run)) pid_ = -1;
-        run.seconds = std::chrono::duration<double>(Clock::now() - started_).count();
-        return run;
-    }
-
-  private:
-    pid_t pid_ = -1;
-    int in_ = -1;
-    int out_ = -1;
-    int err_ = -1;
-    Clock::time_point started_;
-};
+using testing::Child;
+using testing::Clock;
+using testing::Finished;
+using testing::Input;
+using testing::Launch;
+using testing::Output;
+using testing::Terminal;
+namespace prompts = testing::prompts;
 
 struct Program {
     const char* name;
@@ -297,7 +69,7 @@ const std::array<Program, 2> programs = {{
     {"solar2lunar",
      SOLAR2LUNAR_PATH,
      testing::check_solar2lunar_transcript,
-     {"\nYear [1881-2043] : ", "Month [1-12]     : ", "Day [1-28/31]    : "},
+     {std::string(prompts::year), std::string(prompts::month), std::string(prompts::solar_day)},
      every_solar_date,
      {"2016", "2", "8"},
      "Solar date       : 2016. 2. 8. MON\n"
@@ -305,7 +77,8 @@ const std::array<Program, 2> programs = {{
     {"lunar2solar",
      LUNAR2SOLAR_PATH,
      testing::check_lunar2solar_transcript,
-     {"\nYear [1881-2043] : ", "Month [1-12]     : ", "Day [1-29/30]    : ", "Leap Month [0/1] : "},
+     {std::string(prompts::year), std::string(prompts::month), std::string(prompts::lunar_day),
+      std::string(prompts::leap_month)},
      every_lunar_date,
      {"2016", "1", "1", "0"},
      "Lunar date       : 2016[BYEONG-SIN] MONKEY 1. 1. [GYEONG-SIN]\n"
@@ -326,7 +99,7 @@ std::string converted_pass(const Program& p) {
     return pass + p.conversion;
 }
 
-const std::string year_prompt = "\nYear [1881-2043] : ";
+const std::string year_prompt(prompts::year);
 
 std::size_t count_of(const std::string& text, std::string_view what) {
     std::size_t n = 0;
@@ -338,12 +111,14 @@ std::size_t count_of(const std::string& text, std::string_view what) {
 
 TEST(Programs, EachPromptReachesTheReaderBeforeTheProgramWaits) {
     for (const Program& p : programs) {
-        Child child(p.path, Input::pipe, Output::pipe);
+        Child child(p.path, {});
         const std::vector<std::string> answers = {"1881\n", "7\n", "1\n"};
         for (std::size_t i = 0; i < p.prompts.size(); ++i) {
             EXPECT_EQ(child.read_output(p.prompts[i].size(), std::chrono::seconds(5)), p.prompts[i])
                 << p.name << " prompt " << i;
-            if (i < answers.size()) child.write_input(answers[i]);
+            if (i < answers.size()) {
+                EXPECT_TRUE(child.write_input(answers[i]));
+            }
         }
     }
 }
@@ -351,10 +126,10 @@ TEST(Programs, EachPromptReachesTheReaderBeforeTheProgramWaits) {
 TEST(Programs, APipedBatchOfEveryDateComesOutWhole) {
     for (const Program& p : programs) {
         for (const Output output : {Output::pipe, Output::file}) {
-            const std::string file = ::testing::TempDir() + p.name + "-batch.txt";
+            const std::string file = testing::scratch_file(std::string(p.name) + "-batch.txt");
             const std::string input = p.batch(1);
             const std::size_t dates = count_of(input, "\n") - 1;
-            Child child(p.path, Input::pipe, output, file);
+            Child child(p.path, {.output = output, .file = file});
             Finished run = child.finish(input, 60);
             if (output == Output::file) {
                 std::ifstream written(file);
@@ -365,7 +140,7 @@ TEST(Programs, APipedBatchOfEveryDateComesOutWhole) {
             EXPECT_EQ(run.err, "") << p.name;
             EXPECT_EQ(count_of(run.out, "\nLunar date") + count_of(run.out, "\nSolar date"), dates)
                 << p.name;
-            EXPECT_TRUE(run.out.ends_with("\n\nYear [1881-2043] : ")) << p.name;
+            EXPECT_TRUE(run.out.ends_with("\n" + year_prompt)) << p.name;
             EXPECT_EQ(p.check(run.out), "") << p.name;
         }
     }
@@ -373,7 +148,7 @@ TEST(Programs, APipedBatchOfEveryDateComesOutWhole) {
 
 TEST(Programs, OutputThatCannotBeWrittenIsOneLineOnStandardErrorAndStatus1) {
     for (const Program& p : programs) {
-        Child child(p.path, Input::pipe, Output::full);
+        Child child(p.path, {.output = Output::full});
         const Finished run = child.finish(p.batch(1), 30);
         EXPECT_EQ(run.status, 1) << p.name;
         EXPECT_EQ(run.err, std::string(p.name) +
@@ -384,7 +159,7 @@ TEST(Programs, OutputThatCannotBeWrittenIsOneLineOnStandardErrorAndStatus1) {
 
 TEST(Programs, EmptyInputEndsWithStatus0) {
     for (const Program& p : programs) {
-        Child child(p.path, Input::empty, Output::pipe);
+        Child child(p.path, {.input = Input::empty});
         const Finished run = child.finish("", 10);
         EXPECT_EQ(run.status, 0) << p.name;
         EXPECT_EQ(run.out, year_prompt) << p.name;
@@ -406,7 +181,7 @@ TEST(Programs, InputThatCannotBeReadIsOneLineOnStandardErrorAndStatus1) {
     }};
     for (const Program& p : programs) {
         for (const Case& c : cases) {
-            Child child(p.path, c.input, Output::pipe);
+            Child child(p.path, {.input = c.input});
             const Finished run = child.finish("", 10);
             EXPECT_EQ(run.status, 1) << p.name << ", " << c.name;
             EXPECT_EQ(run.out, year_prompt) << p.name << ", " << c.name;
@@ -434,7 +209,7 @@ std::string random_answers(std::mt19937& random, std::size_t per_pass) {
 TEST(Programs, RandomAnswersGetRealConversions) {
     std::mt19937 random(1881);
     for (const Program& p : programs) {
-        Child child(p.path, Input::pipe, Output::pipe);
+        Child child(p.path, {});
         const Finished run = child.finish(random_answers(random, p.prompts.size()), 30);
         EXPECT_EQ(run.status, 0) << p.name;
         EXPECT_GT(count_of(run.out, "\nSolar date") + count_of(run.out, "\nLunar date"), 10000u);
@@ -455,7 +230,7 @@ TEST(Programs, GarbageEndsQuicklyAndTheOutputKeepsTheRules) {
     };
     for (const Program& p : programs) {
         for (const std::string& input : inputs) {
-            Child child(p.path, Input::pipe, Output::pipe);
+            Child child(p.path, {});
             const Finished run = child.finish(input, 20);
             EXPECT_EQ(run.status, 0) << p.name;
             EXPECT_LT(run.seconds, 10) << p.name;
@@ -486,7 +261,8 @@ TEST(Programs, ANonBlockingInputIsWaitedFor) {
 // waits for room and loses nothing.
 TEST(Programs, ANonBlockingOutputBehindASlowReaderComesOutWhole) {
     for (const Program& p : programs) {
-        const std::string input_file = ::testing::TempDir() + p.name + "-nonblocking-input.txt";
+        const std::string input_file =
+            testing::scratch_file(std::string(p.name) + "-nonblocking-input.txt");
         const std::string input = p.batch(1);
         std::ofstream(input_file) << input;
         Launch launch;
@@ -513,7 +289,7 @@ TEST(Programs, ANonBlockingOutputBehindASlowReaderComesOutWhole) {
         EXPECT_EQ(count_of(run.out, "\nLunar date") + count_of(run.out, "\nSolar date"),
                   count_of(input, "\n") - 1)
             << p.name;
-        EXPECT_TRUE(run.out.ends_with("\n\nYear [1881-2043] : ")) << p.name;
+        EXPECT_TRUE(run.out.ends_with("\n" + year_prompt)) << p.name;
         EXPECT_EQ(p.check(run.out), "") << p.name;
     }
 }
@@ -548,7 +324,7 @@ TEST(Programs, AReaderThatGoesAwayEndsTheProgramBySigpipe) {
 TEST(Programs, AByteOrderMarkAtTheStartOfTheInputIsPassedOver) {
     const std::string mark = "\xEF\xBB\xBF";
     for (const Program& p : programs) {
-        Child child(p.path, Input::pipe, Output::pipe);
+        Child child(p.path, {});
         std::string input = mark;
         input += answer_line(p);
         input += mark;
@@ -559,7 +335,7 @@ TEST(Programs, AByteOrderMarkAtTheStartOfTheInputIsPassedOver) {
         EXPECT_TRUE(run.out.starts_with(converted_pass(p))) << p.name;
         EXPECT_EQ(p.check(run.out), "") << p.name;
     }
-    Child child(SOLAR2LUNAR_PATH, Input::pipe, Output::pipe);
+    Child child(SOLAR2LUNAR_PATH, {});
     const Finished run = child.finish("2016 2 8\n" + mark + "2016 2 8\n", 10);
     // The mark is no number: the rest of its line goes with it.
     EXPECT_EQ(run.out,
@@ -580,9 +356,9 @@ TEST(Programs, TheCommandLine) {
     const auto refusal = [&](const char* what) {
         return std::regex_replace(refused, std::regex("WHAT"), what);
     };
-    const std::string version = std::string("NAME \\(korean-lunisolar\\) ") +
-                                std::regex_replace(LUNISOLAR_VERSION, std::regex("\\."), "\\.") +
-                                "\n";
+    const std::string version =
+        std::string("NAME \\(korean-lunisolar\\) ") +
+        std::regex_replace(std::string(build::version), std::regex("\\."), "\\.") + "\n";
     const std::string usage = "Usage: NAME [\\s\\S]*man NAME\n";
     const std::vector<std::string> refusals = {
         refusal("--vers"),    refusal("--"),         refusal("extra"),
@@ -642,7 +418,7 @@ TEST(Programs, HelpAndVersionThatCannotBeWrittenGiveStatus1) {
 // asked for and read, so the answers that follow stay in step.
 TEST(Programs, AMonthBelow1In1881StillTakesItsDay) {
     const Program& p = programs[0];
-    Child child(p.path, Input::pipe, Output::pipe);
+    Child child(p.path, {});
     const Finished run = child.finish("1881 0 15\n2016 2 8\n", 10);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out,
@@ -653,11 +429,11 @@ TEST(Programs, AMonthBelow1In1881StillTakesItsDay) {
         batch += "1881 " + std::to_string(-(i % 4)) + ' ' + std::to_string(i % 40 - 5) + '\n';
         batch += answer_line(p);
     }
-    Child batch_child(p.path, Input::pipe, Output::pipe);
+    Child batch_child(p.path, {});
     const Finished batch_run = batch_child.finish(batch, 30);
     EXPECT_EQ(batch_run.status, 0);
     EXPECT_EQ(count_of(batch_run.out, p.conversion), 100'000u);
-    EXPECT_EQ(count_of(batch_run.out, "Day [1-28/31]    : "), 200'000u);
+    EXPECT_EQ(count_of(batch_run.out, prompts::solar_day), 200'000u);
     EXPECT_EQ(p.check(batch_run.out), "");
 }
 
@@ -667,7 +443,7 @@ TEST(Programs, NoLunarDateBeforeTheTable) {
     const Program& p = programs[0];
     const std::string refused = p.prompts[0] + p.prompts[1] + p.prompts[2] + year_prompt;
     for (const char* date : {"1881 2 -2\n", "1881 2 -40\n", "1881 1 29\n", "1881 2 -32768\n"}) {
-        Child child(p.path, Input::pipe, Output::pipe);
+        Child child(p.path, {});
         const Finished run = child.finish(date, 10);
         EXPECT_EQ(run.out, refused) << date;
         EXPECT_EQ(run.status, 0) << date;
@@ -688,7 +464,7 @@ TEST(Programs, NoLunarDateBeforeTheTable) {
          "Lunar date       : 1953 [GYE-SAH, SNAKE] 3. 1. EUL-MEE\n"},
     };
     for (const Case& c : kept) {
-        Child child(p.path, Input::pipe, Output::pipe);
+        Child child(p.path, {});
         const Finished run = child.finish(c.input, 10);
         EXPECT_EQ(run.out, p.prompts[0] + p.prompts[1] + p.prompts[2] + c.conversion + year_prompt)
             << c.input;
@@ -698,7 +474,7 @@ TEST(Programs, NoLunarDateBeforeTheTable) {
 // Before solar 1881-01-01 the true Gregorian date is printed.
 TEST(Programs, SolarDatesBefore1881AreTrueDates) {
     const Program& p = programs[1];
-    Child child(p.path, Input::pipe, Output::pipe);
+    Child child(p.path, {});
     const Finished run = child.finish("1881 1 -40 0\n1881 1 -29 0\n1881 1 1 0\n", 10);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(count_of(run.out, "\nSolar date       : 1880(4213). 12. 20. MON\n"), 1u);
@@ -706,106 +482,10 @@ TEST(Programs, SolarDatesBefore1881AreTrueDates) {
     EXPECT_EQ(count_of(run.out, "\nSolar date       : 1881(4214). 1. 30. SUN\n"), 1u);
 }
 
-// A pseudo-terminal, as a user's terminal: canonical input, where Ctrl-D ends the input once
-// for each time it is typed. Echo and the output's own line ends are turned off, so that the
-// other side reads exactly what the program wrote.
-class Terminal {
-  public:
-    explicit Terminal(const char* path, bool nonblocking = false) {
-        int child_side = -1;
-        EXPECT_EQ(::openpty(&user_side_, &child_side, nullptr, nullptr, nullptr), 0);
-        termios modes{};
-        EXPECT_EQ(::tcgetattr(child_side, &modes), 0);
-        modes.c_lflag &= ~tcflag_t{ECHO};
-        modes.c_oflag &= ~tcflag_t{OPOST};
-        EXPECT_EQ(::tcsetattr(child_side, TCSANOW, &modes), 0);
-        end_of_input_ = static_cast<char>(modes.c_cc[VEOF]);
-        if (nonblocking) make_nonblocking(child_side);
-        std::array<int, 2> err_pipe{};
-        EXPECT_EQ(::pipe(err_pipe.data()), 0);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, child_side, 0);
-        posix_spawn_file_actions_adddup2(&actions, child_side, 1);
-        posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
-        for (const int fd : {child_side, user_side_, err_pipe[0], err_pipe[1]}) {
-            posix_spawn_file_actions_addclose(&actions, fd);
-        }
-        const std::vector<char*> argv = argument_vector(path, {});
-        EXPECT_EQ(posix_spawn(&pid_, path, &actions, nullptr, argv.data(), environ), 0);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(child_side);
-        ::close(err_pipe[1]);
-        err_ = err_pipe[0];
-    }
-    Terminal(const Terminal&) = delete;
-    Terminal& operator=(const Terminal&) = delete;
-    Terminal(Terminal&&) = delete;
-    Terminal& operator=(Terminal&&) = delete;
-    ~Terminal() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
-        if (user_side_ >= 0) ::close(user_side_);
-        ::close(err_);
-    }
-
-    void type(const std::string& keys) const {
-        ASSERT_EQ(::write(user_side_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
-    }
-    void type_end_of_input() const { type(std::string(1, end_of_input_)); }
-
-    // The terminal goes away, as when its window is closed.
-    void hang_up() {
-        ::close(user_side_);
-        user_side_ = -1;
-    }
-
-    // What the program has written, read until it ends with `wanted`, the program closes the
-    // terminal, or 5 seconds pass.
-    std::string read_until(std::string_view wanted) {
-        const auto deadline = Clock::now() + std::chrono::seconds(5);
-        while (user_side_ >= 0 && !shown_.ends_with(wanted)) {
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-            pollfd p{user_side_, POLLIN, 0};
-            if (left.count() <= 0 || ::poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
-            std::array<char, 4096> buffer{};
-            const ssize_t n = ::read(user_side_, buffer.data(), buffer.size());
-            if (n <= 0) break;  // EIO once the program has ended
-            shown_.append(buffer.data(), static_cast<std::size_t>(n));
-        }
-        return shown_;
-    }
-
-    // Everything the program writes until it ends, and how it ended (status -1: it went on).
-    Finished finish() {
-        Finished run;
-        run.out = read_until("\x01 never written");
-        if (!wait_for(pid_, Clock::now() + std::chrono::seconds(5), run)) {
-            ::kill(pid_, SIGKILL);  // it went on: its error output is read to the end below
-            ::waitpid(pid_, nullptr, 0);
-        }
-        pid_ = -1;
-        std::array<char, 4096> buffer{};
-        for (ssize_t n = 0; (n = ::read(err_, buffer.data(), buffer.size())) > 0;) {
-            run.err.append(buffer.data(), static_cast<std::size_t>(n));
-        }
-        return run;
-    }
-
-  private:
-    pid_t pid_ = -1;
-    int user_side_ = -1;
-    int err_ = -1;
-    char end_of_input_ = '\x04';
-    std::string shown_;
-};
-
 // Each prompt is on the screen while the program waits for its answer. A date whose last
 // number is ended by Ctrl-D, and a second Ctrl-D, convert it and end the program, as a pipe
-// that ends there does; the last prompt's line is ended before the shell takes over.
+// that ends there does. The answer stands on the screen without its Enter: the conversion starts
+// a line of its own, and the last prompt's line is ended before the shell takes over.
 TEST(Terminals, CtrlDAfterTheLastNumberConvertsAndEnds) {
     for (const Program& p : programs) {
         Terminal terminal(p.path);
@@ -818,11 +498,68 @@ TEST(Terminals, CtrlDAfterTheLastNumberConvertsAndEnds) {
         terminal.type_end_of_input();  // ends the number
         terminal.type_end_of_input();  // ends the input
         const Finished run = terminal.finish();
-        expected += p.conversion;
+        expected += "\n" + p.conversion;
         expected += year_prompt;
         EXPECT_EQ(run.out, expected + "\n") << p.name;
         EXPECT_EQ(run.status, 0) << p.name;
         EXPECT_EQ(run.err, "") << p.name;
+    }
+}
+
+// An answer ended by Ctrl-D stands on the screen without its Enter: whatever the program writes
+// next, a prompt or a conversion, starts a line of its own. An answer typed on after the Ctrl-D
+// is one number, ended by its Enter, and takes no line end.
+TEST(Terminals, OutputAfterAnAnswerEndedByCtrlDStartsANewLine) {
+    for (const Program& p : programs) {
+        for (std::size_t at = 0; at < p.prompts.size(); ++at) {
+            Terminal terminal(p.path);
+            std::string expected;
+            for (std::size_t i = 0; i < at; ++i) {
+                expected += p.prompts[i];
+                terminal.read_until(expected);
+                terminal.type(p.answers[i] + "\n");
+            }
+            expected += p.prompts[at];
+            terminal.read_until(expected);
+            terminal.type(p.answers[at]);
+            terminal.type_end_of_input();  // ends the answer's line, not the number
+            terminal.type_end_of_input();  // ends the input, and so the number
+            const Finished run = terminal.finish();
+            expected += "\n";
+            expected += at + 1 < p.prompts.size() ? p.prompts[at + 1] : p.conversion + year_prompt;
+            EXPECT_EQ(run.out, expected + "\n") << p.name << " prompt " << at;
+            EXPECT_EQ(run.status, 0) << p.name << " prompt " << at;
+            EXPECT_EQ(run.err, "") << p.name << " prompt " << at;
+        }
+
+        Terminal terminal(p.path);
+        terminal.read_until(year_prompt);
+        terminal.type("20");
+        terminal.type_end_of_input();
+        terminal.type("16\n");
+        const std::string shown = terminal.read_until(year_prompt + p.prompts[1]);
+        EXPECT_EQ(shown, year_prompt + p.prompts[1]) << p.name;
+    }
+}
+
+// Pipes and files are given exactly the bytes of the dialogue: an input that ends without a line
+// end adds none.
+TEST(Programs, AnInputEndedWithoutALineEndAddsNone) {
+    for (const Program& p : programs) {
+        for (const Output output : {Output::pipe, Output::file}) {
+            const std::string file = testing::scratch_file(std::string(p.name) + "-unended.txt");
+            std::string input = answer_line(p);
+            input.pop_back();
+            Child child(p.path, {.output = output, .file = file});
+            Finished run = child.finish(input, 10);
+            if (output == Output::file) {
+                std::ifstream written(file);
+                run.out.assign(std::istreambuf_iterator<char>(written), {});
+                std::remove(file.c_str());
+            }
+            EXPECT_EQ(run.out, converted_pass(p) + year_prompt) << p.name;
+            EXPECT_EQ(run.status, 0) << p.name;
+        }
     }
 }
 
@@ -857,16 +594,30 @@ TEST(Terminals, AYearOutsideTheTableEndsAsBefore) {
     }
 }
 
-// A terminal that hangs up while the program waits makes the read fail (EIO): that is no end.
+// A terminal that hangs up while the program waits makes the read fail: that is no end. Linux
+// gives the reader either EIO or an end of the input, depending on when the read comes; the
+// program says EIO for both, every time.
 TEST(Terminals, AHangUpIsAFailedRead) {
     for (const Program& p : programs) {
-        Terminal terminal(p.path);
-        ASSERT_EQ(terminal.read_until(year_prompt), year_prompt) << p.name;
-        terminal.hang_up();
-        const Finished run = terminal.finish();
-        EXPECT_EQ(run.status, 1) << p.name;
-        EXPECT_EQ(run.err, std::string(p.name) +
-                               ": cannot read standard input: " + std::strerror(EIO) + "\n");
+        // The read that waits when the terminal hangs up fails with EIO. A read that starts once
+        // the hang-up is done finds an end of the input: the program, stopped in its read, is let
+        // go on only then, and its read is made again.
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            Terminal terminal(p.path);
+            ASSERT_EQ(terminal.read_until(year_prompt), year_prompt) << p.name;
+            const bool read_after_the_hang_up = attempt % 2 == 1;
+            if (read_after_the_hang_up) terminal.stop_program();
+            terminal.hang_up();
+            if (read_after_the_hang_up) {
+                ::usleep(20'000);
+                terminal.continue_program();
+            }
+            const Finished run = terminal.finish();
+            EXPECT_EQ(run.status, 1) << p.name << ", attempt " << attempt;
+            EXPECT_EQ(run.err, std::string(p.name) +
+                                   ": cannot read standard input: " + std::strerror(EIO) + "\n")
+                << p.name << ", attempt " << attempt;
+        }
     }
 }
 

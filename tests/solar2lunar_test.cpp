@@ -3,14 +3,15 @@
 #include <string>
 
 #include "solar2lunar_dialogue.h"
+#include "support/prompts.h"
 #include "test_support.h"
 
 namespace lunisolar {
 namespace {
 
-const std::string year_prompt = "\nYear [1881-2043] : ";
-const std::string month_prompt = "Month [1-12]     : ";
-const std::string day_prompt = "Day [1-28/31]    : ";
+const std::string year_prompt(testing::prompts::year);
+const std::string month_prompt(testing::prompts::month);
+const std::string day_prompt(testing::prompts::solar_day);
 const std::string input_error = "\nInput data error !!";
 const std::string ymd_prompts = year_prompt + month_prompt + day_prompt;
 

@@ -8,15 +8,16 @@
 #include <span>
 
 #include "converter_range.h"
+#include "support/prompts.h"
 
 namespace lunisolar::testing {
 namespace {
 
-constexpr std::string_view year_prompt = "\nYear [1881-2043] : ";
-constexpr std::string_view month_prompt = "Month [1-12]     : ";
-constexpr std::string_view solar_day_prompt = "Day [1-28/31]    : ";
-constexpr std::string_view lunar_day_prompt = "Day [1-29/30]    : ";
-constexpr std::string_view leap_prompt = "Leap Month [0/1] : ";
+constexpr std::string_view year_prompt = prompts::year;
+constexpr std::string_view month_prompt = prompts::month;
+constexpr std::string_view solar_day_prompt = prompts::solar_day;
+constexpr std::string_view lunar_day_prompt = prompts::lunar_day;
+constexpr std::string_view leap_prompt = prompts::leap_month;
 constexpr std::string_view input_error_text = "\nInput data error !!";
 
 // Reads a transcript from the front.

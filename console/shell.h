@@ -1,0 +1,80 @@
+// The process shell that every program of the package runs on: its standard streams (waited on
+// when a parent left them non-blocking), its error lines, its exit statuses and its version.
+//
+//     int main(int argc, char* argv[]) {
+//         return lunisolar::shell::run("lunar-cal", [&](lunisolar::shell::Process& process) {
+//             ... read process.in(), write process.out(), process.report({"bad month ", m});
+//             return lunisolar::shell::status_done;
+//         });
+//     }
+#pragma once
+
+#include <initializer_list>
+#include <istream>
+#include <new>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "streams.h"
+
+namespace lunisolar::shell {
+
+// The exit statuses, the same in every program.
+inline constexpr int status_done = 0;
+inline constexpr int status_failed = 1;     // the input could not be read or the output written
+inline constexpr int status_bad_input = 2;  // a wrong argument or input; nothing was done
+
+// One line on standard error in one write: "NAME: " and the parts.
+void report(std::string_view program, std::initializer_list<std::string_view> parts);
+
+// Writes `text` to standard error as it is, in one write where the system allows.
+void write_standard_error(std::string_view text);
+
+// What --version prints: "NAME (korean-lunisolar) 1.2.0" and a line end.
+std::string version_line(std::string_view program);
+
+// A program's run on the process's standard input and output.
+class Process {
+  public:
+    explicit Process(std::string_view name);
+
+    [[nodiscard]] std::string_view name() const { return name_; }
+    std::istream& in() { return in_; }
+    std::ostream& out() { return out_; }
+    console::FdInput& input() { return input_; }
+    console::FdOutput& output() { return output_; }
+
+    // One line on standard error, after the program's name.
+    void report(std::initializer_list<std::string_view> parts) const {
+        shell::report(name_, parts);
+    }
+
+    // Writes out what standard output holds and gives `status`; 1 after one line on standard
+    // error, naming the error, when standard output could not be written (the line is given
+    // once, however often the run is finished).
+    int finish(int status);
+
+  private:
+    std::string_view name_;
+    console::FdInput input_;
+    console::FdOutput output_;
+    std::istream in_;
+    std::ostream out_;
+    bool write_error_told_ = false;
+};
+
+// Runs `work(process)` and gives the exit status it returns, as Process::finish gives it; memory
+// that runs out is one line on standard error and status 1.
+template <typename Work>
+int run(std::string_view name, Work work) {
+    Process process(name);
+    try {
+        return process.finish(work(process));
+    } catch (const std::bad_alloc&) {
+        process.report({"out of memory"});
+        return status_failed;
+    }
+}
+
+}  // namespace lunisolar::shell

@@ -1,0 +1,116 @@
+// lunar-anniversary's calendars, byte by byte: every line ends in CRLF and holds at most 75
+// octets, no fold splits a UTF-8 character, no CR or LF stands anywhere else, and libical's own
+// parser reads every title back as it was.
+#include <gtest/gtest.h>
+#include <libical/ical.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calendar_rules.h"
+#include "ics_text.h"
+#include "output.h"
+#include "program.h"
+
+namespace lunar_anniversary {
+namespace {
+
+using lunisolar::ical::append_folded;
+using lunisolar::ical::component_text;
+using lunisolar::testing::check_calendar_lines;
+using lunisolar::testing::read_calendar;
+using lunisolar::testing::ReadEvent;
+
+std::string repeated(std::string_view piece, std::size_t times) {
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+// Titles whose lines end on every octet of a line, of a fold and of a character: ASCII of every
+// length from 1 to 300, with and without the spaces, semicolons and colons where a fold may
+// fall; hangul after 0 to 2 ASCII bytes; backslashes, commas and semicolons, which escaping
+// doubles, and newlines, which it writes as \n.
+std::vector<std::string> hard_titles() {
+    std::vector<std::string> titles;
+    for (std::size_t length = 1; length <= 300; ++length) {
+        titles.emplace_back(length, 'x');
+        std::string spaced(length, 'a');
+        // Not at the end: libical's parser drops a value's trailing spaces.
+        for (std::size_t i = 2; i + 1 < length; i += 5) spaced[i] = " ;:"[i % 3];
+        titles.push_back(spaced);
+    }
+    for (std::size_t n = 1; n <= 100; ++n) {
+        titles.push_back(repeated("생", n) + "x");
+        titles.push_back("x" + repeated("생", n));
+        titles.push_back("xy" + repeated("생", n));
+        titles.push_back(repeated("\\", n));
+        titles.push_back(repeated("a\\", n));
+        titles.push_back(repeated(",;", n) + "x");
+        titles.push_back(repeated("\n", n) + "x");
+        titles.push_back(repeated("é가😀", n));
+    }
+    return titles;
+}
+
+// The program's calendar of one occurrence for each title.
+TEST(AnniversaryCalendarLines, EveryTitleAsSummaryKeepsTheLineRulesAndReadsBack) {
+    for (const std::string& title : hard_titles()) {
+        std::istringstream no_input;
+        const Outcome o =
+            run({"--ics", "--summary", title, "--count", "1", "11", "30", "--leap"},
+                {.source_date_epoch = "1798761600", .now = {}, .local_today = {}}, no_input);
+        ASSERT_EQ(o.status, 0) << o.err;
+        ASSERT_EQ(check_calendar_lines(o.out), "") << ::testing::PrintToString(title);
+        const auto reading = read_calendar(o.out);
+        ASSERT_EQ(reading.fault, "") << ::testing::PrintToString(title);
+        ASSERT_EQ(reading.events.size(), 1U);
+        EXPECT_EQ(reading.events[0].summary, title);
+    }
+}
+
+// The writer's folding, for any text in SUMMARY and DESCRIPTION alike.
+TEST(AnniversaryCalendarLines, EveryTextAsSummaryAndDescriptionKeepsTheLineRulesAndReadsBack) {
+    for (const std::string& title : hard_titles()) {
+        const std::unique_ptr<icalcomponent, decltype(&icalcomponent_free)> calendar(
+            icalcomponent_new(ICAL_VCALENDAR_COMPONENT), icalcomponent_free);
+        icalcomponent* event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
+        icalcomponent_add_property(event, icalproperty_new_summary(title.c_str()));
+        icalcomponent_add_property(event, icalproperty_new_description(title.c_str()));
+        icalcomponent_add_component(calendar.get(), event);
+        const std::string text = component_text(calendar.get());
+        ASSERT_EQ(check_calendar_lines(text), "") << ::testing::PrintToString(title);
+        const auto reading = read_calendar(text);
+        ASSERT_EQ(reading.fault, "") << ::testing::PrintToString(title);
+        EXPECT_EQ(reading.events, (std::vector<ReadEvent>{{title, title}}));
+    }
+}
+
+// The fold itself: at most 75 octets, between characters, a CRLF at the end.
+TEST(AnniversaryCalendarLines, AFoldFallsBetweenCharactersAtMost75Octets) {
+    std::string out;
+    append_folded(out, std::string(75, 'a'));
+    EXPECT_EQ(out, std::string(75, 'a') + "\r\n");
+    out.clear();
+    append_folded(out, std::string(76, 'a'));
+    EXPECT_EQ(out, std::string(75, 'a') + "\r\n a\r\n");
+    out.clear();
+    append_folded(out, std::string(73, 'a') + "생" + std::string(74, 'b'));
+    EXPECT_EQ(out, std::string(73, 'a') + "\r\n 생" + std::string(71, 'b') + "\r\n bbb\r\n");
+}
+
+// The checker finds what it is meant to find.
+TEST(AnniversaryCalendarLines, TheCheckerFindsEachBrokenRule) {
+    EXPECT_EQ(check_calendar_lines("A:b\r\n c\r\n"), "");
+    EXPECT_NE(check_calendar_lines("A:" + std::string(74, 'b') + "\r\n"), "");
+    EXPECT_NE(check_calendar_lines("A:b\r\r\n \nB:c\r\n"), "");
+    EXPECT_NE(check_calendar_lines("A:b\nB:c\r\n"), "");
+    EXPECT_NE(check_calendar_lines("A:b"), "");
+    EXPECT_NE(check_calendar_lines("A:\xEC\x83\r\n \x9D\r\n"), "");
+    EXPECT_NE(check_calendar_lines("A:\xC0\xAF\r\n"), "");
+}
+
+}  // namespace
+}  // namespace lunar_anniversary
