@@ -11,8 +11,8 @@ namespace {
 
 namespace derived = derivation;
 
-static_assert(detail::MONTH_COUNT == derived::MONTH_COUNT);
-static_assert(detail::TABLE_DAYS == derived::TableBlocks::DAYS);
+static_assert(detail::MONTH_COUNT == derived::months_in_table);
+static_assert(detail::TABLE_DAYS == derived::TableBlocks::days);
 static_assert(detail::TABLE_DAYS == derived::year_start[detail::TABLE_YEARS]);
 static_assert(detail::year_days == derived::year_days);
 static_assert(detail::leap_slot == derived::leap_slot);

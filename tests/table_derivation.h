@@ -117,7 +117,7 @@ struct TableMonth {
     bool leap;
 };
 
-inline constexpr std::size_t MONTH_COUNT = [] {
+inline constexpr std::size_t months_in_table = [] {
     std::size_t count = 0;
     for (const LunarYearRow& row : lunar_month_table)
         count += static_cast<std::size_t>(month_count(row));
@@ -125,7 +125,7 @@ inline constexpr std::size_t MONTH_COUNT = [] {
 }();
 
 inline constexpr auto table_months = [] {
-    std::array<TableMonth, MONTH_COUNT> months{};
+    std::array<TableMonth, months_in_table> months{};
     std::size_t k = 0;
     for (std::size_t r = 0; r < TABLE_YEARS; ++r) {
         for (std::int16_t s = 0; s < month_count(lunar_month_table[r]); ++s) {
@@ -140,33 +140,33 @@ inline constexpr auto table_months = [] {
 // Days from lunar 1881-01-01 to the first day of each month; the last entry is the length of
 // the whole table.
 inline constexpr auto month_start = [] {
-    std::array<std::uint16_t, MONTH_COUNT + 1> start{};
-    for (std::size_t k = 0; k < MONTH_COUNT; ++k) {
+    std::array<std::uint16_t, months_in_table + 1> start{};
+    for (std::size_t k = 0; k < months_in_table; ++k) {
         const TableMonth& m = table_months[k];
         start[k + 1] =
             static_cast<std::uint16_t>(start[k] + slot_days(lunar_month_table[m.row][m.slot]));
     }
     return start;
 }();
-static_assert(month_start[MONTH_COUNT] == year_start[TABLE_YEARS]);
+static_assert(month_start[months_in_table] == year_start[TABLE_YEARS]);
 
 // The blocks of a run of months, whose `month_start` holds the first day of each month counted
 // from the first day of the run, and one more entry, the length of the whole run.
 template <const auto& month_start>
 struct MonthBlocks {
-    static constexpr std::size_t MONTHS = month_start.size() - 1;
-    static constexpr std::int32_t DAYS = month_start[MONTHS];
+    static constexpr std::size_t months = month_start.size() - 1;
+    static constexpr std::int32_t days = month_start[months];
 
     static constexpr bool months_outlast_blocks() {
         if (month_start[0] != 0) return false;
-        for (std::size_t k = 0; k < MONTHS; ++k) {
+        for (std::size_t k = 0; k < months; ++k) {
             if (month_start[k + 1] - month_start[k] <= BLOCK_DAYS) return false;
         }
         return true;
     }
 
     static constexpr auto blocks = [] {
-        std::array<std::uint32_t, static_cast<std::size_t>((DAYS + BLOCK_DAYS - 1) / BLOCK_DAYS)>
+        std::array<std::uint32_t, static_cast<std::size_t>((days + BLOCK_DAYS - 1) / BLOCK_DAYS)>
             made{};
         std::size_t k = 0;
         for (std::size_t b = 0; b < made.size(); ++b) {
@@ -184,7 +184,7 @@ struct MonthBlocks {
     // The position of any day `offset`: a day before the run lies in its first month, at a
     // negative day; a day after it lies in its last month, past that month's end.
     static constexpr MonthPosition locate(std::int32_t offset) {
-        const std::int32_t in_run = std::clamp(offset, 0, DAYS - 1);
+        const std::int32_t in_run = std::clamp(offset, 0, days - 1);
         const MonthPosition at = locate_in_run(blocks, in_run);
         return {at.month, at.day + (offset - in_run)};
     }
@@ -193,19 +193,19 @@ struct MonthBlocks {
     // every day between, and the days on both sides of the run.
     static constexpr bool finds(std::int32_t offset) {
         const MonthPosition at = locate(offset);
-        const std::int32_t month = at.month < MONTHS ? month_start[at.month] : 0;
-        return at.month < MONTHS && month + at.day == offset && (offset < 0 || at.day >= 0) &&
-               (offset >= DAYS || offset < month_start[at.month + 1]);
+        const std::int32_t month = at.month < months ? month_start[at.month] : 0;
+        return at.month < months && month + at.day == offset && (offset < 0 || at.day >= 0) &&
+               (offset >= days || offset < month_start[at.month + 1]);
     }
     static constexpr bool finds_every_day() {
-        for (std::size_t k = 0; k < MONTHS; ++k) {
+        for (std::size_t k = 0; k < months; ++k) {
             if (!finds(month_start[k]) || !finds(month_start[k + 1] - 1)) return false;
         }
-        for (std::int32_t b = 0; b < DAYS; b += BLOCK_DAYS) {
-            if (!finds(b) || !finds(std::min(b + BLOCK_DAYS, DAYS) - 1)) return false;
+        for (std::int32_t b = 0; b < days; b += BLOCK_DAYS) {
+            if (!finds(b) || !finds(std::min(b + BLOCK_DAYS, days) - 1)) return false;
         }
-        return finds(-5) && locate(-5).month == 0 && finds(DAYS + 5) &&
-               locate(DAYS + 5).month == MONTHS - 1;
+        return finds(-5) && locate(-5).month == 0 && finds(days + 5) &&
+               locate(days + 5).month == months - 1;
     }
 };
 
@@ -230,9 +230,10 @@ inline constexpr auto solar_month_start = [] {
 
 // Each solar month as a date whose day is still to be set.
 inline constexpr auto solar_month_dates = [] {
-    std::array<SolarDate, SOLAR_MONTH_COUNT> months{};
+    std::array<CompactMonth, SOLAR_MONTH_COUNT> months{};
     for (std::size_t i = 0; i < months.size(); ++i) {
-        months[i] = {FIRST_YEAR + static_cast<int>(i / 12), static_cast<int>(i % 12 + 1), 0};
+        months[i] = {static_cast<std::int16_t>(FIRST_YEAR + static_cast<int>(i / 12)),
+                     static_cast<std::uint8_t>(i % 12 + 1), false};
     }
     return months;
 }();
@@ -240,21 +241,21 @@ inline constexpr auto solar_month_dates = [] {
 using SolarBlocks = MonthBlocks<solar_month_start>;
 static_assert(SolarBlocks::months_outlast_blocks());
 static_assert(SolarBlocks::finds_every_day());
-static_assert(FIRST_OF_1881 + SolarBlocks::DAYS > EPOCH_DAY_NUMBER + year_start[TABLE_YEARS],
+static_assert(FIRST_OF_1881 + SolarBlocks::days > EPOCH_DAY_NUMBER + year_start[TABLE_YEARS],
               "the solar months outlast the table");
 
 // Each month of the table as a date whose day is still to be set, and the ganji of its year.
 inline constexpr auto lunar_months = [] {
-    std::array<LunarDate, MONTH_COUNT> months{};
+    std::array<CompactMonth, months_in_table> months{};
     for (std::size_t k = 0; k < months.size(); ++k) {
         const TableMonth& m = table_months[k];
-        months[k] = {FIRST_YEAR + m.row, m.number, 0, m.leap};
+        months[k] = {static_cast<std::int16_t>(FIRST_YEAR + m.row), m.number, m.leap};
     }
     return months;
 }();
 
 inline constexpr auto month_year_ganji = [] {
-    std::array<Ganji, MONTH_COUNT> ganji{};
+    std::array<Ganji, months_in_table> ganji{};
     for (std::size_t k = 0; k < ganji.size(); ++k) {
         ganji[k] = ganji_of_year(FIRST_YEAR + table_months[k].row);
     }
@@ -282,8 +283,8 @@ inline constexpr auto month_name_phase = [] {
 // A name made of a stem and a branch, held in place so that a view of it lives as long as the
 // program: the stem, a separator, the branch.
 struct JoinedName {
-    static constexpr std::size_t CAPACITY = 16;
-    std::array<char, CAPACITY> bytes{};
+    static constexpr std::size_t capacity = 16;
+    std::array<char, capacity> bytes{};
     std::uint8_t size = 0;
 
     constexpr JoinedName() = default;
@@ -291,7 +292,7 @@ struct JoinedName {
                          std::string_view second) {
         for (const std::string_view part : {first, separator, second}) {
             for (const char c : part) {
-                if (size < CAPACITY) bytes[size++] = c;
+                if (size < capacity) bytes[size++] = c;
             }
         }
     }

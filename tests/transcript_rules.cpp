@@ -95,6 +95,7 @@ DayNames names_of(std::chrono::sys_days day) {
 
 // The day of a solar date of a year 1 to 9999 and a month 1 to 12; a day of 0 or less counts
 // back from the first of the month.
+// NOLINTNEXTLINE(*-easily-swappable-parameters): year, month and day, as they are printed
 std::chrono::sys_days solar_day(std::int32_t y, std::int32_t m, std::int32_t d) {
     const std::chrono::year_month_day first{
         std::chrono::year{y}, std::chrono::month{static_cast<unsigned>(m)}, std::chrono::day{1}};

@@ -132,12 +132,14 @@ template <detail::ChronoDate Date>
 constexpr std::optional<CalendarDay> calendar_day(Date date) noexcept {
     return calendar_day(detail::solar_of(date));
 }
-constexpr std::optional<CalendarDay> calendar_day(LunarDate date) noexcept {
+// (Inlined always: a few lookups, which a call and the result's trip through memory would
+// outweigh.)
+[[gnu::always_inline]] constexpr std::optional<CalendarDay> calendar_day(LunarDate date) noexcept {
     const detail::MonthEntry entry = detail::month_entry(date);
     if (!detail::holds_day(entry, date.day)) return std::nullopt;
     const detail::SolarDay solar = detail::solar_day_of(entry, date.day);
-    return CalendarDay{solar.date, date, solar.indices.weekday, detail::ganji_of_year(date.year),
-                       solar.indices.ganji};
+    return CalendarDay{solar.date, date, solar.indices.weekday,
+                       detail::row_ganji[detail::row_index(date.year)], solar.indices.ganji};
 }
 
 // The fields of a year_month_day, whether it is ok() or not.

@@ -9,7 +9,10 @@
 namespace lunisolar::detail {
 
 // The digits of `n`, at least `width` of them, into [first, last); nullptr when they do not fit.
-constexpr char* write_digits(char* first, char* last, std::uint32_t n, int width) noexcept {
+constexpr char* write_digits(
+    char* first, const char* last,
+    std::uint32_t n,  // NOLINT(*-easily-swappable-parameters): as std::to_chars
+    int width) noexcept {
     char digits[10] = {};
     int count = 0;
     do {
@@ -24,6 +27,7 @@ constexpr char* write_digits(char* first, char* last, std::uint32_t n, int width
 
 // year-month[L]-day: the year with at least four digits and its sign, the month and the day with
 // two.
+// NOLINTNEXTLINE(*-easily-swappable-parameters): the fields in the order of the text
 constexpr std::to_chars_result write_date(char* first, char* last, int year, int month, bool leap,
                                           int day) noexcept {
     if (month < 0 || month > 99 || day < 0 || day > 99) return {first, std::errc::invalid_argument};
