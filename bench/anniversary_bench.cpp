@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "list_file.h"
 #include "program.h"
 
 namespace lunar_anniversary {
@@ -46,9 +47,27 @@ void run_list(benchmark::State& state, bool ics) {
     state.counters["output_bytes"] = static_cast<double>(bytes);
 }
 
+// A list of a million distinct lines read, each line's duplicate looked for among those kept.
+// Here about 1.7 s (and 2.1 s for the whole program with --count 1, as text); a search of
+// everything kept so far took 25 minutes.
+void BM_ListOfAMillionDistinctLines(benchmark::State& state) {
+    std::string list;
+    for (int i = 0; i < 1'000'000; ++i) {
+        list += "anniversary " + std::to_string(i);
+        list += '\t' + std::to_string(i % 12 + 1) + '\t' + std::to_string(i % 30 + 1) + '\n';
+    }
+    std::size_t kept = 0;
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
+        kept = read_list(list, "million.tsv").size();
+        benchmark::DoNotOptimize(kept);
+    }
+    state.counters["lines"] = static_cast<double>(kept);
+}
+
 void BM_AnniversariesAsCalendar(benchmark::State& state) { run_list(state, true); }
 void BM_AnniversariesAsText(benchmark::State& state) { run_list(state, false); }
 
+BENCHMARK(BM_ListOfAMillionDistinctLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnniversariesAsCalendar)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnniversariesAsText)->Unit(benchmark::kMillisecond);
 

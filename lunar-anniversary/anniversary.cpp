@@ -56,37 +56,53 @@ void check_years(const Years& years, std::chrono::sys_days today) {
     if (years.to && !years.from && *years.to < this_year) {
         std::string message = "--to ";
         append_number(message, *years.to);
-        message += " is before today's lunar year ";
-        append_number(message, this_year);
+        if (this_year > last_lunar_year) {
+            message += " is before today, ";
+            message += solar_date_text(lunisolar::solar_date(std::chrono::year_month_day{today}));
+            message += ", which lies past the table's last lunar year ";
+            append_number(message, last_lunar_year);
+        } else {
+            message += " is before today's lunar year ";
+            append_number(message, this_year);
+        }
         throw BadInput(message + " (give --from too)");
     }
+}
+
+YearSpan year_span(const Years& years, std::chrono::sys_days today) {
+    YearSpan span;
+    span.from_today = !years.from;
+    span.counting = !years.from && !years.to;
+    span.wanted = span.counting ? years.count.value_or(default_count) : LLONG_MAX;
+    // Day 30 of the last month of a year kept on the day after lands in the next year, so the
+    // first occurrence from today on may be that of the year before today's.
+    span.first =
+        years.from ? *years.from : std::max<int>(first_lunar_year, lunar_year_of(today) - 1);
+    span.last = years.to.value_or(last_lunar_year);
+    return span;
 }
 
 Schedule schedule(const Anniversary& anniversary, const Customs& customs, const Years& years,
                   std::chrono::sys_days today) {
     Schedule found;
-    const bool from_today = !years.from;
-    const bool counting = !years.from && !years.to;
-    const long long wanted = counting ? years.count.value_or(default_count) : LLONG_MAX;
-    // Day 30 of the last month of a year kept on the day after lands in the next year, so the
-    // first occurrence from today on may be that of the year before today's.
-    const int first =
-        years.from ? *years.from : std::max<int>(first_lunar_year, lunar_year_of(today) - 1);
-    const int last = years.to.value_or(last_lunar_year);
-    for (int year = first;
-         year <= last && static_cast<long long>(found.occurrences.size()) < wanted; ++year) {
+    const YearSpan span = year_span(years, today);
+    for (int year = span.first;
+         year <= span.last && static_cast<long long>(found.occurrences.size()) < span.wanted;
+         ++year) {
         const auto occurrence =
             occurrence_in(anniversary, customs, static_cast<std::int16_t>(year));
         if (!occurrence) {
             ++found.left_out;
             continue;
         }
-        if (from_today && days_of(occurrence->solar) < today) {
+        if (span.from_today && days_of(occurrence->solar) < today) {
             continue;
         }
         found.occurrences.push_back(*occurrence);
     }
-    if (counting) found.left_out = wanted - static_cast<long long>(found.occurrences.size());
+    if (span.counting) {
+        found.left_out = span.wanted - static_cast<long long>(found.occurrences.size());
+    }
     return found;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <functional>
 #include <string>
 #include <system_error>
 
@@ -13,9 +14,12 @@ namespace {
 
 std::int16_t checked_number(std::string_view what, std::string_view text, long long high) {
     const auto value = decimal(text);
-    if (!value) throw BadInput(std::string(what) + ' ' + quoted(text) + " is not a number");
-    if (*value < 1 || *value > high) {
-        throw BadInput(std::string(what) + ' ' + std::string(text) + " is outside 1-" +
+    const bool negative = text.starts_with('-') && decimal(text.substr(1));
+    if (!value && !negative) {
+        throw BadInput(std::string(what) + ' ' + quoted(text) + " is not a number");
+    }
+    if (negative || *value < 1 || *value > high) {
+        throw BadInput(std::string(what) + ' ' + shown_number(text) + " is outside 1-" +
                        std::to_string(high));
     }
     return static_cast<std::int16_t>(*value);
@@ -38,7 +42,10 @@ Anniversary parse_line(std::string_view line) {
         throw BadInput(
             "expected TITLE<TAB>MONTH<TAB>DAY, and leap in a fourth field for a leap "
             "month; found " +
-            std::to_string(fields.size()) + (fields.size() == 1 ? " field" : " fields"));
+            std::to_string(fields.size()) + (fields.size() == 1 ? " field" : " fields") +
+            (line.find('\r') != std::string_view::npos
+                 ? " (a CR alone ends no line: the lines end in LF or CRLF)"
+                 : ""));
     }
     if (const std::string fault = title_fault(fields[0]); !fault.empty()) throw BadInput(fault);
     Anniversary anniversary{.title = std::string(fields[0]),
@@ -69,31 +76,126 @@ std::optional<long long> decimal(std::string_view text) {
 std::int16_t month_number(std::string_view text) { return checked_number("MONTH", text, 12); }
 std::int16_t day_number(std::string_view text) { return checked_number("DAY", text, 30); }
 
+std::string shown_number(std::string_view text) {
+    constexpr std::size_t longest = 40;
+    if (text.size() <= longest) return printable(text);
+    return printable(text.substr(0, longest)) + "...";
+}
+
+std::size_t ListReader::Hash::operator()(std::size_t index) const {
+    const Anniversary& a = (*list)[index];
+    const std::size_t hash = std::hash<std::string_view>{}(a.title);
+    const std::size_t date =
+        (static_cast<std::size_t>(a.month) * 31 + static_cast<std::size_t>(a.day)) * 2 +
+        (a.leap ? 1U : 0U);
+    return hash ^ (date + 0x9e3779b97f4a7c15U + (hash << 6U) + (hash >> 2U));
+}
+
+bool ListReader::Same::operator()(std::size_t a, std::size_t b) const {
+    return (*list)[a] == (*list)[b];
+}
+
+ListReader::ListReader() : seen_(0, Hash{&list_}, Same{&list_}) {}
+
+void ListReader::begin(std::string name) {
+    name_ = std::move(name);
+    partial_.clear();
+    number_ = 0;
+    at_start_ = true;
+}
+
+void ListReader::refuse(std::string_view why) const {
+    throw BadInput(name_ + ':' + std::to_string(number_) + ": " + std::string(why));
+}
+
+void ListReader::read(std::string_view bytes) {
+    constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+    if (at_start_) {
+        // The mark may come in pieces too: hold its first bytes until the rest comes.
+        partial_.append(bytes);
+        if (partial_.size() < byte_order_mark.size() && byte_order_mark.starts_with(partial_)) {
+            return;
+        }
+        at_start_ = false;
+        std::string start = std::move(partial_);
+        partial_.clear();
+        std::string_view rest = start;
+        if (rest.starts_with(byte_order_mark)) rest.remove_prefix(byte_order_mark.size());
+        read(rest);
+        return;
+    }
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find('\n');
+        const std::string_view piece = bytes.substr(0, end);
+        // A line may end in CRLF: one byte more than the longest line, for its CR.
+        if (partial_.size() + piece.size() > longest_list_line + 1) {
+            ++number_;
+            refuse("the line is longer than " + std::to_string(longest_list_line) + " bytes");
+        }
+        if (end == std::string_view::npos) {
+            partial_.append(piece);
+            return;
+        }
+        ++number_;
+        if (partial_.empty()) {
+            line(piece);
+        } else {
+            partial_.append(piece);
+            const std::string whole = std::move(partial_);
+            partial_.clear();
+            line(whole);
+        }
+        bytes.remove_prefix(end + 1);
+    }
+}
+
+void ListReader::end() {
+    if (at_start_) {
+        at_start_ = false;
+        const std::string start = std::move(partial_);
+        partial_.clear();
+        read(start);  // a list shorter than a byte order mark
+    }
+    if (!partial_.empty()) {
+        ++number_;
+        const std::string last = std::move(partial_);
+        partial_.clear();
+        line(last);
+    }
+}
+
+void ListReader::line(std::string_view text) {
+    if (text.ends_with('\r')) text.remove_suffix(1);
+    if (text.size() > longest_list_line) {
+        refuse("the line is longer than " + std::to_string(longest_list_line) + " bytes");
+    }
+    if (text.find_first_not_of(" \t") == std::string_view::npos) return;
+    if (text.starts_with('#')) {
+        try {
+            parse_line(text.substr(1));
+        } catch (const BadInput&) {
+            return;
+        }
+        warnings_ += name_ + ':' + std::to_string(number_) +
+                     ": a comment, skipped, though without its # it is an anniversary\n";
+        return;
+    }
+    try {
+        list_.push_back(parse_line(text));
+    } catch (const BadInput& fault) {
+        refuse(fault.what());
+    }
+    if (!seen_.insert(list_.size() - 1).second) list_.pop_back();
+}
+
 // The list's text, then the name that messages call it by: two views, not to be swapped.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 std::vector<Anniversary> read_list(std::string_view text, std::string_view name) {
-    constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
-    if (text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
-    if (text.ends_with('\n')) text.remove_suffix(1);
-    std::vector<Anniversary> list;
-    if (text.empty()) return list;
-    std::size_t number = 0;
-    for (std::string_view line : split(text, '\n')) {
-        ++number;
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        if (line.starts_with('#') || line.find_first_not_of(" \t") == std::string_view::npos) {
-            continue;
-        }
-        try {
-            Anniversary anniversary = parse_line(line);
-            if (std::find(list.begin(), list.end(), anniversary) == list.end()) {
-                list.push_back(std::move(anniversary));
-            }
-        } catch (const BadInput& fault) {
-            throw BadInput(std::string(name) + ':' + std::to_string(number) + ": " + fault.what());
-        }
-    }
-    return list;
+    ListReader reader;
+    reader.begin(std::string(name));
+    reader.read(text);
+    reader.end();
+    return reader.take_anniversaries();
 }
 
 }  // namespace lunar_anniversary

@@ -2,24 +2,82 @@
 // field for a date of a leap month.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "anniversary.h"
 
 namespace lunar_anniversary {
 
-// The anniversaries of a list in the order of their first lines. Lines that begin with # and
-// lines of nothing but spaces and tabs are skipped; a line may end in CRLF; a UTF-8 byte order
-// mark may open the list; a line that repeats an earlier anniversary adds nothing. Throws
-// BadInput naming `name` and the line number for a line that is not an anniversary.
+// The longest line a list may hold, its line end excluded.
+inline constexpr std::size_t longest_list_line = 65536;
+
+// The anniversaries of one or more lists, read one after the other as one list, in the order of
+// their first lines. Lines that begin with # and lines of nothing but spaces and tabs are
+// skipped; a line may end in CRLF; a UTF-8 byte order mark may open each list; a line that
+// repeats an earlier anniversary, of the same list or of another, adds nothing. The text comes
+// in pieces of any size, so that a list is never held whole.
+class ListReader {
+  public:
+    ListReader();
+    ListReader(const ListReader&) = delete;  // its set refers to its own list
+    ListReader& operator=(const ListReader&) = delete;
+    ListReader(ListReader&&) = delete;
+    ListReader& operator=(ListReader&&) = delete;
+    ~ListReader() = default;
+
+    // Starts the next list, called `name` in messages ("family.tsv:3: ...").
+    void begin(std::string name);
+    // The next bytes of the list. Throws BadInput naming the list and the line number for a
+    // line that is not an anniversary, or one longer than longest_list_line.
+    void read(std::string_view bytes);
+    // The end of the list: its last line, if it has no line end, is read.
+    void end();
+
+    [[nodiscard]] const std::vector<Anniversary>& anniversaries() const { return list_; }
+    // The list, taken out: the reader reads no more after it.
+    std::vector<Anniversary> take_anniversaries() { return std::move(list_); }
+
+    // The lines to show on standard error, each "NAME:N: ..." and a line end: comments that
+    // would be anniversaries without their #.
+    [[nodiscard]] const std::string& warnings() const { return warnings_; }
+
+  private:
+    void line(std::string_view text);
+    [[noreturn]] void refuse(std::string_view why) const;
+
+    struct Hash {
+        const std::vector<Anniversary>* list;
+        std::size_t operator()(std::size_t index) const;
+    };
+    struct Same {
+        const std::vector<Anniversary>* list;
+        bool operator()(std::size_t a, std::size_t b) const;
+    };
+
+    std::vector<Anniversary> list_;
+    std::unordered_set<std::size_t, Hash, Same> seen_;  // indexes into list_
+    std::string name_;
+    std::string partial_;  // a line begun in one piece that ends in a later one
+    std::size_t number_ = 0;
+    bool at_start_ = true;  // before the list's first byte
+    std::string warnings_;
+};
+
+// The anniversaries of a list held whole, called `name` in messages, as ListReader reads it.
 std::vector<Anniversary> read_list(std::string_view text, std::string_view name);
 
 // The decimal number `text` spells (digits only, at least one), or nullopt; held at the largest
 // value when it has more digits.
 std::optional<long long> decimal(std::string_view text);
+
+// A number from the input as a message shows it: cut after 40 bytes.
+std::string shown_number(std::string_view text);
 
 // The MONTH and DAY of an anniversary, checked: throws BadInput, its message starting with
 // "MONTH" or "DAY", for text that is not a number or a number outside 1-12 or 1-30.

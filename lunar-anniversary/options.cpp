@@ -50,16 +50,22 @@ const char* name_of(int code) {
     return "";
 }
 
-// The option that getopt_long refused, as typed: "--frm", "-x".
-[[noreturn]] void refuse_option(std::string_view typed, int optopt_code) {
+// The option that getopt_long refused in `element`, the argument it was reading: "--frm", "-x".
+[[noreturn]] void refuse_option(std::string_view element, int optopt_code) {
     if (optopt_code >= code_count) {
         throw BadInput(std::string("option --") + name_of(optopt_code) + " takes no value");
     }
-    if (optopt_code != 0 || !typed.starts_with("--")) {
-        const char shown = optopt_code != 0 ? static_cast<char>(optopt_code) : '?';
-        throw BadInput("unknown option " + quoted(std::string{'-', shown}));
+    if (!element.starts_with("--")) {
+        // No short option is known: the first character after the dash is refused, whole.
+        std::size_t length = element.size() > 1 ? 2 : element.size();
+        while (length < element.size() &&
+               (static_cast<unsigned char>(element[length]) & 0xC0U) == 0x80U) {
+            ++length;
+        }
+        throw BadInput("unknown option " + quoted(element.substr(0, length)));
     }
-    const std::string_view name = typed.substr(2, typed.find('=') - 2);
+    const std::string_view name = element.substr(2, element.find('=') - 2);
+    if (name.empty()) throw BadInput("unknown option " + quoted(element));
     std::string matches;
     for (const option& o : long_options) {
         if (o.name != nullptr && std::string_view(o.name).starts_with(name)) {
@@ -67,17 +73,22 @@ const char* name_of(int code) {
             matches += o.name;
         }
     }
-    if (!name.empty() && matches.find(',') != std::string::npos) {
+    if (matches.find(',') != std::string::npos) {
         throw BadInput("ambiguous option --" + std::string(name) + " (" + matches + ")");
     }
-    throw BadInput("unknown option " + quoted(typed.substr(0, typed.find('='))));
+    throw BadInput("unknown option " + quoted(element.substr(0, element.find('='))));
+}
+
+// "-15": a negative number, which getopt_long takes for options.
+bool is_negative_number(std::string_view text) {
+    return text.size() > 1 && text.front() == '-' && decimal(text.substr(1)).has_value();
 }
 
 std::int16_t year_value(const char* option_name, std::string_view text) {
     const auto value = decimal(text);
     if (!value) throw BadInput(std::string(option_name) + ' ' + quoted(text) + " is not a year");
     if (*value < lunisolar::first_lunar_year || *value > lunisolar::last_lunar_year) {
-        throw BadInput(std::string(option_name) + ' ' + std::string(text) +
+        throw BadInput(std::string(option_name) + ' ' + shown_number(text) +
                        " is outside the table's lunar years " +
                        std::to_string(lunisolar::first_lunar_year) + '-' +
                        std::to_string(lunisolar::last_lunar_year));
@@ -87,12 +98,10 @@ std::int16_t year_value(const char* option_name, std::string_view text) {
 
 int count_value(std::string_view text) {
     const auto value = decimal(text);
-    if (text.starts_with('-') && decimal(text.substr(1))) {
-        throw BadInput("--count " + std::string(text) + " is below 1");
-    }
+    if (is_negative_number(text)) throw BadInput("--count " + shown_number(text) + " is below 1");
     if (!value) throw BadInput("--count " + quoted(text) + " is not a number");
-    if (*value < 1) throw BadInput("--count " + std::string(text) + " is below 1");
-    if (*value > INT_MAX) throw BadInput("--count " + std::string(text) + " is too large");
+    if (*value < 1) throw BadInput("--count " + shown_number(text) + " is below 1");
+    if (*value > INT_MAX) throw BadInput("--count " + shown_number(text) + " is too large");
     return static_cast<int>(*value);
 }
 
@@ -115,17 +124,34 @@ Options parse_options(const std::vector<std::string>& arguments) {
     const int argc = static_cast<int>(texts.size());
 
     Options options;
+    std::vector<std::string_view> operands;
     opterr = 0;  // the diagnostics are the program's own
     optind = 0;  // start afresh, also when called again in the same process
     while (true) {
-        const int code = getopt_long(argc, argv.data(), ":", long_options.data(), nullptr);
+        // "-": each operand in its place, whether or not POSIXLY_CORRECT is set, so that options
+        // may follow the date either way; ":": a missing value is told apart.
+        const int reading = optind == 0 ? 1 : optind;
+        const int code = getopt_long(argc, argv.data(), "-:", long_options.data(), nullptr);
         if (code == -1) break;
         const std::string_view value = optarg != nullptr ? optarg : "";
         switch (code) {
-            case '?': refuse_option(argv[static_cast<std::size_t>(optind - 1)], optopt);
+            case 1: operands.push_back(value); break;
+            case '?': {
+                const std::string_view element = argv[static_cast<std::size_t>(reading)];
+                if (optopt < code_count && is_negative_number(element)) {
+                    // A negative MONTH or DAY, refused as the number it is.
+                    if (operands.empty()) month_number(element);
+                    if (operands.size() == 1) {
+                        month_number(operands[0]);
+                        day_number(element);
+                    }
+                    throw BadInput("unexpected argument " + quoted(element) + " after DAY");
+                }
+                refuse_option(element, optopt);
+            }
             case ':': throw BadInput(std::string("option --") + name_of(optopt) + " needs a value");
             case code_count: options.years.count = count_value(value); break;
-            case code_file: options.file = std::string(value); break;
+            case code_file: options.files.emplace_back(value); break;
             case code_from: options.years.from = year_value("--from", value); break;
             case code_to: options.years.to = year_value("--to", value); break;
             case code_help: options.action = Options::Action::help; return options;
@@ -135,6 +161,7 @@ Options parse_options(const std::vector<std::string>& arguments) {
             case code_leap: options.leap = true; break;
             case code_short_month: options.customs.short_month = short_month_value(value); break;
             case code_summary:
+                if (options.summary) throw BadInput("--summary is given twice");
                 if (const std::string fault = title_fault(value); !fault.empty()) {
                     throw BadInput("--summary: " + fault);
                 }
@@ -143,27 +170,32 @@ Options parse_options(const std::vector<std::string>& arguments) {
             default: throw BadInput("unknown option");
         }
     }
+    // After "--", the rest are operands.
+    for (auto i = static_cast<std::size_t>(optind); i + 1 < argv.size(); ++i) {
+        operands.emplace_back(argv[i]);
+    }
     if (options.years.count && (options.years.from || options.years.to)) {
         throw BadInput("--count cannot be given with --from or --to");
     }
 
-    const auto first_operand = static_cast<std::size_t>(optind);
-    const std::size_t operands = texts.size() - first_operand;
-    const auto operand = [&](std::size_t i) -> std::string_view { return argv[first_operand + i]; };
-    if (options.file) {
+    if (!options.files.empty()) {
         if (options.summary) throw BadInput("--summary cannot be given with --file");
         if (options.leap) throw BadInput("--leap cannot be given with --file");
-        if (operands > 0) {
-            throw BadInput("MONTH DAY cannot be given with --file (found " + quoted(operand(0)) +
+        if (!operands.empty()) {
+            throw BadInput("MONTH DAY cannot be given with --file (found " + quoted(operands[0]) +
                            ")");
         }
         return options;
     }
-    if (operands == 0) throw BadInput("missing MONTH and DAY (or --file FILE); see --help");
-    options.month = month_number(operand(0));
-    if (operands == 1) throw BadInput("missing DAY after MONTH " + std::string(operand(0)));
-    options.day = day_number(operand(1));
-    if (operands > 2) throw BadInput("unexpected argument " + quoted(operand(2)) + " after DAY");
+    if (operands.empty()) throw BadInput("missing MONTH and DAY (or --file FILE); see --help");
+    options.month = month_number(operands[0]);
+    if (operands.size() == 1) {
+        throw BadInput("missing DAY after MONTH " + shown_number(operands[0]));
+    }
+    options.day = day_number(operands[1]);
+    if (operands.size() > 2) {
+        throw BadInput("unexpected argument " + quoted(operands[2]) + " after DAY");
+    }
     return options;
 }
 
@@ -192,7 +224,8 @@ std::string help_text() {
            "      --file=FILE      many anniversaries, one a line: TITLE, MONTH, DAY and,\n"
            "                       for a leap month, the word leap, separated by tabs;\n"
            "                       lines that begin with # and blank lines are skipped;\n"
-           "                       - reads standard input\n"
+           "                       - reads standard input; given more than once, the\n"
+           "                       files are read in order as one list\n"
            "\n"
            "The customs, for the years in which the lunar date does not exist:\n"
            "      --keep-leap      a date of a leap month is kept in the leap month in the\n"

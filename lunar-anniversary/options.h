@@ -15,8 +15,8 @@ struct Options {
     bool ics = false;
     bool leap = false;
     std::optional<std::string> summary;
-    std::optional<std::string> file;  // "-": standard input
-    std::int16_t month = 0;           // MONTH and DAY, without --file
+    std::vector<std::string> files;  // --file, each as given, in order; "-": standard input
+    std::int16_t month = 0;          // MONTH and DAY, without --file
     std::int16_t day = 0;
     Years years;
     Customs customs;
@@ -24,7 +24,8 @@ struct Options {
 
 // The options and arguments after the program's name. Throws BadInput for an unknown option, a
 // value that is missing, not a number or not one of the choices, a year outside the table, a
-// missing or extra argument, a title that is no title, and options that do not go together.
+// missing or extra argument, a title that is no title, a second --summary, and options that do
+// not go together. Options may follow the operands, also when POSIXLY_CORRECT is set.
 // Whether the years make a range is checked later, against today (check_years).
 Options parse_options(const std::vector<std::string>& arguments);
 

@@ -16,6 +16,18 @@ struct Event {
     Occurrence occurrence;
 };
 
+// The line of one event, appended to `text`: the solar date, the weekday, the lunar date it is
+// kept on, the title (a tab, newline or backslash in it as \t, \n, \\) and, when a custom moved
+// it, which one; the fields separated by tabs.
+void append_text_line(std::string& text, const Event& event);
+
+// An iCalendar file (RFC 5545) written an event at a time: its head (BEGIN:VCALENDAR, VERSION,
+// PRODID), an all-day event for each day, stamped `stamp`, and its end.
+void append_calendar_head(std::string& out);
+void append_calendar_event(std::string& out, const Event& event, const Customs& customs,
+                           std::chrono::sys_seconds stamp);
+inline constexpr std::string_view calendar_end = "END:VCALENDAR\r\n";
+
 // One line an event, in the order given: the solar date, the weekday, the lunar date it is kept
 // on, the title (a tab, newline or backslash in it as \t, \n, \\) and, when a custom moved it,
 // which one; the fields separated by tabs.

@@ -8,6 +8,8 @@
 #include <ctime>
 #include <iterator>
 #include <memory>
+#include <ostream>
+#include <sstream>
 #include <string_view>
 
 #include "anniversary.h"
@@ -39,37 +41,120 @@ struct FileClose {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-std::string read_all(std::istream& in) {
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+// A list file's name in messages; "" stays visible.
+std::string file_name(const std::string& file) {
+    return file.empty() ? quoted(file) : printable(file);
 }
 
-std::vector<Anniversary> read_list_file(const std::string& file, std::istream& standard_input) {
+// Reads one list, "-" from standard input, into `reader`.
+void read_list_file(const std::string& file, std::istream& standard_input, ListReader& reader) {
+    std::array<char, 65536> block{};
     if (file == "-") {
-        std::string text = read_all(standard_input);
+        reader.begin("standard input");
+        while (standard_input.read(block.data(), block.size()) || standard_input.gcount() > 0) {
+            reader.read({block.data(), static_cast<std::size_t>(standard_input.gcount())});
+        }
         // A list that cannot be read is no empty list.
         if (const int error = lunisolar::console::read_error(standard_input); error != 0) {
             throw BadInput(std::string("cannot read standard input: ") + std::strerror(error));
         }
-        return read_list(text, "standard input");
+        reader.end();
+        return;
     }
+    reader.begin(file_name(file));
     errno = 0;
     const std::unique_ptr<std::FILE, FileClose> in{std::fopen(file.c_str(), "rb")};
-    std::string text;
     if (in) {
-        std::array<char, 65536> block{};
         std::size_t n = 0;
-        while ((n = std::fread(block.data(), 1, block.size(), in.get())) > 0)
-            text.append(block.data(), n);
+        while ((n = std::fread(block.data(), 1, block.size(), in.get())) > 0) {
+            reader.read({block.data(), n});
+        }
     }
     if (!in || std::ferror(in.get()) != 0) {
         const int error = errno;
-        throw BadInput("cannot read " + printable(file) +
+        throw BadInput("cannot read " + file_name(file) +
                        (error != 0 ? std::string(": ") + std::strerror(error) : std::string()));
     }
-    return read_list(text, printable(file));
+    reader.end();
 }
 
-Outcome list(const Options& options, const Environment& environment, std::istream& standard_input) {
+// An occurrence waiting for its place in date order.
+struct Pending {
+    std::chrono::sys_days day;
+    std::size_t index;  // of its anniversary in the list
+    Occurrence occurrence;
+};
+
+// Writes the occurrences of every anniversary in date order, those of the same day in the
+// list's order, as text lines or a calendar, and gives the number left out past the table's end.
+// Lunar year after lunar year: an occurrence of a year lies in that year or, kept on the day
+// after the 29th of its last month, on the first day of the next, so only those wait for the
+// next year's. The output goes out in blocks; once `out` fails, no more is made.
+long long write_events(const std::vector<Anniversary>& anniversaries, const Options& options,
+                       std::chrono::sys_days today, std::chrono::sys_seconds now,
+                       std::ostream& out) {
+    const YearSpan span = year_span(options.years, today);
+    std::vector<long long> found(anniversaries.size(), 0);
+    long long left_out = 0;
+    std::vector<Pending> year;
+    std::vector<Pending> next_year;
+    std::string text;
+    constexpr std::size_t block = 1 << 16;
+    const auto write = [&](const Pending& p) {
+        const Event event{&anniversaries[p.index], p.occurrence};
+        if (options.ics) {
+            append_calendar_event(text, event, options.customs, now);
+        } else {
+            append_text_line(text, event);
+        }
+        if (text.size() >= block) {
+            out.write(text.data(), static_cast<std::streamsize>(text.size()));
+            text.clear();
+        }
+    };
+    if (options.ics) append_calendar_head(text);
+    for (int lunar_year = span.first; lunar_year <= span.last && out; ++lunar_year) {
+        year.swap(next_year);
+        next_year.clear();
+        for (std::size_t i = 0; i < anniversaries.size(); ++i) {
+            if (found[i] >= span.wanted) continue;
+            const auto occurrence = occurrence_in(anniversaries[i], options.customs,
+                                                  static_cast<std::int16_t>(lunar_year));
+            if (!occurrence) {
+                ++left_out;
+                continue;
+            }
+            const std::chrono::sys_days day = days_of(occurrence->solar);
+            if (span.from_today && day < today) continue;
+            ++found[i];
+            year.push_back({day, i, *occurrence});
+        }
+        std::sort(year.begin(), year.end(), [](const Pending& a, const Pending& b) {
+            return a.day != b.day ? a.day < b.day : a.index < b.index;
+        });
+        const auto next_start =
+            lunisolar::to_solar({static_cast<std::int16_t>(lunar_year + 1), 1, 1, false});
+        for (const Pending& p : year) {
+            if (lunar_year < span.last && next_start && p.day >= days_of(*next_start)) {
+                next_year.push_back(p);
+            } else {
+                write(p);
+            }
+        }
+    }
+    for (const Pending& p : next_year) write(p);
+    if (options.ics) text += calendar_end;
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.flush();
+    if (span.counting) {
+        left_out = 0;
+        for (const long long n : found) left_out += span.wanted - n;
+    }
+    return left_out;
+}
+
+Outcome list(const Options& options, const Environment& environment, std::istream& standard_input,
+             std::ostream& out) {
     std::chrono::sys_seconds now = environment.now;
     std::chrono::sys_days today{environment.local_today};
     if (environment.source_date_epoch) {
@@ -79,8 +164,14 @@ Outcome list(const Options& options, const Environment& environment, std::istrea
     check_years(options.years, today);
 
     std::vector<Anniversary> anniversaries;
-    if (options.file) {
-        anniversaries = read_list_file(*options.file, standard_input);
+    std::string warnings;
+    if (!options.files.empty()) {
+        ListReader reader;
+        for (const std::string& file : options.files) {
+            read_list_file(file, standard_input, reader);
+        }
+        warnings = reader.warnings();
+        anniversaries = reader.take_anniversaries();
     } else {
         anniversaries.push_back({.title = options.summary.value_or(
                                      default_title(options.month, options.day, options.leap)),
@@ -89,26 +180,19 @@ Outcome list(const Options& options, const Environment& environment, std::istrea
                                  .leap = options.leap});
     }
 
-    std::vector<Event> events;
-    long long left_out = 0;
-    for (const Anniversary& anniversary : anniversaries) {
-        Schedule found = schedule(anniversary, options.customs, options.years, today);
-        left_out += found.left_out;
-        for (const Occurrence& occurrence : found.occurrences) {
-            events.push_back({&anniversary, occurrence});
-        }
-    }
-    std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
-        return days_of(a.occurrence.solar) < days_of(b.occurrence.solar);
-    });
-
     Outcome outcome;
-    outcome.out = options.ics ? calendar_file(events, options.customs, now) : text_lines(events);
+    for (std::size_t at = 0; at < warnings.size();) {
+        const std::size_t end = warnings.find('\n', at) + 1;
+        outcome.err += std::string(program_name) + ": " + warnings.substr(at, end - at);
+        at = end;
+    }
+    // Everything has been checked: the output is written as it is made.
+    const long long left_out = write_events(anniversaries, options, today, now, out);
     if (left_out > 0) {
-        outcome.err = std::string(program_name) + ": " + std::to_string(left_out) +
-                      (left_out == 1 ? " date" : " dates") + " past the table's end (lunar " +
-                      std::to_string(lunisolar::last_lunar_year) + ", solar " +
-                      solar_date_text(lunisolar::last_solar_day) + ") left out\n";
+        outcome.err += std::string(program_name) + ": " + std::to_string(left_out) +
+                       (left_out == 1 ? " date" : " dates") + " past the table's end (lunar " +
+                       std::to_string(lunisolar::last_lunar_year) + ", solar " +
+                       solar_date_text(lunisolar::last_solar_day) + ") left out\n";
     }
     return outcome;
 }
@@ -116,13 +200,13 @@ Outcome list(const Options& options, const Environment& environment, std::istrea
 }  // namespace
 
 Outcome run(const std::vector<std::string>& arguments, const Environment& environment,
-            std::istream& standard_input) {
+            std::istream& standard_input, std::ostream& out) {
     try {
         const Options options = parse_options(arguments);
         switch (options.action) {
-            case Options::Action::help: return {.status = 0, .out = help_text(), .err = {}};
-            case Options::Action::version: return {.status = 0, .out = version_line(), .err = {}};
-            case Options::Action::list: return list(options, environment, standard_input);
+            case Options::Action::help: out << help_text() << std::flush; return {};
+            case Options::Action::version: out << version_line() << std::flush; return {};
+            case Options::Action::list: return list(options, environment, standard_input, out);
         }
     } catch (const BadInput& fault) {
         return {.status = lunisolar::shell::status_bad_input,
@@ -130,6 +214,14 @@ Outcome run(const std::vector<std::string>& arguments, const Environment& enviro
                 .err = std::string(program_name) + ": " + fault.what() + '\n'};
     }
     return {};
+}
+
+Outcome run(const std::vector<std::string>& arguments, const Environment& environment,
+            std::istream& standard_input) {
+    std::ostringstream out;
+    Outcome outcome = run(arguments, environment, standard_input, out);
+    outcome.out = std::move(out).str();
+    return outcome;
 }
 
 Environment environment_of(const char* source_date_epoch) {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <istream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,14 @@ struct Outcome {
     std::string err;                             // a line for a note or a fault, or nothing
 };
 
-// Runs the program on the arguments after its name. `standard_input` is read for --file -.
+// Runs the program on the arguments after its name. `standard_input` is read for --file -. The
+// output is written on `out` as it is made, after every argument and list has been checked: bad
+// input writes nothing. Once `out` fails no more is made (the caller tells of it); the outcome's
+// out stays empty.
+Outcome run(const std::vector<std::string>& arguments, const Environment& environment,
+            std::istream& standard_input, std::ostream& out);
+
+// The same, its output in the outcome's out.
 Outcome run(const std::vector<std::string>& arguments, const Environment& environment,
             std::istream& standard_input);
 

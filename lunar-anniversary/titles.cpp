@@ -51,6 +51,25 @@ Character decode(std::string_view text, std::size_t at) {
 // The C0 and C1 controls and DEL.
 bool is_control(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
+// Characters that a calendar shows as nothing, or that move or hide the text around them: what
+// they are, or nullptr for any other character.
+const char* deceiving(char32_t c) {
+    if (c == 0xFEFF) return "the byte order mark";
+    if ((c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069)) {
+        return "the bidirectional control";
+    }
+    if (c == 0x2028) return "the line separator";
+    if (c == 0x2029) return "the paragraph separator";
+    if ((c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFEU) == 0xFFFEU) return "the non-character";
+    return nullptr;
+}
+
+// White space, which alone makes no title: Unicode's White_Space but for the controls.
+bool is_space(char32_t c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
 std::string at_byte(std::string_view what, std::size_t index) {
     std::array<char, 24> digits{};
     const auto [end, ec] = std::to_chars(digits.data(), digits.data() + digits.size(), index + 1);
@@ -62,7 +81,9 @@ std::string code_point_name(char32_t c) {
     const auto [end, ec] =
         std::to_chars(hex.data(), hex.data() + hex.size(), static_cast<std::uint32_t>(c), 16);
     std::string name = "U+";
-    name.append(static_cast<std::size_t>(4 - (end - hex.data())), '0');
+    if (const auto length = end - hex.data(); length < 4) {
+        name.append(static_cast<std::size_t>(4 - length), '0');
+    }
     for (const char* p = hex.data(); p != end; ++p) {
         name += static_cast<char>(*p >= 'a' ? *p - 'a' + 'A' : *p);
     }
@@ -95,6 +116,7 @@ bool append_printable(std::string& out, std::string_view text, std::size_t longe
 
 std::string title_fault(std::string_view title) {
     if (title.empty()) return "the title is empty";
+    bool blank = true;
     for (std::size_t i = 0; i < title.size();) {
         const Character c = decode(title, i);
         if (c.length == 0) return at_byte("the title is not valid UTF-8", i);
@@ -102,8 +124,14 @@ std::string title_fault(std::string_view title) {
             return at_byte("the title holds the control character " + code_point_name(c.code_point),
                            i);
         }
+        if (const char* what = deceiving(c.code_point); what != nullptr) {
+            return at_byte(
+                std::string("the title holds ") + what + ' ' + code_point_name(c.code_point), i);
+        }
+        blank = blank && is_space(c.code_point);
         i += c.length;
     }
+    if (blank) return "the title is blank";
     return {};
 }
 

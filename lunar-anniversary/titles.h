@@ -7,8 +7,11 @@
 
 namespace lunar_anniversary {
 
-// Empty when `title` is a title: not empty, valid UTF-8, and no control character other than
-// newline and tab. Else what is wrong and at which byte (counted from 1).
+// Empty when `title` is a title: valid UTF-8, not only white space, no control character other
+// than newline and tab, and none that readers drop or that deceive: no byte order mark (U+FEFF),
+// bidirectional control (U+202A-202E, U+2066-2069), line or paragraph separator (U+2028,
+// U+2029) or non-character (U+FDD0-FDEF, U+FFFE and U+FFFF of every plane). Else what is wrong
+// and at which byte (counted from 1).
 std::string title_fault(std::string_view title);
 
 // `text` for a message of one line: a control character or a byte that is not UTF-8 shows as

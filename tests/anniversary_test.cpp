@@ -422,7 +422,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, AnniversaryTitles,
     ::testing::Values(
         TitleCase{"Hangul", "할머니 생신", ""}, TitleCase{"NewlineAndTab", "a\nb\tc", ""},
-        TitleCase{"FourByteCharacter", "\xF0\x9F\x8E\x82 \xF4\x8F\xBF\xBF", ""},
+        TitleCase{"FourByteCharacter", "\xF0\x9F\x8E\x82 \xF4\x8F\xBF\xBD", ""},
         TitleCase{"Empty", "", "the title is empty"},
         TitleCase{"CarriageReturn", "a\r\n",
                   "the title holds the control character U+000D at byte 2"},
@@ -494,7 +494,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"ExtraArgument", {"3", "15", "2027"}, "unexpected argument \"2027\" after DAY"},
         Refusal{"MonthZero", {"0", "1"}, "MONTH 0 is outside 1-12"},
         Refusal{"DayNotANumber", {"3", "1.5"}, "DAY \"1.5\" is not a number"},
-        Refusal{"NegativeDayIsAnOption", {"3", "-1"}, "unknown option \"-1\""},
+        Refusal{"NegativeDay", {"3", "-1"}, "DAY -1 is outside 1-30"},
         Refusal{"UnknownLongOption", {"--lep", "3", "1"}, "unknown option \"--lep\""},
         Refusal{"UnknownShortOption", {"-x", "3", "1"}, "unknown option \"-x\""},
         Refusal{
@@ -550,7 +550,7 @@ TEST(AnniversaryCommandLine, TakesBothFormsOfValuesAndOptionsAfterTheDate) {
     EXPECT_EQ(b.summary, "--leap") << "a value is taken whole, even when it looks like an option";
     EXPECT_FALSE(b.leap);
     EXPECT_EQ(b.years.count, 3);
-    EXPECT_EQ(parse_options({"--file", "-"}).file, "-");
+    EXPECT_EQ(parse_options({"--file", "-"}).files, std::vector<std::string>{"-"});
     EXPECT_EQ(parse_options({"--he"}).action, Options::Action::help);
     EXPECT_EQ(parse_options({"3", "--version", "--bogus"}).action, Options::Action::version);
 }
