@@ -1,0 +1,66 @@
+// The JavaScript package's cost per call under node, and its size: toLunar, toSolar,
+// calendarDay and calendarMonth over the same 4,096 dates, drawn at random (fixed seed) from the
+// table's range, and the module's own exports called directly beside them.
+//   node bench/package_bench.mjs build/web/package build/web/korean-lunisolar-1.2.0.tgz
+import { readFileSync, readdirSync, statSync } from 'node:fs';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { gzipSync } from 'node:zlib';
+
+const [packageDir, tarball] = process.argv.slice(2);
+if (!packageDir) {
+  console.error('usage: node bench/package_bench.mjs PACKAGE_DIR [TARBALL]');
+  process.exit(2);
+}
+const { default: load } = await import(pathToFileURL(join(packageDir, 'node.js')));
+const cal = await load();
+const wasm = readFileSync(join(packageDir, 'korean-lunisolar.wasm'));
+const raw = (await WebAssembly.instantiate(wasm, {})).instance.exports;
+
+// The same dates on every run: a linear congruential generator with a fixed seed.
+let seed = 20160208;
+const random = (n) => {
+  seed = (Math.imul(seed, 1103515245) + 12345) >>> 0;
+  return seed % n;
+};
+const SIZE = 4096;
+const solar = [];
+const lunar = [];
+const months = [];
+while (solar.length < SIZE) {
+  const year = cal.firstLunarYear + random(cal.lastLunarYear - cal.firstLunarYear + 1);
+  const day = cal.calendarDay(year, 1 + random(12), 1 + random(31));
+  if (!day) continue;
+  solar.push(day.solar);
+  lunar.push(day.lunar);
+  months.push([day.solar.year, day.solar.month]);
+}
+
+// Nanoseconds a call: the median of 9 runs, each of enough calls to take a while.
+function measure(name, calls, body) {
+  const runs = [];
+  let sink = 0;
+  for (let run = 0; run < 10; ++run) {
+    const start = process.hrtime.bigint();
+    for (let k = 0; k < calls; ++k) sink += body(k & (SIZE - 1)) ? 1 : 0;
+    const ns = Number(process.hrtime.bigint() - start) / calls;
+    if (run > 0) runs.push(ns);  // the first run warms up
+  }
+  runs.sort((a, b) => a - b);
+  console.log(`${name.padEnd(34)} ${runs[4].toFixed(1).padStart(8)} ns  (${runs[0].toFixed(1)} to ${runs[8].toFixed(1)})${sink < 0 ? '' : ''}`);
+}
+
+console.log(`node ${process.version}, the median of 9 runs, ns a call`);
+measure('toLunar', 2_000_000, (i) => cal.toLunar(solar[i].year, solar[i].month, solar[i].day));
+measure('toSolar', 2_000_000, (i) => cal.toSolar(lunar[i].year, lunar[i].month, lunar[i].day, lunar[i].leap));
+measure('calendarDay', 1_000_000, (i) => cal.calendarDay(solar[i].year, solar[i].month, solar[i].day));
+measure('calendarMonth', 100_000, (i) => cal.calendarMonth(months[i][0], months[i][1]).length);
+measure('the module\'s to_lunar, directly', 2_000_000, (i) => raw.to_lunar(solar[i].year, solar[i].month, solar[i].day));
+measure('the module\'s calendar_month, directly', 200_000, (i) => raw.calendar_month(months[i][0], months[i][1]));
+
+let unpacked = 0;
+for (const file of readdirSync(packageDir)) unpacked += statSync(join(packageDir, file)).size;
+const kb = (n) => `${(n / 1000).toFixed(1)} kB`;
+console.log(`the module: ${kb(wasm.length)}, gzipped ${kb(gzipSync(wasm, { level: 9 }).length)}`);
+console.log(`the package's files: ${kb(unpacked)}`);
+if (tarball) console.log(`packed (npm pack, gzipped): ${kb(statSync(tarball).size)}`);

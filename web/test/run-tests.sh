@@ -1,0 +1,77 @@
+#!/bin/sh
+# The package's tests as its users meet it: the packed tarball installed into a scratch project
+# of its own, then node's test runner, or TypeScript's checks, on the files here.
+#   run-tests.sh skip REASON
+#   run-tests.sh node SCRATCH TARBALL EVERY_DAY_PROGRAM VERSION
+#   run-tests.sh types SCRATCH TARBALL TSC
+#   run-tests.sh browser SCRATCH TARBALL EVERY_DAY_PROGRAM TOOLS (web/, with its node_modules)
+# A test that cannot run says why and is skipped (status 77), or fails under CI=true.
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+
+skip() {
+  echo "skipped: $1"
+  if [ "${CI:-}" = true ]; then
+    echo "CI=true: a test that cannot run fails" >&2
+    exit 1
+  fi
+  exit 77
+}
+
+[ "$1" = skip ] && skip "$2"
+what=$1 scratch=$2 tarball=$3
+
+command -v node >/dev/null || skip "no node (Debian's nodejs and npm)"
+command -v npm >/dev/null || skip "no npm"
+[ -f "$tarball" ] || { echo "no package: $tarball" >&2; exit 1; }
+absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
+tarball=$(absolute "$tarball")
+program=
+tsc=
+case $what in
+node | browser) program=$(absolute "$4") ;;
+types)
+  [ -x "$4" ] || skip "no TypeScript ($4): npm ci in web/"
+  tsc=$(absolute "$4")
+  ;;
+esac
+if [ "$what" = browser ]; then
+  [ -f "$5/node_modules/playwright-core/package.json" ] ||
+    skip "no playwright-core in $5/node_modules: npm ci in web/"
+  tools=$(cd "$5" && pwd)
+  CHROMIUM=${CHROMIUM:-$(command -v chromium || command -v chromium-browser || true)}
+  if [ -z "$CHROMIUM" ] || [ ! -x "$CHROMIUM" ]; then
+    skip "no chromium ${CHROMIUM:+at $CHROMIUM }(Debian's chromium, or CHROMIUM=its path)"
+  fi
+  export CHROMIUM
+fi
+
+rm -rf "$scratch"
+mkdir -p "$scratch"
+cd "$scratch"
+printf '{ "name": "scratch", "private": true, "type": "module" }\n' > package.json
+npm install --offline --no-audit --no-fund --no-package-lock --loglevel=error "$tarball"
+
+case $what in
+node)
+  "$program" > every-day.tsv
+  "$program" holidays > holidays.tsv
+  "$program" observances > observances.tsv
+  cp "$here/package.test.mjs" "$here/calendar.test.mjs" "$here/every-day.test.mjs" .
+  LUNISOLAR_EVERY_DAY=$PWD/every-day.tsv LUNISOLAR_HOLIDAYS=$PWD/holidays.tsv \
+    LUNISOLAR_OBSERVANCES=$PWD/observances.tsv LUNISOLAR_VERSION=$5 \
+    node --test package.test.mjs calendar.test.mjs every-day.test.mjs
+  ;;
+browser)
+  "$program" > every-day.tsv
+  "$program" holidays > holidays.tsv
+  cp "$here/browser.test.mjs" .
+  LUNISOLAR_EVERY_DAY=$PWD/every-day.tsv LUNISOLAR_HOLIDAYS=$PWD/holidays.tsv \
+    LUNISOLAR_TOOLS=$tools/package.json node --test browser.test.mjs
+  ;;
+types)
+  cp "$here/types.ts" .
+  "$tsc" --strict --noEmit --module nodenext --moduleResolution nodenext --target es2022 types.ts
+  echo "tsc --strict: no error"
+  ;;
+esac

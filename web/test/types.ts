@@ -1,0 +1,60 @@
+// Every function and constant of the package, as a TypeScript user writes them: tsc --strict
+// checks this file against the package's declarations.
+import load from 'korean-lunisolar';
+import type {
+  Calendar, CalendarDay, Customs, GanjiName, Holiday, HolidayKind, LunarDate, LunarMonthDay, Observance, SolarDate,
+  Weekday, YearName,
+} from 'korean-lunisolar';
+
+const cal: Calendar = await load();
+const again: Promise<Calendar> = load();
+
+const lunar: LunarDate | null = cal.toLunar(2016, 2, 8);
+if (lunar !== null) {
+  const { year, month, day, leap }: { year: number; month: number; day: number; leap: boolean } = lunar;
+  console.log(year + month + day, leap);
+}
+const solar: SolarDate | null = cal.toSolar(2033, 11, 1, true);
+const regular: SolarDate | null = cal.toSolar(2033, 11, 1);
+const day: CalendarDay | null = cal.calendarDay(2016, 2, 8);
+if (day) {
+  const weekday: Weekday = day.weekday;
+  const yearName: YearName = day.yearName;
+  const names: GanjiName[] = [day.monthName, day.dayName, yearName];
+  const animal: string = yearName.animal + yearName.animalHangul;
+  console.log(weekday, names.map((n) => n.romanized + n.hangul + n.hanja), animal, day.solar, day.lunar);
+}
+const month: CalendarDay[] = cal.calendarMonth(2027, 2);
+const leapMonth: number = cal.leapMonth(2033);
+const length: number = cal.lunarMonthDays(2033, 11, true) + cal.lunarMonthDays(2033, 11);
+const range: number[] = [cal.firstLunarYear, cal.lastLunarYear, cal.firstSolarDay.year, cal.lastSolarDay.day];
+console.log(again, solar, regular, month.length, leapMonth, length, range);
+
+const holidays: Holiday[] = cal.holidays(2027);
+const kinds: HolidayKind[] = holidays.map((h) => h.kind);
+const texts: string[] = holidays.map((h) => `${h.date.year}-${h.date.month}-${h.date.day} ${h.korean} ${h.english}`);
+const off: boolean = cal.isHoliday(2027, 2, 9);
+const asked: LunarMonthDay = { month: 11, day: 30, leap: true };
+const customs: Customs = { keepLeap: true, shortMonth: 'next' };
+const kept: Observance | null = cal.observance(asked, 2033, customs);
+const plain: Observance | null = cal.observance({ month: 1, day: 1 }, 2027);
+if (kept) {
+  const moves: string[] = [kept.leapMove, kept.dayMove];
+  console.log(kept.solar.day, kept.kept.leap, moves);
+}
+console.log(kinds, texts, off, plain, cal.firstHolidayYear + cal.lastHolidayYear);
+
+const formatted: string | null = cal.formatLunar({ year: 2033, month: 11, day: 1, leap: true });
+const parsed: LunarDate | null = cal.parseLunar(formatted ?? '2016-01-01');
+console.log(parsed, cal.formatLunar({ year: 2016, month: 1, day: 1 }));
+
+// @ts-expect-error: a year is a number
+cal.toLunar('2016', 2, 8);
+// @ts-expect-error: a leap mark is a boolean
+cal.toSolar(2033, 11, 1, 1);
+// @ts-expect-error: a custom for short months is 'last' or 'next'
+cal.observance(asked, 2033, { shortMonth: 'first' });
+// @ts-expect-error: a text to parse is a string
+cal.parseLunar(20331101);
+// @ts-expect-error: the range is read only
+cal.firstLunarYear = 1;
