@@ -230,7 +230,7 @@ Options parse_options(const std::vector<std::string>& arguments) {
 }
 
 std::string help_text() {
-    std::string text(
+    const std::string_view usage =
         translated("lunar-cal",
                    "Usage: lunar-cal [OPTION]... [[MONTH] YEAR]\n"
                    "       lunar-cal --holidays [YEAR] [--from YEAR] [--to YEAR] [--ics]\n"
@@ -238,12 +238,11 @@ std::string help_text() {
                    "the Korean lunar calendar, the public holidays in red with their names, the\n"
                    "year's sexagenary name, animal and Dangi year. Without a date, this month;\n"
                    "with a YEAR (1881-2051), its twelve months; with MONTH YEAR, that month\n"
-                   "(1881-01 to 2051-02).\n"));
-    text += '\n';
-    // TRANSLATORS: the options, each description in one column; a line of no more than 80
-    // columns, hangul taking two.
-    text +=
+                   "(1881-01 to 2051-02).\n");
+    const std::string_view options =
         translated("lunar-cal",
+                   // TRANSLATORS: the options, each description in one column; a line of no more
+                   // than 80 columns, hangul taking two.
                    "  -1, --one             one month (the default)\n"
                    "  -3, --three           the month before, the month and the month after\n"
                    "  -n, --months N        N months from the one given\n"
@@ -259,12 +258,14 @@ std::string help_text() {
                    "      --ics             with --holidays: as an iCalendar file\n"
                    "  -h, --help            this help, then exit\n"
                    "  -V, --version         the version, then exit\n");
-    text += '\n';
-    text += translated(
+    const std::string_view environment = translated(
         "lunar-cal",
         "Korean when the locale's language is Korean (LC_ALL, LC_MESSAGES, LANG).\n"
         "Colour when standard output is a terminal, unless NO_COLOR is set or TERM is dumb.\n"
         "Exit status: 0 done, 1 the output could not be written, 2 bad input.\n");
+    std::string text;
+    text.reserve(usage.size() + options.size() + environment.size() + 2);
+    text.append(usage).append("\n").append(options).append("\n").append(environment);
     return text;
 }
 

@@ -359,6 +359,7 @@ void use_locale(const char* locale_directory) {
 
 lunisolar::shell::Phrases shell_phrases() {
     return {
+        // TRANSLATORS: the system's reason follows, in the locale's language.
         .cannot_write = translated("lunar-cal", "cannot write standard output: "),
         .write_failed = translated("lunar-cal", "write failed"),
         .out_of_memory = translated("lunar-cal", "out of memory"),
