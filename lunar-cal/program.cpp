@@ -210,8 +210,9 @@ YearSpan holiday_years(const Options& options, std::chrono::year_month_day today
             throw bad_input(translated("lunar-cal", "give a YEAR or --from and --to, not both"));
         span.from = options.from.value_or(options.to.value_or(year));
         span.to = options.to.value_or(span.from);
-        holiday_year("--from", span.from);
-        holiday_year("--to", span.to);
+        // Each year checked as it was given: --to alone is also the first year.
+        if (options.from) holiday_year("--from", *options.from);
+        if (options.to) holiday_year("--to", *options.to);
         if (span.to < span.from) {
             throw bad_input(translated("lunar-cal", "--to {to} is before --from {from}"),
                             {{"to", std::to_string(span.to)}, {"from", std::to_string(span.from)}});
