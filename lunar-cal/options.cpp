@@ -116,7 +116,8 @@ ColourChoice colour_value(const char* text) {
 
 BadInput bad_input(std::string_view pattern,
                    std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
-    return BadInput(expand(pattern, values));
+    BadInput fault(expand(pattern, values));
+    return fault;
 }
 
 std::optional<long long> decimal(std::string_view text) {
