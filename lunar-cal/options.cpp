@@ -185,12 +185,17 @@ Options parse_options(const std::vector<std::string>& arguments) {
     while (first_unread < argc) {
         optind = first_unread == 1 ? 0 : first_unread;
         while (true) {
+            // The argument that the next option is read from: getopt_long moves past it only
+            // after its last letter, so a letter that is refused in the middle of a group
+            // (the first byte of "-é") is still in it.
+            const int reading = optind == 0 ? 1 : optind;
             const int code =
                 getopt_long(argc, argv.data(), short_options, long_options.data(), nullptr);
             if (code == -1) break;
             const std::string_view value = optarg != nullptr ? optarg : "";
+            const int typed = optind == reading ? reading : optind - 1;
             switch (code) {
-                case '?': refuse_option(argv[static_cast<std::size_t>(optind - 1)], optopt);
+                case '?': refuse_option(argv[static_cast<std::size_t>(typed)], optopt);
                 case ':':
                     throw bad_input(translated("lunar-cal", "option {option} needs a value"),
                                     {{"option", option_name(optopt)}});

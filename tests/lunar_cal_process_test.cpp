@@ -100,6 +100,7 @@ TEST(LunarCalProcess, BadInputIsToldInTheLocalesLanguage) {
          "too many operands: \"3\" (give [[MONTH] YEAR])",
          "인수가 너무 많습니다: \"3\" ([[월] 연도]를 주십시오)"},
         {{"-q"}, "unknown option \"-q\"", "알 수 없는 옵션 \"-q\""},
+        {{"-é"}, "unknown option \"-é\"", "알 수 없는 옵션 \"-é\""},
         {{"--frobnicate=1"}, "unknown option \"--frobnicate\"", "알 수 없는 옵션 \"--frobnicate\""},
         {{"--mon"},
          "ambiguous option --mon (--months, --monday)",
