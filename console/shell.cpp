@@ -55,14 +55,19 @@ std::string version_line(std::string_view program) {
     return line;
 }
 
-Process::Process(std::string_view name)
-    : name_(name), input_(STDIN_FILENO), output_(STDOUT_FILENO), in_(&input_), out_(&output_) {}
+Process::Process(std::string_view name, const Phrases& phrases)
+    : name_(name),
+      phrases_(phrases),
+      input_(STDIN_FILENO),
+      output_(STDOUT_FILENO),
+      in_(&input_),
+      out_(&output_) {}
 
 int Process::finish(int status) {
     if (output_.flush()) return status;
     if (std::exchange(write_error_told_, true)) return status_failed;
-    report({"cannot write standard output: ",
-            output_.error() != 0 ? std::strerror(output_.error()) : "write failed"});
+    report({phrases_.cannot_write,
+            output_.error() != 0 ? std::strerror(output_.error()) : phrases_.write_failed});
     return status_failed;
 }
 

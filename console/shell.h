@@ -15,6 +15,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "streams.h"
 
@@ -34,12 +35,21 @@ void write_standard_error(std::string_view text);
 // What --version prints: "NAME (korean-lunisolar) 1.2.0" and a line end.
 std::string version_line(std::string_view program);
 
+// The shell's own words on standard error, in English as every program has them; a program that
+// speaks the locale's language gives them translated (they must outlive the process's run).
+struct Phrases {
+    std::string_view cannot_write = "cannot write standard output: ";
+    std::string_view write_failed = "write failed";  // when the system named no error
+    std::string_view out_of_memory = "out of memory";
+};
+
 // A program's run on the process's standard input and output.
 class Process {
   public:
-    explicit Process(std::string_view name);
+    explicit Process(std::string_view name, const Phrases& phrases = {});
 
     [[nodiscard]] std::string_view name() const { return name_; }
+    [[nodiscard]] const Phrases& phrases() const { return phrases_; }
     std::istream& in() { return in_; }
     std::ostream& out() { return out_; }
     console::FdInput& input() { return input_; }
@@ -57,6 +67,7 @@ class Process {
 
   private:
     std::string_view name_;
+    Phrases phrases_;
     console::FdInput input_;
     console::FdOutput output_;
     std::istream in_;
@@ -65,16 +76,22 @@ class Process {
 };
 
 // Runs `work(process)` and gives the exit status it returns, as Process::finish gives it; memory
-// that runs out is one line on standard error and status 1.
+// that runs out is one line on standard error and status 1. The shell's lines are in `phrases`.
 template <typename Work>
-int run(std::string_view name, Work work) {
-    Process process(name);
+int run(std::string_view name, const Phrases& phrases, Work work) {
+    Process process(name, phrases);
     try {
         return process.finish(work(process));
     } catch (const std::bad_alloc&) {
-        process.report({"out of memory"});
+        process.report({process.phrases().out_of_memory});
         return status_failed;
     }
+}
+
+// The same, with the shell's lines in English.
+template <typename Work>
+int run(std::string_view name, Work work) {
+    return run(name, Phrases{}, std::move(work));
 }
 
 }  // namespace lunisolar::shell

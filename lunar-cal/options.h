@@ -2,9 +2,12 @@
 // lunar calendar, and its own.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace lunar_cal {
@@ -14,6 +17,12 @@ class BadInput : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
 };
+
+// Bad input told in the output's language: `pattern`, one of the program's translated messages,
+// with each "{name}" of `values` filled in.
+BadInput bad_input(
+    std::string_view pattern,
+    std::initializer_list<std::pair<std::string_view, std::string_view>> values = {});
 
 enum class ColourChoice { automatic, always, never };
 
@@ -43,6 +52,7 @@ std::string quoted(std::string_view text);
 // A number of decimal digits (and a sign), or none.
 std::optional<long long> decimal(std::string_view text);
 
+// What --help prints, in the output's language.
 std::string help_text();
 
 }  // namespace lunar_cal

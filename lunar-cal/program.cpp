@@ -31,30 +31,41 @@ constexpr std::string_view program_name = "lunar-cal";
 // The latest SOURCE_DATE_EPOCH taken: 9999-12-31T23:59:59Z.
 constexpr long long last_epoch_second = 253402300799;
 
-std::string range_text() { return "1881-01 to 2051-02"; }
-
 std::chrono::sys_seconds epoch_time(std::string_view text) {
     const auto seconds = decimal(text);
     if (!seconds || *seconds < 0 || *seconds > last_epoch_second) {
-        throw BadInput("SOURCE_DATE_EPOCH " + quoted(text) +
-                       " is not a number of seconds since 1970-01-01 (up to the year 9999)");
+        throw bad_input(translated("lunar-cal",
+                                   "SOURCE_DATE_EPOCH {value} is not a number of seconds since "
+                                   "1970-01-01 (up to the year 9999)"),
+                        {{"value", quoted(text)}});
     }
     return std::chrono::sys_seconds{std::chrono::seconds{*seconds}};
 }
 
 int month_operand(std::string_view text) {
     const auto value = decimal(text);
-    if (!value) throw BadInput(quoted(text) + " is not a month");
+    if (!value)
+        throw bad_input(translated("lunar-cal", "{value} is not a month"),
+                        {{"value", quoted(text)}});
     if (*value < 1 || *value > 12)
-        throw BadInput("month " + std::string(text) + " is outside 1-12");
+        throw bad_input(translated("lunar-cal", "month {month} is outside 1-12"),
+                        {{"month", text}});
     return static_cast<int>(*value);
+}
+
+BadInput not_a_year(std::string_view text) {
+    return bad_input(translated("lunar-cal", "{value} is not a year"), {{"value", quoted(text)}});
 }
 
 int year_operand(std::string_view text) {
     const auto value = decimal(text);
-    if (!value) throw BadInput(quoted(text) + " is not a year");
+    if (!value) throw not_a_year(text);
     if (*value < view::first_year || *value > view::last_year) {
-        throw BadInput("year " + std::string(text) + " is outside the calendar's years 1881-2051");
+        throw bad_input(
+            translated("lunar-cal", "year {year} is outside the calendar's years {first}-{last}"),
+            {{"year", text},
+             {"first", std::to_string(view::first_year)},
+             {"last", std::to_string(view::last_year)}});
     }
     return static_cast<int>(*value);
 }
@@ -65,11 +76,19 @@ std::string month_name(MonthOf m) {
     return text += std::to_string(m.month);
 }
 
+// The calendar's months, which `pattern` names {first} and {last}, and the month {month}.
+BadInput outside_the_months(std::string_view pattern, MonthOf m) {
+    return bad_input(pattern, {{"month", month_name(m)},
+                               {"first", month_name(view::month_at(0))},
+                               {"last", month_name(view::month_at(view::month_count - 1))}});
+}
+
 // The months asked for: from the first, so many, cut to the table's.
 std::vector<view::Month> months_asked(const Options& options, std::chrono::year_month_day today) {
     if (options.operands.size() > 2) {
-        throw BadInput("too many operands: " + quoted(options.operands[2]) +
-                       " (give [[MONTH] YEAR])");
+        throw bad_input(
+            translated("lunar-cal", "too many operands: {operand} (give [[MONTH] YEAR])"),
+            {{"operand", quoted(options.operands[2])}});
     }
     MonthOf first{int{today.year()}, static_cast<int>(unsigned{today.month()})};
     int count = 1;
@@ -78,15 +97,19 @@ std::vector<view::Month> months_asked(const Options& options, std::chrono::year_
         first.month = month_operand(options.operands[0]);
         first.year = year_operand(options.operands[1]);
         if (!view::in_range(first)) {
-            throw BadInput("month " + month_name(first) + " is outside the calendar's months " +
-                           range_text());
+            throw outside_the_months(
+                translated("lunar-cal",
+                           "month {month} is outside the calendar's months {first} to {last}"),
+                first);
         }
     } else if (options.operands.size() == 1) {
         first = {year_operand(options.operands[0]), 1};
         whole_year = !options.count && !options.three && !options.twelve;
     } else if (!view::in_range(first)) {
-        throw BadInput("today, " + month_name(first) + ", is outside the calendar's months " +
-                       range_text());
+        throw outside_the_months(
+            translated("lunar-cal",
+                       "today, {month}, is outside the calendar's months {first} to {last}"),
+            first);
     }
     if (whole_year) {
         first.month = 1;
@@ -136,43 +159,67 @@ struct YearSpan {
     int to;
 };
 
-int holiday_year(const char* what, int year) {
+// A year outside the holidays' years, in `pattern`'s words.
+BadInput outside_the_holidays(std::string_view pattern, std::string_view option,
+                              std::string_view year) {
+    return bad_input(pattern, {{"option", option},
+                               {"year", year},
+                               {"first", std::to_string(lunisolar::first_holiday_year)},
+                               {"last", std::to_string(lunisolar::last_holiday_year)}});
+}
+
+// The year `year` given as the option `option`, or as the operand when there is none.
+int holiday_year(std::string_view option, int year) {
     if (year < lunisolar::first_holiday_year || year > lunisolar::last_holiday_year) {
-        throw BadInput(std::string(what) + std::to_string(year) +
-                       " is outside the holidays' years 1991-2050");
+        const std::string text = std::to_string(year);
+        if (option.empty()) {
+            throw outside_the_holidays(
+                translated("lunar-cal",
+                           "year {year} is outside the holidays' years {first}-{last}"),
+                option, text);
+        }
+        throw outside_the_holidays(
+            translated("lunar-cal",
+                       "{option} {year} is outside the holidays' years {first}-{last}"),
+            option, text);
     }
     return year;
 }
 
 YearSpan holiday_years(const Options& options, std::chrono::year_month_day today) {
     if (options.operands.size() > 1) {
-        throw BadInput("too many operands: " + quoted(options.operands[1]) +
-                       " (--holidays takes one YEAR)");
+        throw bad_input(
+            translated("lunar-cal", "too many operands: {operand} (--holidays takes one YEAR)"),
+            {{"operand", quoted(options.operands[1])}});
     }
     int year = int{today.year()};
     if (!options.operands.empty()) {
         const auto value = decimal(options.operands[0]);
-        if (!value) throw BadInput(quoted(options.operands[0]) + " is not a year");
+        if (!value) throw not_a_year(options.operands[0]);
         if (*value < 0 || *value > 99999) {
-            throw BadInput("year " + options.operands[0] +
-                           " is outside the holidays' years 1991-2050");
+            throw outside_the_holidays(
+                translated("lunar-cal",
+                           "year {year} is outside the holidays' years {first}-{last}"),
+                {}, options.operands[0]);
         }
         year = static_cast<int>(*value);
     }
     YearSpan span{year, year};
     if (options.from || options.to) {
-        if (!options.operands.empty()) throw BadInput("give a YEAR or --from and --to, not both");
+        if (!options.operands.empty())
+            throw bad_input(translated("lunar-cal", "give a YEAR or --from and --to, not both"));
         span.from = options.from.value_or(options.to.value_or(year));
         span.to = options.to.value_or(span.from);
-        holiday_year("--from ", span.from);
-        holiday_year("--to ", span.to);
+        // Each year checked as it was given: --to alone is also the first year.
+        if (options.from) holiday_year("--from", *options.from);
+        if (options.to) holiday_year("--to", *options.to);
         if (span.to < span.from) {
-            throw BadInput("--to " + std::to_string(span.to) + " is before --from " +
-                           std::to_string(span.from));
+            throw bad_input(translated("lunar-cal", "--to {to} is before --from {from}"),
+                            {{"to", std::to_string(span.to)}, {"from", std::to_string(span.from)}});
         }
         return span;
     }
-    holiday_year("year ", year);
+    holiday_year({}, year);
     return span;
 }
 
@@ -226,17 +273,21 @@ Outcome work(const Options& options, const Environment& environment) {
     }
     const Texts texts = catalogue_texts();
     if (options.action == Options::Action::holidays || options.ics) {
-        if (options.html) throw BadInput("--html shows months, not --holidays");
+        if (options.html)
+            throw bad_input(translated("lunar-cal", "--html shows months, not --holidays"));
         const YearSpan years = holiday_years(options, today);
         if (options.ics) {
-            if (!writes_calendars())
-                throw BadInput("this lunar-cal was built without --ics (libical)");
+            if (!writes_calendars()) {
+                throw bad_input(
+                    translated("lunar-cal", "this lunar-cal was built without --ics (libical)"));
+            }
             return {
                 .status = 0, .out = holiday_calendar(years.from, years.to, texts, now), .err = {}};
         }
         return {.status = 0, .out = holiday_lines(years, texts), .err = {}};
     }
-    if (options.from || options.to) throw BadInput("--from and --to go with --holidays");
+    if (options.from || options.to)
+        throw bad_input(translated("lunar-cal", "--from and --to go with --holidays"));
     const std::vector<view::Month> months = months_asked(options, today);
     Look look;
     look.colour = colour_on(options, environment);
@@ -305,6 +356,15 @@ void use_locale(const char* locale_directory) {
     bindtextdomain("korean-lunisolar", locale_directory);
     // The calendar's own names are UTF-8 whatever the locale's character set.
     bind_textdomain_codeset("korean-lunisolar", "UTF-8");
+}
+
+lunisolar::shell::Phrases shell_phrases() {
+    return {
+        // TRANSLATORS: the system's reason follows, in the locale's language.
+        .cannot_write = translated("lunar-cal", "cannot write standard output: "),
+        .write_failed = translated("lunar-cal", "write failed"),
+        .out_of_memory = translated("lunar-cal", "out of memory"),
+    };
 }
 
 std::string installed_locale_directory() {

@@ -37,6 +37,10 @@ Environment process_environment();
 // `locale_directory`.
 void use_locale(const char* locale_directory);
 
+// The shell's lines (a write error, memory run out) in the output's language, as use_locale
+// made it.
+lunisolar::shell::Phrases shell_phrases();
+
 // The message catalogues of an installed program: under the data directory beside its own.
 std::string installed_locale_directory();
 

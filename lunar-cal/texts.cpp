@@ -84,6 +84,13 @@ Texts english_texts() {
     };
 }
 
+std::string_view translated(const char* context, const char* text) {
+    // As gettext keeps a message with its context: the context, EOT, the message.
+    const std::string key = std::string(context) + '\x04' + text;
+    const char* found = dgettext(text_domain, key.c_str());
+    return found == key.c_str() ? std::string_view(text) : std::string_view(found);
+}
+
 std::string expand(std::string_view pattern,
                    std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
     std::string text;

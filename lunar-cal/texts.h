@@ -29,6 +29,12 @@ Texts catalogue_texts();
 // The English texts, as the program's own.
 Texts english_texts();
 
+// One of the program's messages (its help, its faults, the shell's lines) in the output's
+// language: the catalogue's translation of `text` under `context`, always "lunar-cal", which
+// keeps them apart from the other programs' messages in the one text domain; or `text` itself.
+// The text stays valid as long as the process.
+std::string_view translated(const char* context, const char* text);
+
 // `pattern` with each "{name}" of `values` replaced by its value; other braces stay as they are.
 std::string expand(std::string_view pattern,
                    std::initializer_list<std::pair<std::string_view, std::string_view>> values);

@@ -170,6 +170,8 @@ TEST(LunarCal, BadInputIsOneLineAndStatus2) {
         {{"2", "year"}, "lunar-cal: \"year\" is not a year\n"},
         {{"1", "2", "3"}, "lunar-cal: too many operands: \"3\" (give [[MONTH] YEAR])\n"},
         {{"-q"}, "lunar-cal: unknown option \"-q\"\n"},
+        {{"-1é"}, "lunar-cal: unknown option \"-1é\"\n"},
+        {{"-3", "-é"}, "lunar-cal: unknown option \"-é\"\n"},
         {{"--frobnicate"}, "lunar-cal: unknown option \"--frobnicate\"\n"},
         {{"--mon"}, "lunar-cal: ambiguous option --mon (--months, --monday)\n"},
         {{"-n"}, "lunar-cal: option --months needs a value\n"},

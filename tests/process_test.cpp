@@ -192,6 +192,55 @@ TEST(Programs, InputThatCannotBeReadIsOneLineOnStandardErrorAndStatus1) {
     }
 }
 
+// The converters speak as they always have whatever the locale: a Korean one, however it is
+// asked for, leaves their dialogue, their help, their refusals and the shell's lines for a
+// write or read error the same bytes as under C.
+TEST(Programs, AKoreanLocaleChangesNoByte) {
+    struct Case {
+        const char* name;
+        Launch launch;
+        std::string input;
+    };
+    const std::vector<std::string> locale_variables = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
+    const std::vector<std::vector<std::string>> korean = {
+        {"LANG=ko_KR.UTF-8"}, {"LC_ALL=ko_KR.UTF-8"}, {"LC_MESSAGES=ko_KR.UTF-8", "LANGUAGE=ko"}};
+    for (const Program& p : programs) {
+        const std::vector<Case> cases = {
+            {"a dialogue", {}, answer_line(p) + "x\n" + answer_line(p) + "0\n"},
+            {"--help", {.arguments = {"--help"}, .input = Input::empty}, ""},
+            {"--version", {.arguments = {"--version"}, .input = Input::empty}, ""},
+            {"a refused argument", {.arguments = {"--hlep"}, .input = Input::empty}, ""},
+            {"a full disk", {.output = Output::full}, p.batch(1)},
+            {"--help on a full disk",
+             {.arguments = {"--help"}, .input = Input::empty, .output = Output::full},
+             ""},
+            {"a directory for input", {.input = Input::directory}, ""},
+        };
+        for (const Case& c : cases) {
+            Launch in_c = c.launch;
+            in_c.unset = locale_variables;
+            in_c.environment = {"LC_ALL=C"};
+            Child plain(p.path, in_c);
+            const Finished expected = plain.finish(c.input, 30);
+            for (const std::vector<std::string>& environment : korean) {
+                Launch in_korean = c.launch;
+                in_korean.unset = locale_variables;
+                in_korean.environment = environment;
+                Child child(p.path, in_korean);
+                const Finished run = child.finish(c.input, 30);
+                EXPECT_EQ(run.status, expected.status) << p.name << ", " << c.name;
+                EXPECT_EQ(run.out, expected.out) << p.name << ", " << c.name;
+                EXPECT_EQ(run.err, expected.err) << p.name << ", " << c.name;
+                if (c.launch.output == Output::full) {
+                    EXPECT_EQ(run.err, std::string(p.name) +
+                                           ": cannot write standard output: No space left on "
+                                           "device\n");
+                }
+            }
+        }
+    }
+}
+
 // Many random answers, most of them dates inside the range, some not.
 std::string random_answers(std::mt19937& random, std::size_t per_pass) {
     std::string input;
