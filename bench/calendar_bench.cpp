@@ -56,6 +56,22 @@ Texts texts_of(const CalendarDay& day) {
             romanized(day.day_name)};
 }
 
+// The date that a result line shows, kept field by field as the dialogues hold it before
+// printing: each field a value that may stay in a register. A date kept whole is too wide for a
+// register, and keeping it would send the whole day through memory, the fields that the texts
+// were just looked up from with it.
+void keep(const SolarDate& date) {
+    benchmark::DoNotOptimize(date.year);
+    benchmark::DoNotOptimize(date.month);
+    benchmark::DoNotOptimize(date.day);
+}
+void keep(const LunarDate& date) {
+    benchmark::DoNotOptimize(date.year);
+    benchmark::DoNotOptimize(date.month);
+    benchmark::DoNotOptimize(date.day);
+    benchmark::DoNotOptimize(date.leap);
+}
+
 void BM_SolarToLunar(benchmark::State& state) {
     const Dates& d = dates();
     std::size_t i = 0;
@@ -83,7 +99,7 @@ void BM_SolarToLunarText(benchmark::State& state) {
         const CalendarDay day = *calendar_day(d.solar[i++ & (date_count - 1)]);
         Texts texts = texts_of(day);
         benchmark::DoNotOptimize(texts);
-        benchmark::DoNotOptimize(day.lunar);
+        keep(day.lunar);
     }
 }
 BENCHMARK(BM_SolarToLunarText);
@@ -95,7 +111,7 @@ void BM_LunarToSolarText(benchmark::State& state) {
         const CalendarDay day = *calendar_day(d.lunar[i++ & (date_count - 1)]);
         Texts texts = texts_of(day);
         benchmark::DoNotOptimize(texts);
-        benchmark::DoNotOptimize(day.solar);
+        keep(day.solar);
     }
 }
 BENCHMARK(BM_LunarToSolarText);
