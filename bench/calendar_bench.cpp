@@ -2,6 +2,7 @@
 // from the whole range, for our two conversions and for ICU's Korean calendar.
 #include <benchmark/benchmark.h>
 #include <lunisolar/calendar.h>
+#include <lunisolar/holidays.h>
 #include <unicode/calendar.h>
 #include <unicode/timezone.h>
 
@@ -98,6 +99,50 @@ void BM_LunarToSolarText(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LunarToSolarText);
+
+// The days and years of the holidays' range, 1991 to 2050, drawn the same way.
+struct HolidayDates {
+    std::array<SolarDate, DATE_COUNT> solar{};
+    std::array<int, DATE_COUNT> years{};
+};
+
+const HolidayDates& holiday_dates() {
+    static const HolidayDates d = [] {
+        HolidayDates made;
+        std::mt19937 random(20261224);
+        const sys_days first{year_month_day{std::chrono::year{first_holiday_year} / 1 / 1}};
+        const sys_days last{year_month_day{std::chrono::year{last_holiday_year} / 12 / 31}};
+        std::uniform_int_distribution<std::int64_t> day(0, (last - first).count());
+        for (std::size_t i = 0; i < DATE_COUNT; ++i) {
+            made.solar[i] = solar_date(first + std::chrono::days{day(random)});
+            made.years[i] = made.solar[i].year;
+        }
+        return made;
+    }();
+    return d;
+}
+
+// A year's holidays, reckoned: the solar and lunar days, the one-off days and the substitutes.
+void BM_Holidays(benchmark::State& state) {
+    const HolidayDates& d = holiday_dates();
+    std::size_t i = 0;
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
+        HolidayList list = holidays(d.years[i++ & (DATE_COUNT - 1)]);
+        benchmark::DoNotOptimize(list);
+    }
+}
+BENCHMARK(BM_Holidays);
+
+void BM_IsHoliday(benchmark::State& state) {
+    const HolidayDates& d = holiday_dates();
+    benchmark::DoNotOptimize(is_holiday(d.solar[0]));  // the days marked before the clock runs
+    std::size_t i = 0;
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
+        bool holiday = is_holiday(d.solar[i++ & (DATE_COUNT - 1)]);
+        benchmark::DoNotOptimize(holiday);
+    }
+}
+BENCHMARK(BM_IsHoliday);
 
 void BM_IcuSolarToDangi(benchmark::State& state) {
     const Dates& d = dates();

@@ -1,125 +1,29 @@
-// The calendar is made by libical, which escapes the text values and ends the lines in CRLF; it
-// adds no VERSION or PRODID of its own. Its folding is not used as it comes: a piece that ends
-// exactly at the line's end can be folded between the line's own CR and LF. Each component's
-// text is unfolded and folded again here, at 75 octets and between UTF-8 characters.
-#include <libical/ical.h>
-
-#include <ctime>
-#include <memory>
+// The calendar, through the iCalendar writer that the package's programs share.
 #include <string>
 #include <string_view>
 
-#include "build_version.h"
 #include "ics_text.h"
 #include "output.h"
 
 namespace lunar_anniversary {
-namespace {
-
-struct ComponentFree {
-    void operator()(icalcomponent* component) const { icalcomponent_free(component); }
-};
-using Component = std::unique_ptr<icalcomponent, ComponentFree>;
-
-struct BufferFree {
-    void operator()(char* buffer) const { icalmemory_free_buffer(buffer); }
-};
-
-icaltimetype date_of(std::chrono::sys_days day) {
-    const std::chrono::year_month_day ymd{day};
-    icaltimetype date = icaltime_null_date();
-    date.year = int{ymd.year()};
-    date.month = static_cast<int>(unsigned{ymd.month()});
-    date.day = static_cast<int>(unsigned{ymd.day()});
-    return date;
-}
-
-// libical's fold: a CRLF and a space put into a line. No line that libical writes begins with a
-// space, so taking every such fold out gives its lines back as they were.
-std::string unfolded(std::string_view text) {
-    constexpr std::string_view fold = "\r\n ";
-    std::string lines;
-    lines.reserve(text.size());
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t next = text.find(fold, at);
-        lines.append(text.substr(at, next == std::string_view::npos ? next : next - at));
-        if (next == std::string_view::npos) break;
-        at = next + fold.size();
-    }
-    return lines;
-}
-
-std::string product_id() {
-    return "-//" + std::string(lunisolar::build::package) + "//lunar-anniversary " +
-           std::string(lunisolar::build::major_minor) + "//EN";
-}
-
-}  // namespace
-
-void append_folded(std::string& out, std::string_view line) {
-    constexpr std::size_t longest = 75;
-    const auto inside_a_character = [&](std::size_t at) {
-        return at < line.size() && (static_cast<unsigned char>(line[at]) & 0xC0U) == 0x80U;
-    };
-    std::size_t room = longest;
-    while (line.size() > room) {
-        std::size_t cut = room;
-        while (cut > 0 && inside_a_character(cut)) --cut;
-        if (cut == 0) cut = room;  // not UTF-8: cut by octets alone
-        out.append(line.substr(0, cut));
-        out += "\r\n ";
-        line.remove_prefix(cut);
-        room = longest - 1;
-    }
-    out.append(line);
-    out += "\r\n";
-}
-
-std::string component_text(icalcomponent* component) {
-    const std::unique_ptr<char, BufferFree> text{icalcomponent_as_ical_string_r(component)};
-    if (!text) return {};
-    const std::string lines = unfolded(text.get());
-    std::string folded;
-    folded.reserve(lines.size() + lines.size() / 32);
-    for (std::size_t at = 0; at < lines.size();) {
-        std::size_t end = lines.find("\r\n", at);
-        if (end == std::string::npos) end = lines.size();
-        if (end > at) append_folded(folded, std::string_view(lines).substr(at, end - at));
-        at = end + 2;
-    }
-    return folded;
-}
 
 std::string calendar_file(std::span<const Event> events, const Customs& customs,
                           std::chrono::sys_seconds stamp) {
-    const Component calendar{icalcomponent_new(ICAL_VCALENDAR_COMPONENT)};
-    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
-    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid(product_id().c_str()));
     // The calendar's lines, then each event's: one event at a time in memory, not the whole tree.
-    std::string text = component_text(calendar.get());
-    constexpr std::string_view end = "END:VCALENDAR\r\n";
-    if (!text.ends_with(end)) return {};
-    text.resize(text.size() - end.size());
-    const icaltimetype dtstamp =
-        icaltime_from_timet_with_zone(static_cast<std::time_t>(stamp.time_since_epoch().count()), 0,
-                                      icaltimezone_get_utc_timezone());
+    std::string text =
+        lunisolar::ical::calendar_start(lunisolar::ical::product_id("lunar-anniversary"));
+    if (text.empty()) return {};
     for (const Event& event : events) {
         const Anniversary& anniversary = *event.anniversary;
-        const std::chrono::sys_days day = days_of(event.occurrence.solar);
-        const Component vevent{icalcomponent_new(ICAL_VEVENT_COMPONENT)};
         const std::string uid = event_uid(anniversary, customs, event.occurrence.lunar_year);
         const std::string description = event_description(event);
-        icalcomponent_add_property(vevent.get(), icalproperty_new_uid(uid.c_str()));
-        icalcomponent_add_property(vevent.get(), icalproperty_new_dtstamp(dtstamp));
-        icalcomponent_add_property(vevent.get(), icalproperty_new_dtstart(date_of(day)));
-        icalcomponent_add_property(vevent.get(),
-                                   icalproperty_new_dtend(date_of(day + std::chrono::days{1})));
-        icalcomponent_add_property(vevent.get(),
-                                   icalproperty_new_summary(anniversary.title.c_str()));
-        icalcomponent_add_property(vevent.get(), icalproperty_new_description(description.c_str()));
-        text += component_text(vevent.get());
+        text += lunisolar::ical::event_text({.uid = uid,
+                                             .day = days_of(event.occurrence.solar),
+                                             .summary = anniversary.title,
+                                             .description = description},
+                                            stamp);
     }
-    return text += end;
+    return text += lunisolar::ical::calendar_end;
 }
 
 }  // namespace lunar_anniversary

@@ -25,11 +25,6 @@ std::string text_lines(std::span<const Event> events);
 std::string calendar_file(std::span<const Event> events, const Customs& customs,
                           std::chrono::sys_seconds stamp);
 
-// One content line of a calendar, without its line end, appended to `out` folded as RFC 5545
-// asks: pieces of at most 75 octets, each continuation after a CRLF and a space, never inside a
-// UTF-8 character, and a CRLF at the end.
-void append_folded(std::string& out, std::string_view line);
-
 // The DESCRIPTION of an event: the lunar date it is kept on, and on a second line which custom
 // moved it, if one did.
 std::string event_description(const Event& event);

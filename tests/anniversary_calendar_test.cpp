@@ -17,6 +17,8 @@
 namespace lunar_anniversary {
 namespace {
 
+using lunisolar::ical::append_folded;
+using lunisolar::ical::component_text;
 using lunisolar::testing::check_calendar_lines;
 using lunisolar::testing::read_calendar;
 using lunisolar::testing::ReadEvent;

@@ -1,0 +1,124 @@
+#include "ics_text.h"
+
+#include <ctime>
+#include <memory>
+
+#include "build_version.h"
+
+namespace lunisolar::ical {
+namespace {
+
+struct ComponentFree {
+    void operator()(icalcomponent* component) const { icalcomponent_free(component); }
+};
+using Component = std::unique_ptr<icalcomponent, ComponentFree>;
+
+struct BufferFree {
+    void operator()(char* buffer) const { icalmemory_free_buffer(buffer); }
+};
+
+icaltimetype date_of(std::chrono::sys_days day) {
+    const std::chrono::year_month_day ymd{day};
+    icaltimetype date = icaltime_null_date();
+    date.year = int{ymd.year()};
+    date.month = static_cast<int>(unsigned{ymd.month()});
+    date.day = static_cast<int>(unsigned{ymd.day()});
+    return date;
+}
+
+// libical's fold: a CRLF and a space put into a line. No line that libical writes begins with a
+// space, so taking every such fold out gives its lines back as they were.
+std::string unfolded(std::string_view text) {
+    constexpr std::string_view fold = "\r\n ";
+    std::string lines;
+    lines.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t next = text.find(fold, at);
+        lines.append(text.substr(at, next == std::string_view::npos ? next : next - at));
+        if (next == std::string_view::npos) break;
+        at = next + fold.size();
+    }
+    return lines;
+}
+
+}  // namespace
+
+void append_folded(std::string& out, std::string_view line) {
+    constexpr std::size_t longest = 75;
+    const auto inside_a_character = [&](std::size_t at) {
+        return at < line.size() && (static_cast<unsigned char>(line[at]) & 0xC0U) == 0x80U;
+    };
+    std::size_t room = longest;
+    while (line.size() > room) {
+        std::size_t cut = room;
+        while (cut > 0 && inside_a_character(cut)) --cut;
+        if (cut == 0) cut = room;  // not UTF-8: cut by octets alone
+        out.append(line.substr(0, cut));
+        out += "\r\n ";
+        line.remove_prefix(cut);
+        room = longest - 1;
+    }
+    out.append(line);
+    out += "\r\n";
+}
+
+std::string component_text(icalcomponent* component) {
+    const std::unique_ptr<char, BufferFree> text{icalcomponent_as_ical_string_r(component)};
+    if (!text) return {};
+    const std::string lines = unfolded(text.get());
+    std::string folded;
+    folded.reserve(lines.size() + lines.size() / 32);
+    for (std::size_t at = 0; at < lines.size();) {
+        std::size_t end = lines.find("\r\n", at);
+        if (end == std::string::npos) end = lines.size();
+        if (end > at) append_folded(folded, std::string_view(lines).substr(at, end - at));
+        at = end + 2;
+    }
+    return folded;
+}
+
+std::string product_id(std::string_view program) {
+    return "-//" + std::string(build::package) + "//" + std::string(program) + " " +
+           std::string(build::major_minor) + "//EN";
+}
+
+std::string calendar_start(std::string_view product_id, std::string_view name) {
+    const Component calendar{icalcomponent_new(ICAL_VCALENDAR_COMPONENT)};
+    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
+    icalcomponent_add_property(calendar.get(),
+                               icalproperty_new_prodid(std::string(product_id).c_str()));
+    if (!name.empty()) {
+        icalproperty* property = icalproperty_new_x(std::string(name).c_str());
+        icalproperty_set_x_name(property, "X-WR-CALNAME");
+        icalcomponent_add_property(calendar.get(), property);
+    }
+    std::string text = component_text(calendar.get());
+    if (!text.ends_with(calendar_end)) return {};
+    text.resize(text.size() - calendar_end.size());
+    return text;
+}
+
+std::string event_text(const AllDayEvent& event, std::chrono::sys_seconds stamp) {
+    const icaltimetype dtstamp =
+        icaltime_from_timet_with_zone(static_cast<std::time_t>(stamp.time_since_epoch().count()), 0,
+                                      icaltimezone_get_utc_timezone());
+    const Component vevent{icalcomponent_new(ICAL_VEVENT_COMPONENT)};
+    icalcomponent* e = vevent.get();
+    icalcomponent_add_property(e, icalproperty_new_uid(std::string(event.uid).c_str()));
+    icalcomponent_add_property(e, icalproperty_new_dtstamp(dtstamp));
+    icalcomponent_add_property(e, icalproperty_new_dtstart(date_of(event.day)));
+    icalcomponent_add_property(e,
+                               icalproperty_new_dtend(date_of(event.day + std::chrono::days{1})));
+    icalcomponent_add_property(e, icalproperty_new_summary(std::string(event.summary).c_str()));
+    icalcomponent_add_property(
+        e, icalproperty_new_description(std::string(event.description).c_str()));
+    if (event.transparent)
+        icalcomponent_add_property(e, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+    if (!event.category.empty()) {
+        icalcomponent_add_property(
+            e, icalproperty_new_categories(std::string(event.category).c_str()));
+    }
+    return component_text(e);
+}
+
+}  // namespace lunisolar::ical

@@ -1,0 +1,60 @@
+#include "holiday_calendar.h"
+
+#include <lunisolar/holidays.h>
+
+#include <string_view>
+
+#include "ics_text.h"
+#include "month_grid.h"
+
+namespace lunar_cal {
+namespace {
+
+std::string_view kind_word(lunisolar::HolidayKind kind) {
+    switch (kind) {
+        case lunisolar::HolidayKind::regular: return "regular";
+        case lunisolar::HolidayKind::substitute: return "substitute";
+        case lunisolar::HolidayKind::election: return "election";
+        case lunisolar::HolidayKind::designated: return "designated";
+    }
+    return "";
+}
+
+}  // namespace
+
+bool writes_calendars() { return true; }
+
+std::string holiday_calendar(int from, int to, const Texts& texts, std::chrono::sys_seconds stamp) {
+    namespace ical = lunisolar::ical;
+    std::string text = ical::calendar_start(ical::product_id("lunar-cal"), texts.calendar_name);
+    for (int year = from; year <= to; ++year) {
+        const lunisolar::HolidayList list = lunisolar::holidays(year);
+        for (std::size_t k = 0; k < list.size(); ++k) {
+            const lunisolar::Holiday& holiday = list[k];
+            // Two holidays of one kind on one day (2025-05-05) are told apart by their order.
+            std::size_t same = 1;
+            for (std::size_t j = 0; j < k; ++j) {
+                if (list[j].date == holiday.date && list[j].kind == holiday.kind) ++same;
+            }
+            std::string uid = lunisolar::month_view::solar_text(holiday.date);
+            uid += '-';
+            uid += kind_word(holiday.kind);
+            if (same > 1) uid += '-' + std::to_string(same);
+            uid += "@holidays.korean-lunisolar";
+            const std::string summary = expand(
+                texts.holiday_name, {{"korean", holiday.korean}, {"english", holiday.english}});
+            const std::string description =
+                std::string(holiday.korean) + '\n' + std::string(holiday.english);
+            text += ical::event_text({.uid = uid,
+                                      .day = std::chrono::sys_days(holiday.date),
+                                      .summary = summary,
+                                      .description = description,
+                                      .transparent = true,
+                                      .category = "HOLIDAY"},
+                                     stamp);
+        }
+    }
+    return text += ical::calendar_end;
+}
+
+}  // namespace lunar_cal

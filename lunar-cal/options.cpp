@@ -1,0 +1,240 @@
+#include "options.h"
+
+#include <getopt.h>
+
+#include <array>
+#include <charconv>
+#include <string_view>
+
+namespace lunar_cal {
+namespace {
+
+enum Code : int {
+    code_colour = 256,
+    code_from,
+    code_holidays,
+    code_html,
+    code_ics,
+    code_to,
+};
+
+constexpr std::array<option, 17> long_options = {{
+    {"one", no_argument, nullptr, '1'},
+    {"three", no_argument, nullptr, '3'},
+    {"months", required_argument, nullptr, 'n'},
+    {"year", no_argument, nullptr, 'y'},
+    {"twelve", no_argument, nullptr, 'Y'},
+    {"monday", no_argument, nullptr, 'm'},
+    {"sunday", no_argument, nullptr, 's'},
+    {"color", optional_argument, nullptr, code_colour},
+    {"holidays", optional_argument, nullptr, code_holidays},
+    {"from", required_argument, nullptr, code_from},
+    {"to", required_argument, nullptr, code_to},
+    {"ics", no_argument, nullptr, code_ics},
+    {"html", no_argument, nullptr, code_html},
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},
+    {nullptr, 0, nullptr, 0},
+    {nullptr, 0, nullptr, 0},
+}};
+
+constexpr const char* short_options = "+:13n:yYmshV";
+
+std::string option_name(int code) {
+    for (const option& o : long_options) {
+        if (o.name != nullptr && o.val == code) return std::string("--") + o.name;
+    }
+    return std::string{'-', static_cast<char>(code)};
+}
+
+[[noreturn]] void refuse_option(std::string_view typed, int code) {
+    if (code >= code_colour || (code != 0 && typed.starts_with("--"))) {
+        throw BadInput("option " + option_name(code) + " takes no value");
+    }
+    if (code != 0 || !typed.starts_with("--")) {
+        if (code > ' ' && code < 0x7F) {
+            throw BadInput("unknown option " + quoted(std::string{'-', static_cast<char>(code)}));
+        }
+        throw BadInput("unknown option " + quoted(typed));
+    }
+    const std::string_view name = typed.substr(2, typed.find('=') - 2);
+    std::string matches;
+    for (const option& o : long_options) {
+        if (o.name != nullptr && !name.empty() && std::string_view(o.name).starts_with(name)) {
+            matches += matches.empty() ? "--" : ", --";
+            matches += o.name;
+        }
+    }
+    if (matches.find(',') != std::string::npos) {
+        throw BadInput("ambiguous option --" + std::string(name) + " (" + matches + ")");
+    }
+    throw BadInput("unknown option " + quoted(typed.substr(0, typed.find('='))));
+}
+
+int count_value(std::string_view text) {
+    const auto value = decimal(text);
+    if (!value) throw BadInput("--months " + quoted(text) + " is not a number");
+    if (*value < 1) throw BadInput("--months " + std::string(text) + " is below 1");
+    // More than the table's months is all of them from the first given.
+    return static_cast<int>(std::min<long long>(*value, 1 << 20));
+}
+
+int year_value(const char* name, std::string_view text) {
+    const auto value = decimal(text);
+    if (!value) throw BadInput(std::string(name) + ' ' + quoted(text) + " is not a year");
+    if (*value < -99999 || *value > 99999) {
+        throw BadInput(std::string(name) + ' ' + quoted(text) + " is not a year of the calendar");
+    }
+    return static_cast<int>(*value);
+}
+
+ColourChoice colour_value(const char* text) {
+    if (text == nullptr) return ColourChoice::automatic;
+    const std::string_view when = text;
+    if (when == "auto") return ColourChoice::automatic;
+    if (when == "always") return ColourChoice::always;
+    if (when == "never") return ColourChoice::never;
+    throw BadInput("--color " + quoted(when) + " is none of auto, always, never");
+}
+
+}  // namespace
+
+std::optional<long long> decimal(std::string_view text) {
+    const bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+')) text.remove_prefix(1);
+    if (text.empty() || text.size() > 18) return std::nullopt;
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return negative ? -value : value;
+}
+
+std::string quoted(std::string_view text) {
+    constexpr std::size_t longest = 24;
+    std::string shown = "\"";
+    std::size_t i = 0;
+    for (; i < text.size() && i < longest; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            // A whole UTF-8 character when it is one, else its bytes.
+            std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
+            bool whole = length > 0 && i + length <= text.size();
+            for (std::size_t k = 1; whole && k < length; ++k) {
+                whole = (static_cast<unsigned char>(text[i + k]) & 0xC0U) == 0x80U;
+            }
+            if (whole) {
+                shown.append(text.substr(i, length));
+                i += length - 1;
+                continue;
+            }
+        }
+        if (c < 0x20 || c >= 0x7F || c == '"' || c == '\\') {
+            constexpr std::string_view hex = "0123456789ABCDEF";
+            if (c == '"' || c == '\\') {
+                shown += '\\';
+                shown += static_cast<char>(c);
+            } else {
+                shown += "\\x";
+                shown += hex[c >> 4U];
+                shown += hex[c & 0xFU];
+            }
+        } else {
+            shown += static_cast<char>(c);
+        }
+    }
+    if (i < text.size()) shown += "...";
+    return shown += '"';
+}
+
+Options parse_options(const std::vector<std::string>& arguments) {
+    // getopt_long reorders the pointers, never the texts they point to.
+    std::vector<std::string> texts{"lunar-cal"};
+    texts.insert(texts.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    argv.reserve(texts.size() + 1);
+    for (std::string& text : texts) argv.push_back(text.data());
+    argv.push_back(nullptr);
+    const int argc = static_cast<int>(texts.size());
+
+    Options options;
+    opterr = 0;  // the messages are the program's own
+    optind = 0;  // afresh, also when called again in one process
+    // The options may come before, between and after the operands; "--" ends them.
+    int first_unread = 1;
+    while (first_unread < argc) {
+        optind = first_unread == 1 ? 0 : first_unread;
+        while (true) {
+            const int code =
+                getopt_long(argc, argv.data(), short_options, long_options.data(), nullptr);
+            if (code == -1) break;
+            const std::string_view value = optarg != nullptr ? optarg : "";
+            switch (code) {
+                case '?': refuse_option(argv[static_cast<std::size_t>(optind - 1)], optopt);
+                case ':': throw BadInput("option " + option_name(optopt) + " needs a value");
+                case '1': options.count = 1; break;
+                case '3': options.three = true; break;
+                case 'n': options.count = count_value(value); break;
+                case 'y': options.year = true; break;
+                case 'Y': options.twelve = true; break;
+                case 'm': options.monday = true; break;
+                case 's': options.monday = false; break;
+                case 'h': options.action = Options::Action::help; return options;
+                case 'V': options.action = Options::Action::version; return options;
+                case code_colour: options.colour = colour_value(optarg); break;
+                case code_holidays:
+                    options.action = Options::Action::holidays;
+                    if (optarg != nullptr) options.operands.emplace_back(optarg);
+                    break;
+                case code_from: options.from = year_value("--from", value); break;
+                case code_to: options.to = year_value("--to", value); break;
+                case code_ics: options.ics = true; break;
+                case code_html: options.html = true; break;
+                default: throw BadInput("unknown option");
+            }
+        }
+        if (optind >= argc) break;
+        const std::string_view at = argv[static_cast<std::size_t>(optind)];
+        if (at == "--" ||
+            (optind > 0 && std::string_view(argv[static_cast<std::size_t>(optind - 1)]) == "--")) {
+            for (int k = optind + (at == "--" ? 1 : 0); k < argc; ++k) {
+                options.operands.emplace_back(argv[static_cast<std::size_t>(k)]);
+            }
+            break;
+        }
+        options.operands.emplace_back(at);
+        first_unread = optind + 1;
+    }
+    return options;
+}
+
+std::string help_text() {
+    return "Usage: lunar-cal [OPTION]... [[MONTH] YEAR]\n"
+           "       lunar-cal --holidays [YEAR] [--from YEAR] [--to YEAR] [--ics]\n"
+           "Shows solar months as a Korean wall calendar does: under each day its date of\n"
+           "the Korean lunar calendar, the public holidays in red with their names, the\n"
+           "year's sexagenary name, animal and Dangi year. Without a date, this month;\n"
+           "with a YEAR (1881-2051), its twelve months; with MONTH YEAR, that month\n"
+           "(1881-01 to 2051-02).\n"
+           "\n"
+           "  -1, --one             one month (the default)\n"
+           "  -3, --three           the month before, the month and the month after\n"
+           "  -n, --months N        N months from the one given\n"
+           "  -y, --year            the whole year (this one, or the YEAR given)\n"
+           "  -Y, --twelve          twelve months from the one given\n"
+           "  -m, --monday          weeks start on Monday\n"
+           "  -s, --sunday          weeks start on Sunday (the default)\n"
+           "      --color[=WHEN]    colour: auto (the default), always or never\n"
+           "      --html            the months as one HTML page to print\n"
+           "      --holidays[=YEAR] the public holidays of a year (1991-2050), one a line\n"
+           "      --from YEAR       with --holidays: from this year\n"
+           "      --to YEAR         with --holidays: to this year\n"
+           "      --ics             with --holidays: as an iCalendar file\n"
+           "  -h, --help            this help, then exit\n"
+           "  -V, --version         the version, then exit\n"
+           "\n"
+           "Korean when the locale's language is Korean (LC_ALL, LC_MESSAGES, LANG).\n"
+           "Colour when standard output is a terminal, unless NO_COLOR is set or TERM is dumb.\n"
+           "Exit status: 0 done, 1 the output could not be written, 2 bad input.\n";
+}
+
+}  // namespace lunar_cal

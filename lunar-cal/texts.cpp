@@ -1,0 +1,152 @@
+#include "texts.h"
+
+#include <libintl.h>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace lunar_cal {
+namespace {
+
+constexpr const char* text_domain = "korean-lunisolar";
+
+// A message of the catalogue; xgettext finds the calls by this name.
+std::string_view tr(const char* message) { return dgettext(text_domain, message); }
+
+// The wide and full-width blocks of East Asian Width (W and F) that the calendar's texts use,
+// and the rest of those planes.
+bool is_wide(std::uint32_t c) {
+    struct Range {
+        std::uint32_t first, last;
+    };
+    constexpr std::array<Range, 14> wide = {{{0x1100, 0x115F},
+                                             {0x231A, 0x231B},
+                                             {0x2E80, 0x303E},
+                                             {0x3041, 0x33FF},
+                                             {0x3400, 0x4DBF},
+                                             {0x4E00, 0x9FFF},
+                                             {0xA000, 0xA4CF},
+                                             {0xA960, 0xA97F},
+                                             {0xAC00, 0xD7A3},
+                                             {0xF900, 0xFAFF},
+                                             {0xFE30, 0xFE4F},
+                                             {0xFF00, 0xFF60},
+                                             {0xFFE0, 0xFFE6},
+                                             {0x20000, 0x3FFFD}}};
+    return std::ranges::any_of(wide, [c](const Range& r) { return c >= r.first && c <= r.last; });
+}
+
+}  // namespace
+
+Texts catalogue_texts() {
+    return {
+        // TRANSLATORS: the language of the translation, as HTML's lang attribute names it.
+        .language = tr("en"),
+        // TRANSLATORS: a month's title; {month_name} is the month's name, {month} its number.
+        .title = tr("{month_name} {year}"),
+        // TRANSLATORS: the names of the lunar year: {romanized} and {hangul}, {hanja} name the
+        // year, {animal} and {animal_hangul} its animal; {dangi} is the Dangi year.
+        .year_line = tr("{romanized} ({animal})  Dangi {dangi}"),
+        .month_names = {tr("January"), tr("February"), tr("March"), tr("April"), tr("May"),
+                        tr("June"), tr("July"), tr("August"), tr("September"), tr("October"),
+                        tr("November"), tr("December")},
+        // TRANSLATORS: the weekdays over the columns of a month, two columns wide at most.
+        .weekdays = {tr("Su"), tr("Mo"), tr("Tu"), tr("We"), tr("Th"), tr("Fr"), tr("Sa")},
+        // TRANSLATORS: the weekdays as the list of holidays names them.
+        .weekday_names = {tr("Sun"), tr("Mon"), tr("Tue"), tr("Wed"), tr("Thu"), tr("Fri"),
+                          tr("Sat")},
+        // TRANSLATORS: the mark before the day of a leap month, one character.
+        .leap_mark = tr("L"),
+        // TRANSLATORS: a holiday below its month; {day} is its day of the month, {korean} and
+        // {english} its names.
+        .holiday_line = tr("{day}  {english}"),
+        // TRANSLATORS: a holiday's name: {korean} or {english}.
+        .holiday_name = tr("{english}"),
+        // TRANSLATORS: the name of the holidays' calendar in calendar applications.
+        .calendar_name = tr("Public holidays of Korea"),
+    };
+}
+
+Texts english_texts() {
+    return {
+        .language = "en",
+        .title = "{month_name} {year}",
+        .year_line = "{romanized} ({animal})  Dangi {dangi}",
+        .month_names = {"January", "February", "March", "April", "May", "June", "July", "August",
+                        "September", "October", "November", "December"},
+        .weekdays = {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"},
+        .weekday_names = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"},
+        .leap_mark = "L",
+        .holiday_line = "{day}  {english}",
+        .holiday_name = "{english}",
+        .calendar_name = "Public holidays of Korea",
+    };
+}
+
+std::string expand(std::string_view pattern,
+                   std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
+    std::string text;
+    text.reserve(pattern.size() + 16);
+    while (!pattern.empty()) {
+        const std::size_t open = pattern.find('{');
+        text.append(pattern.substr(0, open));
+        if (open == std::string_view::npos) break;
+        pattern.remove_prefix(open);
+        const std::size_t close = pattern.find('}');
+        bool replaced = false;
+        if (close != std::string_view::npos) {
+            const std::string_view name = pattern.substr(1, close - 1);
+            for (const auto& [key, value] : values) {
+                if (key == name) {
+                    text.append(value);
+                    pattern.remove_prefix(close + 1);
+                    replaced = true;
+                    break;
+                }
+            }
+        }
+        if (!replaced) {
+            text += '{';
+            pattern.remove_prefix(1);
+        }
+    }
+    return text;
+}
+
+int display_width(std::string_view text) {
+    int width = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte == 0x1B) {  // CSI: ESC [ parameters final byte
+            i += 2;
+            while (i < text.size() && (static_cast<unsigned char>(text[i]) < 0x40 ||
+                                       static_cast<unsigned char>(text[i]) > 0x7E)) {
+                ++i;
+            }
+            ++i;
+            continue;
+        }
+        std::uint32_t c = byte;
+        std::size_t length = 1;
+        if (byte >= 0xF0) {
+            c = byte & 0x07U;
+            length = 4;
+        } else if (byte >= 0xE0) {
+            c = byte & 0x0FU;
+            length = 3;
+        } else if (byte >= 0xC0) {
+            c = byte & 0x1FU;
+            length = 2;
+        }
+        for (std::size_t k = 1; k < length && i + k < text.size(); ++k) {
+            c = (c << 6U) | (static_cast<unsigned char>(text[i + k]) & 0x3FU);
+        }
+        i += length;
+        if (byte >= 0x80 && byte < 0xC0) continue;  // a stray continuation byte
+        width += is_wide(c) ? 2 : 1;
+    }
+    return width;
+}
+
+}  // namespace lunar_cal

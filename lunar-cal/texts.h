@@ -1,0 +1,40 @@
+// The texts that the month view prints, in the output's language, and the patterns they are
+// made from: "{year}" and the like stand for the values that fill them.
+#pragma once
+
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace lunar_cal {
+
+struct Texts {
+    std::string_view language;   // "en", "ko": as HTML's lang attribute names it
+    std::string_view title;      // a month's title: {month_name}, {month}, {year}
+    std::string_view year_line;  // the year's names: {romanized}, {animal}, {hangul}, ...
+    std::array<std::string_view, 12> month_names;
+    std::array<std::string_view, 7> weekdays;       // short, Sunday first, two columns at most
+    std::array<std::string_view, 7> weekday_names;  // as the holiday list names them
+    std::string_view leap_mark;                     // before a leap month's day
+    std::string_view holiday_line;                  // {day}, {korean}, {english}
+    std::string_view holiday_name;                  // {korean} or {english}
+    std::string_view calendar_name;                 // of the holidays as a calendar
+};
+
+// The texts of the current locale, through the package's message catalogue.
+Texts catalogue_texts();
+
+// The English texts, as the program's own.
+Texts english_texts();
+
+// `pattern` with each "{name}" of `values` replaced by its value; other braces stay as they are.
+std::string expand(std::string_view pattern,
+                   std::initializer_list<std::pair<std::string_view, std::string_view>> values);
+
+// The columns that a UTF-8 text takes on a terminal: two for the wide characters of East Asian
+// scripts (hangul, hanja, their punctuation), none for an escape sequence, one for the rest.
+int display_width(std::string_view text);
+
+}  // namespace lunar_cal

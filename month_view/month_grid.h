@@ -1,0 +1,82 @@
+// A solar month as a wall calendar lays it out: its days in weeks, each with its lunar date,
+// and the month's public holidays. What the terminal and the printed page both show.
+#pragma once
+
+#include <lunisolar/calendar.h>
+#include <lunisolar/holidays.h>
+
+#include <array>
+#include <chrono>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lunisolar::month_view {
+
+// The months that a wall calendar of the table shows: solar 1881-01 to 2051-02, the months that
+// hold a day of the table.
+inline constexpr int first_year = 1881;
+inline constexpr int last_year = 2051;
+inline constexpr int last_month_of_last_year = 2;
+
+// A month of the range: a solar year and a month 1 to 12. Its index counts the months from
+// 1881-01, which is 0.
+struct MonthOf {
+    int year = 0;
+    int month = 0;
+
+    friend constexpr bool operator==(const MonthOf&, const MonthOf&) = default;
+};
+
+constexpr int month_index(MonthOf m) { return (m.year - first_year) * 12 + (m.month - 1); }
+constexpr MonthOf month_at(int index) { return {first_year + index / 12, index % 12 + 1}; }
+inline constexpr int month_count = month_index({last_year, last_month_of_last_year}) + 1;  // 2042
+
+constexpr bool in_range(MonthOf m) {
+    return m.month >= 1 && m.month <= 12 && m.year >= first_year && m.year <= last_year &&
+           month_index(m) < month_count;
+}
+
+// A day of the month, its lunar date when the table holds it, and which of the month's
+// holidays fall on it.
+struct Day {
+    SolarDate solar{};
+    std::chrono::weekday weekday{};
+    std::optional<LunarDate> lunar;
+    std::size_t first_holiday = 0;  // into Month::holidays
+    std::size_t holiday_count = 0;
+};
+
+struct Month {
+    MonthOf of;
+    int lead = 0;  // the empty places of the first week, before day 1
+    std::vector<Day> days;
+    std::vector<Holiday> holidays;  // the month's, in date order
+
+    // The weeks that the month spans: 4 to 6.
+    [[nodiscard]] int weeks() const { return (lead + static_cast<int>(days.size()) + 6) / 7; }
+};
+
+// The month as a calendar whose weeks start on `first_weekday` (Sunday in Korea, or Monday).
+Month month(MonthOf of, std::chrono::weekday first_weekday);
+
+// The lunar year that names a solar year on a wall calendar: the one whose Seollal falls in it,
+// which bears the solar year's number.
+constexpr int named_lunar_year(int solar_year) { return solar_year; }
+
+// Dangi years count from 2333 BC: the Dangi year of a solar year.
+constexpr int dangi_year(int solar_year) { return solar_year + 2333; }
+
+// A solar date made of plain numbers.
+constexpr SolarDate solar(int year, int month, int day) {
+    using Field = decltype(SolarDate::year);
+    return {static_cast<Field>(year), static_cast<Field>(month), static_cast<Field>(day)};
+}
+
+// The dates in the library's text form: 2027-02-06, and for the lunar calendar 2033-11L-01 on
+// a day of a leap month.
+std::string solar_text(SolarDate date);
+std::string lunar_text(LunarDate date);
+
+}  // namespace lunisolar::month_view

@@ -1,0 +1,182 @@
+#include "month_html.h"
+
+#include <charconv>
+
+namespace lunisolar::month_view {
+namespace {
+
+void append_number(std::string& out, int value) {
+    std::array<char, 12> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    out.append(buffer.data(), result.ptr);
+}
+
+// A day's lunar date as its place shows it: the day, on a month's first day the month too.
+void append_lunar_day(std::string& out, const LunarDate& date, std::string_view leap_mark) {
+    if (date.leap) append_escaped(out, leap_mark);
+    if (date.day == 1) {
+        append_number(out, date.month);
+        out += '.';
+    }
+    append_number(out, date.day);
+}
+
+void append_day(std::string& out, const Month& month, const Day& day, const MonthTexts& texts,
+                std::optional<SolarDate> today) {
+    const unsigned weekday = day.weekday.c_encoding();
+    out += "<td class=\"day";
+    if (day.holiday_count > 0) out += " holiday";
+    if (weekday == 6) out += " saturday";
+    if (weekday == 0) out += " sunday";
+    if (today && *today == day.solar) out += " today";
+    if (day.lunar && day.lunar->day == 1) out += " lunar-month";
+    out += "\" data-solar=\"";
+    out += solar_text(day.solar);
+    out += '"';
+    if (day.lunar) {
+        out += " data-lunar=\"";
+        out += lunar_text(*day.lunar);
+        out += '"';
+    }
+    if (day.holiday_count > 0) {
+        out += " data-holiday=\"";
+        for (std::size_t k = 0; k < day.holiday_count; ++k) {
+            if (k > 0) out += "; ";
+            append_escaped(out, month.holidays[day.first_holiday + k].korean);
+        }
+        out += '"';
+    }
+    out += "><span class=\"solar\">";
+    append_number(out, day.solar.day);
+    out += "</span>";
+    if (day.lunar) {
+        out += "<span class=\"lunar\">";
+        append_lunar_day(out, *day.lunar, texts.leap_mark);
+        out += "</span>";
+    }
+    out += "</td>";
+}
+
+constexpr std::string_view page_style = R"(
+@page { size: A4; margin: 12mm; }
+* { box-sizing: border-box; }
+html { font-family: "Noto Sans CJK KR", "Noto Sans KR", "Apple SD Gothic Neo", "Malgun Gothic",
+       sans-serif; color: #222; background: #fff; }
+body { margin: 0 auto; padding: 1rem; max-width: 60rem; }
+.month { margin: 0 0 2rem; }
+.month header { text-align: center; margin-bottom: 0.5rem; }
+.month h2 { font-size: 2rem; margin: 0; }
+.month .year { margin: 0.25rem 0 0; color: #555; }
+.month table { width: 100%; border-collapse: collapse; table-layout: fixed; }
+.month th { padding: 0.4rem 0; border-bottom: 2px solid #222; font-weight: 600; }
+.month td { height: 4.5rem; vertical-align: top; padding: 0.3rem; border-bottom: 1px solid #ccc; }
+.month .solar { display: block; font-size: 1.4rem; font-weight: 600; }
+.month .lunar { display: block; font-size: 0.8rem; color: #666; }
+.month .lunar-month .lunar { font-weight: 700; color: #333; }
+.month .saturday, .month th.saturday { color: #1a4fc4; }
+.month .sunday, .month th.sunday, .month .holiday { color: #c8102e; }
+.month .holiday .lunar, .month .sunday .lunar { color: #c8102e; }
+.month .saturday .lunar { color: #1a4fc4; }
+.month .holiday.saturday .lunar { color: #c8102e; }
+.month .today { outline: 3px solid #222; outline-offset: -3px; }
+.month .holidays { list-style: none; padding: 0; margin: 0.75rem 0 0; color: #c8102e; }
+.month .holidays li { margin: 0.1rem 0; }
+@media (max-width: 36rem) {
+  body { padding: 0.5rem; }
+  .month h2 { font-size: 1.4rem; }
+  .month td { height: 3.2rem; padding: 0.15rem; }
+  .month .solar { font-size: 1rem; }
+  .month .lunar { font-size: 0.65rem; }
+}
+@media print {
+  body { max-width: none; padding: 0; }
+  .month { break-after: page; page-break-after: always; margin: 0; }
+  .month:last-child { break-after: auto; page-break-after: auto; }
+  .month td { height: 30mm; }
+}
+)";
+
+}  // namespace
+
+void append_escaped(std::string& out, std::string_view text) {
+    for (const char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            case '\'': out += "&#39;"; break;
+            default: out += c;
+        }
+    }
+}
+
+void append_month_html(std::string& out, const Month& month, const MonthTexts& texts,
+                       std::optional<SolarDate> today) {
+    out += "<section class=\"month\" data-month=\"";
+    out += solar_text(solar(month.of.year, month.of.month, 1)).substr(0, 7);
+    out += "\">\n<header><h2>";
+    append_escaped(out, texts.title);
+    out += "</h2><p class=\"year\">";
+    append_escaped(out, texts.year_line);
+    out += "</p></header>\n<table>\n<thead><tr>";
+    const unsigned first_weekday =
+        month.days.empty()
+            ? 0U
+            : (month.days.front().weekday.c_encoding() + 7U - static_cast<unsigned>(month.lead)) %
+                  7U;
+    for (unsigned k = 0; k < 7; ++k) {
+        const unsigned weekday = (first_weekday + k) % 7U;
+        out += weekday == 0   ? "<th class=\"sunday\">"
+               : weekday == 6 ? "<th class=\"saturday\">"
+                              : "<th>";
+        append_escaped(out, texts.weekdays[weekday]);
+        out += "</th>";
+    }
+    out += "</tr></thead>\n<tbody>\n";
+    const int weeks = month.weeks();
+    for (int week = 0; week < weeks; ++week) {
+        out += "<tr>";
+        for (int k = 0; k < 7; ++k) {
+            const int index = week * 7 + k - month.lead;
+            if (index < 0 || index >= static_cast<int>(month.days.size())) {
+                out += "<td class=\"empty\"></td>";
+            } else {
+                append_day(out, month, month.days[static_cast<std::size_t>(index)], texts, today);
+            }
+        }
+        out += "</tr>\n";
+    }
+    out += "</tbody>\n</table>\n";
+    if (!month.holidays.empty()) {
+        out += "<ul class=\"holidays\">\n";
+        for (const Holiday& holiday : month.holidays) {
+            out += "<li><time datetime=\"";
+            out += solar_text(holiday.date);
+            out += "\">";
+            append_number(out, holiday.date.day);
+            out += "</time> ";
+            append_escaped(out, texts.korean_names ? holiday.korean : holiday.english);
+            out += "</li>\n";
+        }
+        out += "</ul>\n";
+    }
+    out += "</section>\n";
+}
+
+std::string page_html(std::string_view language, std::string_view title, std::string_view body) {
+    std::string out = "<!DOCTYPE html>\n<html lang=\"";
+    append_escaped(out, language);
+    out +=
+        "\">\n<head>\n<meta charset=\"utf-8\">\n"
+        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
+    append_escaped(out, title);
+    out += "</title>\n<style>";
+    out += page_style;
+    out += "</style>\n</head>\n<body>\n";
+    out += body;
+    out += "</body>\n</html>\n";
+    return out;
+}
+
+}  // namespace lunisolar::month_view

@@ -1,0 +1,125 @@
+#!/usr/bin/python3
+"""lunar-cal's holidays, 1991-2050: the list, tab-separated, is every holiday that the library's
+expected list holds, with its weekday in the output's language; the same as an iCalendar file
+keeps RFC 5545's line rules and is read back, event for event, by Python's icalendar and by
+khal; its UIDs are the same whatever the language.
+
+    lunar_cal_holidays.py PATH-TO-LUNAR-CAL EXPECTED-TSV
+"""
+import datetime
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+import icalendar
+
+CAL, EXPECTED = sys.argv[1], sys.argv[2]
+failures = []
+WEEKDAYS = {"en": ["Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"],
+            "ko": ["월", "화", "수", "목", "금", "토", "일"]}
+
+
+def run(arguments, language, check=True):
+    env = {k: v for k, v in os.environ.items() if not k.startswith("LC_") and k != "LANGUAGE"}
+    env["LANG"] = "ko_KR.UTF-8" if language == "ko" else "C.UTF-8"
+    env["SOURCE_DATE_EPOCH"] = "1800000000"
+    done = subprocess.run([CAL] + arguments, env=env, capture_output=True, check=False)
+    if check and (done.returncode != 0 or done.stderr):
+        failures.append(f"{arguments} {language}: status {done.returncode}, {done.stderr!r}")
+    return done.stdout
+
+
+expected = []
+with open(EXPECTED, encoding="utf-8") as f:
+    for line in f:
+        if line.startswith("#") or not line.strip():
+            continue
+        date, kind, korean, english = line.rstrip("\n").split("\t")
+        expected.append((datetime.date.fromisoformat(date), kind, korean, english))
+
+uids = {}
+for language in ("en", "ko"):
+    listed = run(["--holidays", "--from", "1991", "--to", "2050"], language).decode("utf-8")
+    wanted = "".join(f"{d.isoformat()}\t{WEEKDAYS[language][d.weekday()]}\t{kind}\t{ko}\t{en}\n"
+                     for d, kind, ko, en in expected)
+    if listed != wanted:
+        got, want = listed.splitlines(), wanted.splitlines()
+        first = next((i for i, (a, b) in enumerate(zip(got, want)) if a != b), min(len(got), len(want)))
+        failures.append(f"{language}: the list departs at line {first + 1}: "
+                        f"{got[first:first + 1]} for {want[first:first + 1]}")
+
+    data = run(["--holidays", "--from", "1991", "--to", "2050", "--ics"], language)
+    # RFC 5545's lines: CRLF ends, at most 75 octets, folds between UTF-8 characters.
+    if not data.endswith(b"\r\n"):
+        failures.append(f"{language}: the calendar does not end in CRLF")
+    for number, line in enumerate(data.split(b"\r\n")[:-1], 1):
+        if len(line) > 75 or b"\r" in line or b"\n" in line:
+            failures.append(f"{language}: line {number} breaks the rules: {line!r}")
+        try:
+            line.decode("utf-8")
+        except UnicodeDecodeError:
+            failures.append(f"{language}: line {number} is folded inside a character")
+    calendar = icalendar.Calendar.from_ical(data)
+    name = "대한민국 공휴일" if language == "ko" else "Public holidays of Korea"
+    if str(calendar.get("X-WR-CALNAME")) != name:
+        failures.append(f"{language}: the calendar's name is {calendar.get('X-WR-CALNAME')!r}")
+    events = list(calendar.walk("VEVENT"))
+    if len(events) != len(expected):
+        failures.append(f"{language}: {len(events)} events for {len(expected)} holidays")
+    for event, (day, kind, korean, english) in zip(events, expected):
+        summary = korean if language == "ko" else english
+        got = (event.decoded("DTSTART"), event.decoded("DTEND"), str(event["SUMMARY"]),
+               str(event["DESCRIPTION"]), str(event["TRANSP"]),
+               [str(c) for c in event["CATEGORIES"].cats])
+        want = (day, day + datetime.timedelta(days=1), summary, f"{korean}\n{english}",
+                "TRANSPARENT", ["HOLIDAY"])
+        if got != want:
+            failures.append(f"{language} {day}: read back {got}, not {want}")
+    uids[language] = [str(e["UID"]) for e in events]
+    if len(set(uids[language])) != len(events):
+        failures.append(f"{language}: UIDs repeat")
+
+    # khal imports it and lists every event on its day.
+    if shutil.which("khal") is None:
+        failures.append("khal is not installed")
+        continue
+    with tempfile.TemporaryDirectory() as scratch:
+        os.mkdir(os.path.join(scratch, "calendar"))
+        config = os.path.join(scratch, "config")
+        with open(config, "w", encoding="utf-8") as f:
+            f.write(f"[calendars]\n[[scratch]]\npath = {scratch}/calendar\ntype = calendar\n"
+                    "[locale]\nlocal_timezone = UTC\ndefault_timezone = UTC\n"
+                    "timeformat = %H:%M\ndateformat = %Y-%m-%d\nlongdateformat = %Y-%m-%d\n"
+                    "datetimeformat = %Y-%m-%d %H:%M\nlongdatetimeformat = %Y-%m-%d %H:%M\n"
+                    f"[sqlite]\npath = {scratch}/khal.db\n")
+        ics = os.path.join(scratch, "holidays.ics")
+        with open(ics, "wb") as f:
+            f.write(data)
+        env = dict(os.environ, HOME=scratch, XDG_CONFIG_HOME=scratch, XDG_DATA_HOME=scratch,
+                   TZ="UTC", LANG="C.UTF-8")
+        imported = subprocess.run(["khal", "-c", config, "import", "--batch", "-a", "scratch", ics],
+                                  env=env, capture_output=True, text=True, check=False)
+        if imported.returncode != 0:
+            failures.append(f"{language}: khal import: {imported.stderr}")
+        listed = subprocess.run(["khal", "-c", config, "list", "--day-format", "", "--format",
+                                 "{start-date}\x1f{title}\x1f{uid}\x1e", "2025-01-01", "2025-12-31"],
+                                env=env, capture_output=True, text=True, check=False)
+        records = sorted(tuple(r.strip("\n").split("\x1f")) for r in listed.stdout.split("\x1e")
+                         if r.strip("\n"))
+        wanted_2025 = sorted((d.isoformat(), korean if language == "ko" else english, uid)
+                             for (d, _, korean, english), uid in zip(expected, uids[language])
+                             if d.year == 2025)
+        if records != wanted_2025:
+            missing = sorted(set(wanted_2025) - set(records))
+            extra = sorted(set(records) - set(wanted_2025))
+            failures.append(f"{language}: khal lists 2025 without {missing}, with {extra}")
+
+if uids.get("en") != uids.get("ko"):
+    failures.append("the UIDs depend on the language")
+
+for failure in failures[:30]:
+    print(failure)
+print(f"{len(failures)} failures")
+sys.exit(1 if failures else 0)

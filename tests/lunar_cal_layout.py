@@ -1,0 +1,150 @@
+#!/usr/bin/python3
+"""lunar-cal's months line up on a terminal: every line measured by Unicode's East Asian widths
+(hangul and hanja two columns), the days of every week in the same columns as the weekdays over
+them, each lunar day under its solar day, in English and in Korean, on a pipe (80 columns, one
+month below the other) and on a terminal 160 columns wide (months side by side).
+
+    lunar_cal_layout.py PATH-TO-LUNAR-CAL
+"""
+import datetime
+import fcntl
+import os
+import pty
+import struct
+import subprocess
+import sys
+import termios
+import unicodedata
+
+CAL = sys.argv[1]
+failures = []
+
+
+def width(text):
+    return sum(2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in text)
+
+
+def right_edges(line):
+    """The display column after each word of the line."""
+    edges, column, inside = [], 0, False
+    for c in line:
+        if c == " ":
+            if inside:
+                edges.append(column)
+            inside = False
+        else:
+            inside = True
+        column += width(c)
+    if inside:
+        edges.append(column)
+    return edges
+
+
+def environment(language):
+    env = {k: v for k, v in os.environ.items() if not k.startswith("LC_") and k != "LANGUAGE"}
+    env["LANG"] = "ko_KR.UTF-8" if language == "ko" else "C.UTF-8"
+    env.pop("NO_COLOR", None)
+    return env
+
+
+def on_pipe(arguments, language):
+    done = subprocess.run([CAL] + arguments, env=environment(language), capture_output=True,
+                          text=True, check=False)
+    if done.returncode != 0:
+        failures.append(f"{arguments} {language}: status {done.returncode}: {done.stderr}")
+    return done.stdout
+
+
+def on_terminal(arguments, language, columns):
+    main, sub = pty.openpty()
+    fcntl.ioctl(sub, termios.TIOCSWINSZ, struct.pack("HHHH", 50, columns, 0, 0))
+    child = subprocess.Popen([CAL] + arguments, env=environment(language), stdin=sub,
+                             stdout=sub, stderr=sub, close_fds=True)
+    os.close(sub)
+    chunks = []
+    while True:
+        try:
+            chunk = os.read(main, 65536)
+        except OSError:
+            break
+        if not chunk:
+            break
+        chunks.append(chunk)
+    child.wait()
+    os.close(main)
+    return b"".join(chunks).decode("utf-8").replace("\r\n", "\n")
+
+
+def months_of(first_year, first_month, count):
+    y, m = first_year, first_month
+    for _ in range(count):
+        yield y, m
+        m += 1
+        if m == 13:
+            y, m = y + 1, 1
+
+
+def weeks(year, month, monday):
+    first = datetime.date(year, month, 1)
+    lead = first.weekday() if monday else (first.weekday() + 1) % 7
+    days = ((first.replace(day=28) + datetime.timedelta(days=4)).replace(day=1) - first).days
+    return (lead + days + 6) // 7
+
+
+WEEKDAYS = set("Su Mo Tu We Th Fr Sa".split()) | set("일 월 화 수 목 금 토".split())
+
+
+def check_rows(text, months, monday, language, step, per_row, label):
+    """Every row of months: the titles, the weekdays, then the weeks, two lines each."""
+    lines = text.split("\n")
+    headers = [i for i, line in enumerate(lines) if line.split() and set(line.split()) <= WEEKDAYS]
+    rows = [months[k:k + per_row] for k in range(0, len(months), per_row)]
+    if len(headers) != len(rows):
+        failures.append(f"{label}: {len(headers)} rows of weekdays for {len(rows)} rows of months")
+        return
+    day_edges = [7 * k + 6 for k in range(7)]
+    korean = False
+    for header_at, row in zip(headers, rows):
+        header = lines[header_at]
+        expected = [edge + k * step for k in range(len(row)) for edge in day_edges]
+        if right_edges(header) != expected:
+            failures.append(f"{label} {row[0]}: weekdays at {right_edges(header)}, not {expected}")
+        korean = korean or "일" in header
+        most = max(weeks(y, m, monday) for y, m in row)
+        for week in range(most):
+            solar = lines[header_at + 1 + 2 * week]
+            lunar = lines[header_at + 2 + 2 * week]
+            solar_edges = right_edges(solar)
+            lunar_edges = right_edges(lunar)
+            if not solar_edges or not set(solar_edges) <= set(expected):
+                failures.append(f"{label} {row[0]} week {week}: days at {solar_edges}")
+            if not set(lunar_edges) <= set(solar_edges):
+                failures.append(f"{label} {row[0]} week {week}: lunar days at {lunar_edges}, "
+                                f"the solar days at {solar_edges}")
+        after = header_at + 1 + 2 * most
+        if after < len(lines) and lines[after] != "":
+            failures.append(f"{label} {row[0]}: a line after the weeks: {lines[after]!r}")
+    for line in lines:
+        if width(line) > (80 if per_row == 1 else 160):
+            failures.append(f"{label}: a line of {width(line)} columns: {line!r}")
+    if (language == "ko") != korean:
+        failures.append(f"{label}: asked for {language}, the weekdays were "
+                        f"{'Korean' if korean else 'English'}")
+
+
+ALL = list(months_of(1881, 1, 2042))
+for language in ("en", "ko"):
+    for monday in (False, True):
+        options = ["--color=never", "-n", "2042", "1", "1881"] + (["-m"] if monday else [])
+        label = f"{language}{' monday' if monday else ''}"
+        text = on_pipe(options, language)
+        block = max(width(line) for line in text.split("\n"))
+        check_rows(text, ALL, monday, language, 0, 1, label + " pipe")
+        shown = on_terminal(options, language, 160)
+        per_row = max(1, (160 + 3) // (block + 3))
+        check_rows(shown, ALL, monday, language, block + 3, per_row, label + " terminal")
+
+for failure in failures[:40]:
+    print(failure)
+print(f"{len(failures)} failures")
+sys.exit(1 if failures else 0)

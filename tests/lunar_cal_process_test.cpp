@@ -1,0 +1,87 @@
+// lunar-cal as a process: its language from the locale, with the build tree's message
+// catalogues; its statuses; its output on a pipe.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/process.h"
+
+namespace {
+
+using lunisolar::testing::Command;
+using lunisolar::testing::Finished;
+using lunisolar::testing::run_command;
+
+const std::vector<std::string> locale_variables = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
+
+Finished cal(std::vector<std::string> arguments, std::vector<std::string> environment = {}) {
+    arguments.insert(arguments.begin(), LUNAR_CAL_PATH);
+    return run_command(
+        {.arguments = arguments, .environment = std::move(environment), .unset = locale_variables});
+}
+
+// Korean whichever variable asks for it, as gettext reads them; a Korean locale that the
+// machine lacks is a failure here, never a skip (CI makes ko_KR.UTF-8).
+TEST(LunarCalProcess, SpeaksKoreanWhenTheLocaleAsks) {
+    const std::vector<std::vector<std::string>> asking = {
+        {"LANG=ko_KR.UTF-8"},
+        {"LC_MESSAGES=ko_KR.UTF-8", "LC_CTYPE=ko_KR.UTF-8"},
+        {"LC_ALL=ko_KR.UTF-8"},
+        {"LC_ALL=ko_KR.UTF-8", "LANG=C"},
+    };
+    for (const std::vector<std::string>& environment : asking) {
+        const Finished done = cal({"2", "2027"}, environment);
+        ASSERT_EQ(done.status, 0) << done.err;
+        EXPECT_NE(done.out.find("2027년 2월"), std::string::npos)
+            << testing::PrintToString(environment) << " gave\n"
+            << done.out;
+        EXPECT_NE(done.out.find("    일     월     화     수     목     금     토"),
+                  std::string::npos);
+        EXPECT_NE(done.out.find("정미(丁未)년 양띠  단기 4360년"), std::string::npos);
+        EXPECT_NE(done.out.find(" 7  설날"), std::string::npos);
+    }
+    const Finished leap = cal({"12", "2033"}, {"LANG=ko_KR.UTF-8"});
+    EXPECT_NE(leap.out.find("윤11.1"), std::string::npos) << leap.out;
+    const Finished list = cal({"--holidays", "2027"}, {"LANG=ko_KR.UTF-8"});
+    EXPECT_NE(list.out.find("2027-02-07\t일\tregular\t설날\tSeollal\n"), std::string::npos)
+        << list.out;
+}
+
+TEST(LunarCalProcess, SpeaksEnglishOtherwise) {
+    const std::vector<std::vector<std::string>> others = {
+        {}, {"LANG=C.UTF-8"}, {"LC_ALL=C", "LANG=ko_KR.UTF-8"}, {"LANG=en_US.UTF-8"}};
+    for (const std::vector<std::string>& environment : others) {
+        const Finished done = cal({"2", "2027"}, environment);
+        ASSERT_EQ(done.status, 0) << done.err;
+        EXPECT_NE(done.out.find("February 2027"), std::string::npos)
+            << testing::PrintToString(environment);
+        EXPECT_EQ(done.out.find("일"), std::string::npos);
+    }
+}
+
+TEST(LunarCalProcess, StatusesAndStreams) {
+    const Finished bad = cal({"13", "2027"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_EQ(bad.err, "lunar-cal: month 13 is outside 1-12\n");
+
+    const Finished full =
+        run_command({.arguments = {LUNAR_CAL_PATH, "2027"}, .output_to_full_disk = true});
+    EXPECT_EQ(full.status, 1);
+    EXPECT_EQ(full.err, "lunar-cal: cannot write standard output: No space left on device\n");
+
+    // On a pipe: no colour, 80 columns, so one month below the other.
+    const Finished pipe = cal({"-3", "5", "2027"}, {"SOURCE_DATE_EPOCH=1809388800"});
+    EXPECT_EQ(pipe.status, 0);
+    EXPECT_EQ(pipe.out.find('\x1b'), std::string::npos);
+    EXPECT_TRUE(pipe.out.starts_with("                   April 2027\n")) << pipe.out;
+    EXPECT_NE(pipe.out.find("\n                    May 2027\n"), std::string::npos);
+
+    const Finished version = cal({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "lunar-cal (korean-lunisolar) " LUNISOLAR_VERSION "\n");
+}
+
+}  // namespace

@@ -1,0 +1,281 @@
+// lunar-cal in-process: the months it lays out, every day's lunar date in its place, the
+// options it refuses, and when it colours.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "month_grid.h"
+#include "program.h"
+#include "terminal.h"
+#include "texts.h"
+
+namespace {
+
+using lunar_cal::Environment;
+using lunar_cal::Outcome;
+namespace view = lunisolar::month_view;
+
+Environment plain_environment() {
+    Environment environment;
+    environment.local_today = std::chrono::year{2027} / 2 / 7;
+    return environment;
+}
+
+Outcome cal(const std::vector<std::string>& arguments,
+            const Environment& environment = plain_environment()) {
+    return lunar_cal::run(arguments, environment);
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+// A place of the grid as the terminal shows it: six columns, the text right-aligned in them.
+std::string place(const std::string& line, int column) {
+    const auto start = std::size_t{7} * static_cast<std::size_t>(column);
+    if (start >= line.size()) return {};
+    std::string text = line.substr(start, 6);
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+// The lunar day as a wall calendar prints it, written here from the library's date alone.
+std::string expected_lunar(const lunisolar::LunarDate& date) {
+    std::string text = date.leap ? "L" : "";
+    if (date.day == 1) text += std::to_string(date.month) + ".";
+    return text + std::to_string(date.day);
+}
+
+// Every day of every month of the table in its place: the solar day in its weekday's column,
+// its lunar day under it; nothing where a week has no day, and no lunar day outside the table.
+TEST(LunarCal, EveryDayOfTheTableStandsInItsPlaceWithItsLunarDay) {
+    const lunar_cal::Texts texts = lunar_cal::english_texts();
+    for (const bool monday : {false, true}) {
+        const std::chrono::weekday first = monday ? std::chrono::Monday : std::chrono::Sunday;
+        for (int index = 0; index < view::month_count; ++index) {
+            const view::Month month = view::month(view::month_at(index), first);
+            const std::vector<std::string> lines =
+                lines_of(lunar_cal::terminal_months({&month, 1}, texts, {}));
+            ASSERT_GE(lines.size(), 3U + 8U);
+            const int length = static_cast<int>(month.days.size());
+            const std::chrono::sys_days day1{
+                std::chrono::year{month.of.year} /
+                std::chrono::month{static_cast<unsigned>(month.of.month)} / 1};
+            const int lead = static_cast<int>((std::chrono::weekday{day1} - first).count());
+            const int weeks = (lead + length + 6) / 7;
+            for (int week = 0; week < weeks; ++week) {
+                const std::string& solar = lines[3 + 2 * static_cast<std::size_t>(week)];
+                const std::string& lunar = lines[4 + 2 * static_cast<std::size_t>(week)];
+                for (int column = 0; column < 7; ++column) {
+                    const int d = week * 7 + column - lead + 1;
+                    SCOPED_TRACE(std::to_string(month.of.year) + "-" +
+                                 std::to_string(month.of.month) + " day " + std::to_string(d));
+                    if (d < 1 || d > length) {
+                        EXPECT_EQ(place(solar, column), "");
+                        EXPECT_EQ(place(lunar, column), "");
+                        continue;
+                    }
+                    EXPECT_EQ(place(solar, column), std::to_string(d));
+                    const auto date =
+                        lunisolar::to_lunar(std::chrono::sys_days{day1 + std::chrono::days{d - 1}});
+                    EXPECT_EQ(place(lunar, column), date ? expected_lunar(*date) : "");
+                }
+            }
+            ASSERT_EQ(lines.size() > 3 + 2 * static_cast<std::size_t>(weeks)
+                          ? lines[3 + 2 * static_cast<std::size_t>(weeks)]
+                          : std::string(),
+                      "");
+        }
+    }
+}
+
+TEST(LunarCal, TheHeaderNamesTheLunarYearOfTheSolarYearsSeollalAndTheDangiYear) {
+    // January 2027 lies in lunar 2026 (BYEONG-OH), but a wall calendar names all 2027 JEONG-MEE.
+    for (const std::string month : {"1", "2", "12"}) {
+        const Outcome outcome = cal({month, "2027"});
+        ASSERT_EQ(outcome.status, 0);
+        EXPECT_NE(outcome.out.find("JEONG-MEE (SHEEP)  Dangi 4360"), std::string::npos) << month;
+    }
+    EXPECT_NE(cal({"1", "1881"}).out.find("SIN-SAH (SNAKE)  Dangi 4214"), std::string::npos);
+    EXPECT_NE(cal({"2", "2051"}).out.find("SIN-MEE (SHEEP)  Dangi 4384"), std::string::npos);
+}
+
+TEST(LunarCal, AskedMonthsStopAtTheTablesEnds) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::vector<std::string> titles;
+    };
+    const std::vector<Case> cases = {
+        {{}, {"February 2027"}},
+        {{"-3"}, {"January 2027", "February 2027", "March 2027"}},
+        {{"-3", "1", "1881"}, {"January 1881", "February 1881"}},
+        {{"-3", "2", "2051"}, {"January 2051", "February 2051"}},
+        {{"-n", "5", "12", "2050"}, {"December 2050", "January 2051", "February 2051"}},
+        {{"--months=2", "11", "2033"}, {"November 2033", "December 2033"}},
+        {{"2051"}, {"January 2051", "February 2051"}},
+        {{"-1", "7", "2030"}, {"July 2030"}},
+        {{"-Y", "6", "2030"}, {"June 2030", "May 2031"}},
+        {{"-y"}, {"January 2027", "December 2027"}},
+        {{"-y", "5", "2030"}, {"January 2030", "December 2030"}},
+        {{"2030", "-n", "2"}, {"January 2030", "February 2030"}},
+    };
+    const std::vector<std::string> names = {"January",   "February", "March",    "April",
+                                            "May",       "June",     "July",     "August",
+                                            "September", "October",  "November", "December"};
+    for (const Case& c : cases) {
+        const Outcome outcome = cal(c.arguments);
+        ASSERT_EQ(outcome.status, 0) << outcome.err;
+        std::vector<std::string> titles;
+        for (const std::string& line : lines_of(outcome.out)) {
+            for (const std::string& name : names) {
+                const std::size_t at = line.find(name + " ");
+                if (at != std::string::npos && line.find_first_not_of(' ') == at &&
+                    line.size() == at + name.size() + 5) {
+                    titles.push_back(line.substr(at));
+                }
+            }
+        }
+        ASSERT_FALSE(titles.empty());
+        if (c.titles.size() == 2 && titles.size() > 2) {
+            EXPECT_EQ(titles.front(), c.titles.front());
+            EXPECT_EQ(titles.back(), c.titles.back());
+        } else {
+            EXPECT_EQ(titles, c.titles) << testing::PrintToString(c.arguments);
+        }
+    }
+}
+
+TEST(LunarCal, BadInputIsOneLineAndStatus2) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{"13", "2027"}, "lunar-cal: month 13 is outside 1-12\n"},
+        {{"0", "2027"}, "lunar-cal: month 0 is outside 1-12\n"},
+        {{"1880"}, "lunar-cal: year 1880 is outside the calendar's years 1881-2051\n"},
+        {{"3", "2051"},
+         "lunar-cal: month 2051-03 is outside the calendar's months 1881-01 to 2051-02\n"},
+        {{"x", "2027"}, "lunar-cal: \"x\" is not a month\n"},
+        {{"2", "year"}, "lunar-cal: \"year\" is not a year\n"},
+        {{"1", "2", "3"}, "lunar-cal: too many operands: \"3\" (give [[MONTH] YEAR])\n"},
+        {{"-q"}, "lunar-cal: unknown option \"-q\"\n"},
+        {{"--frobnicate"}, "lunar-cal: unknown option \"--frobnicate\"\n"},
+        {{"--mon"}, "lunar-cal: ambiguous option --mon (--months, --monday)\n"},
+        {{"-n"}, "lunar-cal: option --months needs a value\n"},
+        {{"-n", "0"}, "lunar-cal: --months 0 is below 1\n"},
+        {{"-n", "two"}, "lunar-cal: --months \"two\" is not a number\n"},
+        {{"--html=1"}, "lunar-cal: option --html takes no value\n"},
+        {{"--color=sometimes"},
+         "lunar-cal: --color \"sometimes\" is none of auto, always, never\n"},
+        {{"--holidays", "1990"}, "lunar-cal: year 1990 is outside the holidays' years 1991-2050\n"},
+        {{"--holidays=2051"}, "lunar-cal: year 2051 is outside the holidays' years 1991-2050\n"},
+        {{"--holidays", "--from", "2020", "--to", "2019"},
+         "lunar-cal: --to 2019 is before --from 2020\n"},
+        {{"--holidays", "--from", "1980"},
+         "lunar-cal: --from 1980 is outside the holidays' years 1991-2050\n"},
+        {{"--from", "2020"}, "lunar-cal: --from and --to go with --holidays\n"},
+        {{std::string(1000, '7')}, "lunar-cal: \"777777777777777777777777...\" is not a year\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = cal(c.arguments);
+        EXPECT_EQ(outcome.status, 2) << testing::PrintToString(c.arguments);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(outcome.err, c.message);
+    }
+    Environment far = plain_environment();
+    far.source_date_epoch = "4102444800";  // 2100-01-01
+    EXPECT_EQ(cal({}, far).err,
+              "lunar-cal: today, 2100-01, is outside the calendar's months 1881-01 to 2051-02\n");
+    far.source_date_epoch = "soon";
+    EXPECT_EQ(cal({}, far).status, 2);
+}
+
+TEST(LunarCal, ColourOnlyOnATerminalOrWhenAsked) {
+    struct Case {
+        bool terminal;
+        std::optional<std::string> no_color;
+        std::optional<std::string> term;
+        std::string option;
+        bool colour;
+    };
+    const std::vector<Case> cases = {
+        {false, {}, "xterm", "", false},
+        {true, {}, "xterm", "", true},
+        {true, {}, {}, "--color", true},
+        {true, "1", "xterm", "", false},
+        {true, "", "xterm", "", true},
+        {true, {}, "dumb", "", false},
+        {true, {}, "xterm", "--color=never", false},
+        {false, {}, "xterm", "--color=always", true},
+        {false, "1", "dumb", "--color=always", true},
+        {true, "1", "xterm", "--color=auto", false},
+    };
+    for (const Case& c : cases) {
+        Environment environment = plain_environment();
+        environment.terminal = c.terminal;
+        environment.no_color = c.no_color;
+        environment.term = c.term;
+        std::vector<std::string> arguments = {"2", "2027"};
+        if (!c.option.empty()) arguments.push_back(c.option);
+        const Outcome outcome = cal(arguments, environment);
+        EXPECT_EQ(outcome.out.find('\x1b') != std::string::npos, c.colour)
+            << c.terminal << ' ' << c.no_color.value_or("-") << ' ' << c.term.value_or("-") << ' '
+            << c.option;
+    }
+}
+
+TEST(LunarCal, InColourTodayIsReversedAndHolidaysSundaysSaturdaysColoured) {
+    Environment environment = plain_environment();
+    environment.source_date_epoch = "1802217600";  // 2027-02-10, a Wednesday
+    const std::vector<std::string> lines =
+        lines_of(cal({"--color=always", "2", "2027"}, environment).out);
+    // The week of 7 to 13 February: Seollal on the Sunday (a holiday and a Sunday: red), the
+    // day after it and the substitute day for the Sunday holidays (red), the 10th today
+    // (reversed), the Saturday blue.
+    ASSERT_GT(lines.size(), 6U);
+    EXPECT_EQ(lines[5],
+              "     \x1b[31m7\x1b[0m      \x1b[31m8\x1b[0m      \x1b[31m9\x1b[0m     "
+              "\x1b[7m10\x1b[0m     "
+              "11     12     \x1b[34m13\x1b[0m");
+    // The 6th, the day before Seollal, on a Saturday: a holiday is red on a Saturday too.
+    EXPECT_NE(lines[3].find("     \x1b[31m6\x1b[0m"), std::string::npos) << lines[3];
+    // Without colour, today is not marked.
+    EXPECT_EQ(cal({"2", "2027"}, environment).out.find('\x1b'), std::string::npos);
+}
+
+TEST(LunarCal, TheDisplayWidthCountsHangulAndHanjaTwice) {
+    EXPECT_EQ(lunar_cal::display_width("February 2027"), 13);
+    EXPECT_EQ(lunar_cal::display_width("2027년 2월"), 10);
+    EXPECT_EQ(lunar_cal::display_width("정미(丁未)년"), 12);
+    EXPECT_EQ(lunar_cal::display_width("3ㆍ1절"), 6);
+    EXPECT_EQ(lunar_cal::display_width("\x1b[7;31m10\x1b[0m"), 2);
+    EXPECT_EQ(lunar_cal::display_width("\xED"), 1);  // a cut character: one column, no more
+}
+
+TEST(LunarCal, PatternsFillTheirNamesAndLeaveOtherBraces) {
+    EXPECT_EQ(lunar_cal::expand("{year}년 {month}월", {{"year", "2027"}, {"month", "2"}}),
+              "2027년 2월");
+    EXPECT_EQ(lunar_cal::expand("{a} {b} {", {{"a", "x"}}), "x {b} {");
+}
+
+TEST(LunarCal, HelpAndVersion) {
+    const Outcome help = cal({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.starts_with("Usage: lunar-cal "));
+    const Outcome version = cal({"-V"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "lunar-cal (korean-lunisolar) " LUNISOLAR_VERSION "\n");
+}
+
+}  // namespace
