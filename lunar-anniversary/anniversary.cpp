@@ -82,8 +82,34 @@ void check_years(const Years& years, std::chrono::sys_days today) {
     }
 }
 
+Anniversary settled(Anniversary anniversary) {
+    if (!anniversary.leap) anniversary.customs.keep_leap = false;
+    if (anniversary.day != 30) anniversary.customs.short_month = ShortMonth::last;
+    return anniversary;
+}
+
+std::optional<Occurrence> on_the_eve(const Occurrence& occurrence) {
+    const std::chrono::sys_days eve = days_of(occurrence.solar) - std::chrono::days{1};
+    const auto kept = lunisolar::to_lunar(eve);
+    if (!kept) return std::nullopt;
+    Occurrence moved = occurrence;
+    moved.solar = lunisolar::solar_date(std::chrono::year_month_day{eve});
+    moved.kept = *kept;
+    moved.eve = true;
+    return moved;
+}
+
+bool is_key(std::string_view word) {
+    constexpr std::size_t longest = 64;
+    return !word.empty() && word.size() <= longest &&
+           std::all_of(word.begin(), word.end(), [](char c) {
+               return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                      c == '.' || c == '_' || c == '-';
+           });
+}
+
 Schedule schedule(const Anniversary& anniversary, const Customs& customs, const Years& years,
-                  std::chrono::sys_days today) {
+                  std::chrono::sys_days today, bool eve) {
     Schedule found;
     const bool from_today = !years.from;
     const bool counting = !years.from && !years.to;
@@ -95,18 +121,27 @@ Schedule schedule(const Anniversary& anniversary, const Customs& customs, const 
     const int last = years.to.value_or(last_lunar_year);
     for (int year = first;
          year <= last && static_cast<long long>(found.occurrences.size()) < wanted; ++year) {
-        const auto occurrence =
-            occurrence_in(anniversary, customs, static_cast<std::int16_t>(year));
+        auto occurrence = occurrence_in(anniversary, customs, static_cast<std::int16_t>(year));
         if (!occurrence) {
             ++found.left_out;
             continue;
+        }
+        if (eve) {
+            occurrence = on_the_eve(*occurrence);
+            if (!occurrence) {
+                ++found.left_out_before;
+                continue;
+            }
         }
         if (from_today && days_of(occurrence->solar) < today) {
             continue;
         }
         found.occurrences.push_back(*occurrence);
     }
-    if (counting) found.left_out = wanted - static_cast<long long>(found.occurrences.size());
+    if (counting) {
+        found.left_out =
+            wanted - static_cast<long long>(found.occurrences.size()) - found.left_out_before;
+    }
     return found;
 }
 
@@ -150,17 +185,30 @@ std::string custom_text(const Anniversary& anniversary, const Occurrence& occurr
             text += " this year: kept in the regular month";
             break;
     }
-    if (occurrence.day_move == DayMove::none) return text;
-    if (!text.empty()) text += "; ";
-    text += anniversary.leap && occurrence.leap_move == LeapMove::none ? "leap month " : "month ";
-    append_number(text, anniversary.month);
-    text += " has 29 days this year: kept on ";
-    text += occurrence.day_move == DayMove::last_day ? "the 29th" : "the next day";
+    if (occurrence.day_move != DayMove::none) {
+        if (!text.empty()) text += "; ";
+        text +=
+            anniversary.leap && occurrence.leap_move == LeapMove::none ? "leap month " : "month ";
+        append_number(text, anniversary.month);
+        text += " has 29 days this year: kept on ";
+        text += occurrence.day_move == DayMove::last_day ? "the 29th" : "the next day";
+    }
+    if (occurrence.eve) {
+        if (!text.empty()) text += "; ";
+        text += "kept on the eve";
+    }
     return text;
 }
 
 std::string event_uid(const Anniversary& anniversary, const Customs& customs,
                       std::int16_t lunar_year) {
+    if (!anniversary.key.empty()) {
+        // The key's characters are those of a UID's text as they are; the year is last, four
+        // digits, so that no two keys and years give one UID.
+        std::string uid = "lunar-anniversary-key-" + anniversary.key + '-';
+        append_number(uid, lunar_year);
+        return uid + "@korean-lunisolar.invalid";
+    }
     std::string key = anniversary.title;
     key += '\x1f';
     append_number(key, anniversary.month);
@@ -171,6 +219,10 @@ std::string event_uid(const Anniversary& anniversary, const Customs& customs,
         key += customs.short_month == ShortMonth::last ? "\x1fshort-month=last"
                                                        : "\x1fshort-month=next";
     }
+    if (anniversary.eve)
+        key +=
+            "\x1f"
+            "eve";
     // 64-bit FNV-1a: a few lines, the same on every machine.
     std::uint64_t hash = 0xcbf29ce484222325;
     for (const char c : key) {

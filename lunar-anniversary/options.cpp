@@ -2,6 +2,7 @@
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstring>
@@ -16,26 +17,36 @@ namespace {
 
 enum Code : int {
     code_count = 256,
+    code_calendar_name,
+    code_eve,
     code_file,
     code_from,
     code_help,
     code_ics,
     code_keep_leap,
+    code_key,
     code_leap,
+    code_output,
+    code_remind,
     code_short_month,
     code_summary,
     code_to,
     code_version,
 };
 
-constexpr std::array<option, 12> long_options = {{
+constexpr std::array<option, 18> long_options = {{
+    {"calendar-name", required_argument, nullptr, code_calendar_name},
     {"count", required_argument, nullptr, code_count},
+    {"eve", no_argument, nullptr, code_eve},
     {"file", required_argument, nullptr, code_file},
     {"from", required_argument, nullptr, code_from},
     {"help", no_argument, nullptr, code_help},
     {"ics", no_argument, nullptr, code_ics},
     {"keep-leap", no_argument, nullptr, code_keep_leap},
+    {"key", required_argument, nullptr, code_key},
     {"leap", no_argument, nullptr, code_leap},
+    {"output", required_argument, nullptr, code_output},
+    {"remind", required_argument, nullptr, code_remind},
     {"short-month", required_argument, nullptr, code_short_month},
     {"summary", required_argument, nullptr, code_summary},
     {"to", required_argument, nullptr, code_to},
@@ -111,6 +122,40 @@ ShortMonth short_month_value(std::string_view text) {
     throw BadInput("--short-month " + quoted(text) + " is neither last nor next");
 }
 
+// The longest time before the day that a reminder may be: a year of days.
+constexpr long long longest_reminder = 366LL * 24 * 60;
+
+// "1d,7d,9h": how long before the day's start each reminder comes, added to `reminders` in the
+// order given, each once.
+void add_reminders(std::string_view text, std::vector<std::chrono::minutes>& reminders) {
+    if (text.empty()) throw BadInput("--remind needs a time such as 1d, 9h or 30m");
+    while (true) {
+        const std::size_t comma = text.find(',');
+        const std::string_view item = text.substr(0, comma);
+        const auto value = item.empty() ? std::nullopt : decimal(item.substr(0, item.size() - 1));
+        const char unit = item.empty() ? '\0' : item.back();
+        long long minutes = 0;
+        if (value) {
+            if (unit == 'd') minutes = *value > longest_reminder ? LLONG_MAX : *value * 24 * 60;
+            if (unit == 'h') minutes = *value > longest_reminder ? LLONG_MAX : *value * 60;
+            if (unit == 'm') minutes = *value;
+        }
+        if (!value || (unit != 'd' && unit != 'h' && unit != 'm')) {
+            throw BadInput("--remind " + quoted(item) +
+                           " is not a number and a unit, d, h or m (1d, 9h, 30m)");
+        }
+        if (minutes > longest_reminder) {
+            throw BadInput("--remind " + quoted(item) + " is more than 366 days before the day");
+        }
+        const std::chrono::minutes before{minutes};
+        if (std::find(reminders.begin(), reminders.end(), before) == reminders.end()) {
+            reminders.push_back(before);
+        }
+        if (comma == std::string_view::npos) return;
+        text.remove_prefix(comma + 1);
+    }
+}
+
 }  // namespace
 
 Options parse_options(const std::vector<std::string>& arguments) {
@@ -158,6 +203,25 @@ Options parse_options(const std::vector<std::string>& arguments) {
             case code_version: options.action = Options::Action::version; return options;
             case code_ics: options.ics = true; break;
             case code_keep_leap: options.customs.keep_leap = true; break;
+            case code_eve: options.eve = true; break;
+            case code_key:
+                if (!is_key(value)) {
+                    throw BadInput("--key " + quoted(value) +
+                                   " is not 1-64 letters, digits, dots, underscores or hyphens");
+                }
+                options.key = std::string(value);
+                break;
+            case code_output:
+                if (value.empty()) throw BadInput("--output needs a file name");
+                options.output = std::string(value);
+                break;
+            case code_calendar_name:
+                if (const std::string fault = title_fault(value); !fault.empty()) {
+                    throw BadInput("--calendar-name: " + fault);
+                }
+                options.calendar_name = std::string(value);
+                break;
+            case code_remind: add_reminders(value, options.reminders); break;
             case code_leap: options.leap = true; break;
             case code_short_month: options.customs.short_month = short_month_value(value); break;
             case code_summary:
@@ -177,10 +241,17 @@ Options parse_options(const std::vector<std::string>& arguments) {
     if (options.years.count && (options.years.from || options.years.to)) {
         throw BadInput("--count cannot be given with --from or --to");
     }
+    if (!options.ics) {
+        if (!options.reminders.empty()) throw BadInput("--remind needs --ics");
+        if (options.calendar_name) throw BadInput("--calendar-name needs --ics");
+    }
 
     if (!options.files.empty()) {
         if (options.summary) throw BadInput("--summary cannot be given with --file");
         if (options.leap) throw BadInput("--leap cannot be given with --file");
+        if (!options.key.empty()) {
+            throw BadInput("--key cannot be given with --file (give key=WORD on a line)");
+        }
         if (!operands.empty()) {
             throw BadInput("MONTH DAY cannot be given with --file (found " + quoted(operands[0]) +
                            ")");

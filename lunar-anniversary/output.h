@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "anniversary.h"
 
@@ -21,9 +22,19 @@ struct Event {
 // which one; the fields separated by tabs.
 std::string text_lines(std::span<const Event> events);
 
-// The same as an iCalendar file (RFC 5545): one all-day event each, stamped `stamp`.
-std::string calendar_file(std::span<const Event> events, const Customs& customs,
+// How the calendar presents itself to the applications that import it.
+struct CalendarLook {
+    std::string_view name;                                 // X-WR-CALNAME
+    std::span<const std::chrono::minutes> reminders = {};  // a VALARM each, before the day
+};
+
+// The same as an iCalendar file (RFC 5545): one all-day event each, transparent, in the
+// category ANNIVERSARY, stamped `stamp`.
+std::string calendar_file(std::span<const Event> events, const CalendarLook& look,
                           std::chrono::sys_seconds stamp);
+
+// The title as the output shows it: a default title in the output's language.
+std::string shown_title(const Anniversary& anniversary);
 
 // The DESCRIPTION of an event: the lunar date it is kept on, and on a second line which custom
 // moved it, if one did.

@@ -1,5 +1,8 @@
 #include "program.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -88,25 +91,37 @@ Outcome list(const Options& options, const Environment& environment, std::istrea
     std::vector<Anniversary> anniversaries;
     std::string warnings;
     if (!options.files.empty()) {
-        ListReader reader;
+        ListReader reader(options.customs, options.eve);
         for (const std::string& file : options.files) {
             read_list_file(file, standard_input, reader);
         }
         warnings = reader.warnings();
         anniversaries = reader.take_anniversaries();
+        if (anniversaries.empty()) {
+            throw BadInput(
+                std::string(options.files.size() == 1 ? "the list holds" : "the lists hold") +
+                " no anniversary, only blank lines and comments");
+        }
     } else {
-        anniversaries.push_back({.title = options.summary.value_or(
-                                     default_title(options.month, options.day, options.leap)),
-                                 .month = options.month,
-                                 .day = options.day,
-                                 .leap = options.leap});
+        anniversaries.push_back(settled({.title = options.summary.value_or(default_title(
+                                             options.month, options.day, options.leap)),
+                                         .month = options.month,
+                                         .day = options.day,
+                                         .leap = options.leap,
+                                         .customs = options.customs,
+                                         .eve = options.eve,
+                                         .key = options.key,
+                                         .untitled = !options.summary}));
     }
 
     std::vector<Event> events;
     long long left_out = 0;
+    long long left_out_before = 0;
     for (const Anniversary& anniversary : anniversaries) {
-        Schedule found = schedule(anniversary, options.customs, options.years, today);
+        Schedule found =
+            schedule(anniversary, anniversary.customs, options.years, today, anniversary.eve);
         left_out += found.left_out;
+        left_out_before += found.left_out_before;
         for (const Occurrence& occurrence : found.occurrences) {
             events.push_back({&anniversary, occurrence});
         }
@@ -121,12 +136,36 @@ Outcome list(const Options& options, const Environment& environment, std::istrea
         outcome.err += std::string(program_name) + ": " + warnings.substr(at, end - at);
         at = end;
     }
-    outcome.out = options.ics ? calendar_file(events, options.customs, now) : text_lines(events);
+    const auto dates = [](long long n) {
+        return std::to_string(n) + (n == 1 ? " date" : " dates");
+    };
+    std::string left_out_text;
     if (left_out > 0) {
-        outcome.err += std::string(program_name) + ": " + std::to_string(left_out) +
-                       (left_out == 1 ? " date" : " dates") + " past the table's end (lunar " +
-                       std::to_string(lunisolar::last_lunar_year) + ", solar " +
-                       solar_date_text(lunisolar::last_solar_day) + ") left out\n";
+        left_out_text = dates(left_out) + " past the table's end (lunar " +
+                        std::to_string(lunisolar::last_lunar_year) + ", solar " +
+                        solar_date_text(lunisolar::last_solar_day) + ")";
+    }
+    if (left_out_before > 0) {
+        if (!left_out_text.empty()) left_out_text += " and ";
+        left_out_text += dates(left_out_before) + " kept on the eve before the table's start (" +
+                         solar_date_text(lunisolar::first_solar_day) + ")";
+    }
+    if (events.empty()) {
+        // No calendar without a component and no file replaced by nothing: a line, and no output.
+        outcome.err += std::string(program_name) + ": no dates to give" +
+                       (left_out_text.empty() ? std::string(" in the years asked")
+                                              : ": " + left_out_text + " left out") +
+                       "; nothing written\n";
+        return outcome;
+    }
+    const std::string calendar_name = options.calendar_name.value_or("Lunar anniversaries");
+    outcome.out =
+        options.ics
+            ? calendar_file(events, {.name = calendar_name, .reminders = options.reminders}, now)
+            : text_lines(events);
+    outcome.output_file = options.output;
+    if (!left_out_text.empty()) {
+        outcome.err += std::string(program_name) + ": " + left_out_text + " left out\n";
     }
     return outcome;
 }
@@ -150,6 +189,40 @@ Outcome run(const std::vector<std::string>& arguments, const Environment& enviro
     return {};
 }
 
+std::string write_whole(const std::string& path, std::string_view text) {
+    std::string temporary = path + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    const auto fault = [&](int error) {
+        return "cannot write " + file_name(path) + ": " + std::strerror(error);
+    };
+    if (fd < 0) return fault(errno);
+    // The mode of the file it replaces, else that of a new file under the umask.
+    struct stat old {};
+    ::mode_t mode = 0;
+    if (::stat(path.c_str(), &old) == 0) {
+        mode = old.st_mode & 07777U;
+    } else {
+        const ::mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666U & ~mask;
+    }
+    int error = 0;
+    for (std::size_t at = 0; at < text.size() && error == 0;) {
+        const ssize_t n = ::write(fd, text.data() + at, text.size() - at);
+        if (n < 0 && errno != EINTR) error = errno;
+        if (n > 0) at += static_cast<std::size_t>(n);
+    }
+    if (error == 0 && ::fchmod(fd, mode) != 0) error = errno;
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+        return fault(error);
+    }
+    return {};
+}
+
 Environment environment_of(const char* source_date_epoch) {
     const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
     const std::time_t t = std::chrono::system_clock::to_time_t(now);
@@ -165,6 +238,15 @@ Environment environment_of(const char* source_date_epoch) {
 }
 
 int deliver(const Outcome& outcome, lunisolar::shell::Process& process) {
+    if (outcome.output_file && !outcome.out.empty()) {
+        if (const std::string fault = write_whole(*outcome.output_file, outcome.out);
+            !fault.empty()) {
+            process.report({fault});
+            return process.finish(lunisolar::shell::status_failed);
+        }
+        lunisolar::shell::write_standard_error(outcome.err);
+        return process.finish(outcome.status);
+    }
     process.out() << outcome.out;
     const int status = process.finish(outcome.status);
     if (process.output().ok()) lunisolar::shell::write_standard_error(outcome.err);

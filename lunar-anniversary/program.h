@@ -6,6 +6,7 @@
 #include <istream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell.h"
@@ -22,6 +23,8 @@ struct Outcome {
     int status = lunisolar::shell::status_done;  // or status_bad_input
     std::string out;                             // all of standard output, empty on bad input
     std::string err;                             // a line for a note or a fault, or nothing
+    std::optional<std::string> output_file =
+        std::nullopt;  // --output: `out` goes there, not to stdout
 };
 
 // Runs the program on the arguments after its name. `standard_input` is read for --file -.
@@ -31,8 +34,14 @@ Outcome run(const std::vector<std::string>& arguments, const Environment& enviro
 // This process's environment: SOURCE_DATE_EPOCH as given, the clock and the local time zone.
 Environment environment_of(const char* source_date_epoch);
 
-// Writes the outcome to the process's standard output and error and gives the exit status: the
-// outcome's, or 1 after a line on standard error when standard output cannot be written.
+// Writes `text` to the file `path` whole or not at all: into a new file in the same folder,
+// renamed over `path` when complete, with the mode of the file it replaces. "" when done, else
+// the message of the fault, and `path` is as it was.
+std::string write_whole(const std::string& path, std::string_view text);
+
+// Writes the outcome to the process's standard output, or to its output file, and standard
+// error, and gives the exit status: the outcome's, or 1 after a line on standard error when the
+// output cannot be written.
 int deliver(const Outcome& outcome, lunisolar::shell::Process& process);
 
 }  // namespace lunar_anniversary

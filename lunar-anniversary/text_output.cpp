@@ -16,7 +16,7 @@ std::string text_lines(std::span<const Event> events) {
         text += '\t';
         text += lunar_date_text(o.kept);
         text += '\t';
-        for (const char c : event.anniversary->title) {
+        for (const char c : shown_title(*event.anniversary)) {
             switch (c) {
                 case '\t': text += "\\t"; break;
                 case '\n': text += "\\n"; break;
@@ -31,6 +31,13 @@ std::string text_lines(std::span<const Event> events) {
         text += '\n';
     }
     return text;
+}
+
+std::string shown_title(const Anniversary& anniversary) {
+    if (anniversary.untitled) {
+        return default_title(anniversary.month, anniversary.day, anniversary.leap);
+    }
+    return anniversary.title;
 }
 
 std::string event_description(const Event& event) {
