@@ -82,6 +82,19 @@ void check_years(const Years& years, std::chrono::sys_days today) {
     }
 }
 
+YearSpan year_span(const Years& years, std::chrono::sys_days today) {
+    YearSpan span;
+    span.from_today = !years.from;
+    span.counting = !years.from && !years.to;
+    span.wanted = span.counting ? years.count.value_or(default_count) : LLONG_MAX;
+    // Day 30 of the last month of a year kept on the day after lands in the next year, so the
+    // first occurrence from today on may be that of the year before today's.
+    span.first =
+        years.from ? *years.from : std::max<int>(first_lunar_year, lunar_year_of(today) - 1);
+    span.last = years.to.value_or(last_lunar_year);
+    return span;
+}
+
 Anniversary settled(Anniversary anniversary) {
     if (!anniversary.leap) anniversary.customs.keep_leap = false;
     if (anniversary.day != 30) anniversary.customs.short_month = ShortMonth::last;
@@ -111,16 +124,10 @@ bool is_key(std::string_view word) {
 Schedule schedule(const Anniversary& anniversary, const Customs& customs, const Years& years,
                   std::chrono::sys_days today, bool eve) {
     Schedule found;
-    const bool from_today = !years.from;
-    const bool counting = !years.from && !years.to;
-    const long long wanted = counting ? years.count.value_or(default_count) : LLONG_MAX;
-    // Day 30 of the last month of a year kept on the day after lands in the next year, so the
-    // first occurrence from today on may be that of the year before today's.
-    const int first =
-        years.from ? *years.from : std::max<int>(first_lunar_year, lunar_year_of(today) - 1);
-    const int last = years.to.value_or(last_lunar_year);
-    for (int year = first;
-         year <= last && static_cast<long long>(found.occurrences.size()) < wanted; ++year) {
+    const YearSpan span = year_span(years, today);
+    for (int year = span.first;
+         year <= span.last && static_cast<long long>(found.occurrences.size()) < span.wanted;
+         ++year) {
         auto occurrence = occurrence_in(anniversary, customs, static_cast<std::int16_t>(year));
         if (!occurrence) {
             ++found.left_out;
@@ -133,14 +140,14 @@ Schedule schedule(const Anniversary& anniversary, const Customs& customs, const 
                 continue;
             }
         }
-        if (from_today && days_of(occurrence->solar) < today) {
+        if (span.from_today && days_of(occurrence->solar) < today) {
             continue;
         }
         found.occurrences.push_back(*occurrence);
     }
-    if (counting) {
+    if (span.counting) {
         found.left_out =
-            wanted - static_cast<long long>(found.occurrences.size()) - found.left_out_before;
+            span.wanted - static_cast<long long>(found.occurrences.size()) - found.left_out_before;
     }
     return found;
 }

@@ -110,6 +110,18 @@ struct Schedule {
     long long left_out_before = 0;
 };
 
+// The lunar years in which to look for the occurrences of `years`, and how many of them each
+// anniversary gives at most.
+struct YearSpan {
+    int first = 0;
+    int last = 0;
+    long long wanted = 0;     // the count, or no bound
+    bool from_today = false;  // occurrences before today are passed over
+    bool counting = false;    // the occurrences that a count misses are left out
+};
+
+YearSpan year_span(const Years& years, std::chrono::sys_days today);
+
 // The occurrences of `years`: a count or `to` alone starts at today's occurrence (the first on
 // or after `today`); `from` alone runs to the table's end. The years must have been checked with
 // check_years. `eve`: each kept on the day before.

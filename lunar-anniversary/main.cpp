@@ -9,6 +9,6 @@ int main(int argc, char* argv[]) {
         const auto environment =
             lunar_anniversary::environment_of(std::getenv("SOURCE_DATE_EPOCH"));
         return lunar_anniversary::deliver(
-            lunar_anniversary::run(arguments, environment, process.in()), process);
+            lunar_anniversary::run(arguments, environment, process.in(), process.out()), process);
     });
 }

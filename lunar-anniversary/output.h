@@ -17,10 +17,10 @@ struct Event {
     Occurrence occurrence;
 };
 
-// One line an event, in the order given: the solar date, the weekday, the lunar date it is kept
-// on, the title (a tab, newline or backslash in it as \t, \n, \\) and, when a custom moved it,
-// which one; the fields separated by tabs.
-std::string text_lines(std::span<const Event> events);
+// The line of one event, appended to `text`: the solar date, the weekday, the lunar date it is
+// kept on, the title (a tab, newline or backslash in it as \t, \n, \\) and, when a custom moved
+// it, which one; the fields separated by tabs.
+void append_text_line(std::string& text, const Event& event);
 
 // How the calendar presents itself to the applications that import it.
 struct CalendarLook {
@@ -28,8 +28,21 @@ struct CalendarLook {
     std::span<const std::chrono::minutes> reminders = {};  // a VALARM each, before the day
 };
 
-// The same as an iCalendar file (RFC 5545): one all-day event each, transparent, in the
-// category ANNIVERSARY, stamped `stamp`.
+// An iCalendar file (RFC 5545) written an event at a time: its head (BEGIN:VCALENDAR, VERSION,
+// PRODID, the calendar's name), an all-day event for each day, transparent, in the category
+// ANNIVERSARY, with the look's reminders, stamped `stamp`, and its end. Each event's UID is made
+// by its anniversary's own customs.
+void append_calendar_head(std::string& out, const CalendarLook& look);
+void append_calendar_event(std::string& out, const Event& event, const CalendarLook& look,
+                           std::chrono::sys_seconds stamp);
+inline constexpr std::string_view calendar_end = "END:VCALENDAR\r\n";
+
+// One line an event, in the order given: the solar date, the weekday, the lunar date it is kept
+// on, the title (a tab, newline or backslash in it as \t, \n, \\) and, when a custom moved it,
+// which one; the fields separated by tabs.
+std::string text_lines(std::span<const Event> events);
+
+// The same as an iCalendar file.
 std::string calendar_file(std::span<const Event> events, const CalendarLook& look,
                           std::chrono::sys_seconds stamp);
 

@@ -11,7 +11,11 @@
 #include <ctime>
 #include <iterator>
 #include <memory>
+#include <optional>
+#include <ostream>
+#include <sstream>
 #include <string_view>
+#include <utility>
 
 #include "anniversary.h"
 #include "list_file.h"
@@ -79,7 +83,170 @@ void read_list_file(const std::string& file, std::istream& standard_input, ListR
     reader.end();
 }
 
-Outcome list(const Options& options, const Environment& environment, std::istream& standard_input) {
+// An occurrence waiting for its place in date order.
+struct Pending {
+    std::chrono::sys_days day;
+    std::size_t index;  // of its anniversary in the list
+    Occurrence occurrence;
+};
+
+// What write_events wrote and left out.
+struct Written {
+    long long events = 0;
+    long long left_out = 0;         // past the table's end
+    long long left_out_before = 0;  // kept on the eve, before the table's start
+};
+
+// Writes the occurrences of every anniversary in date order, those of the same day in the
+// list's order, as text lines or a calendar, each by its anniversary's customs. Lunar year after
+// lunar year: an occurrence of a year lies in that year, or on the first day of the next when
+// kept on the day after the 29th of its last month, or on the last day of the year before when
+// kept on the eve, so only those from the day before the next year's start wait for the next
+// year's. The output goes out in blocks; once `out` fails, no more is made. No date at all
+// writes nothing, not even a calendar's head.
+Written write_events(const std::vector<Anniversary>& anniversaries, const Options& options,
+                     std::chrono::sys_days today, std::chrono::sys_seconds now, std::ostream& out) {
+    const YearSpan span = year_span(options.years, today);
+    const std::string calendar_name = options.calendar_name.value_or("Lunar anniversaries");
+    const CalendarLook look{.name = calendar_name, .reminders = options.reminders};
+    std::vector<long long> found(anniversaries.size(), 0);
+    Written written;
+    std::vector<Pending> year;
+    std::vector<Pending> next_year;
+    std::string text;
+    constexpr std::size_t block = 1 << 16;
+    const auto write = [&](const Pending& p) {
+        const Event event{&anniversaries[p.index], p.occurrence};
+        if (options.ics) {
+            append_calendar_event(text, event, look, now);
+        } else {
+            append_text_line(text, event);
+        }
+        ++written.events;
+        if (text.size() >= block) {
+            out.write(text.data(), static_cast<std::streamsize>(text.size()));
+            text.clear();
+        }
+    };
+    if (options.ics) append_calendar_head(text, look);
+    for (int lunar_year = span.first; lunar_year <= span.last && out; ++lunar_year) {
+        year.swap(next_year);
+        next_year.clear();
+        for (std::size_t i = 0; i < anniversaries.size(); ++i) {
+            if (found[i] >= span.wanted) continue;
+            const Anniversary& anniversary = anniversaries[i];
+            auto occurrence = occurrence_in(anniversary, anniversary.customs,
+                                            static_cast<std::int16_t>(lunar_year));
+            if (!occurrence) {
+                ++written.left_out;
+                continue;
+            }
+            if (anniversary.eve) {
+                occurrence = on_the_eve(*occurrence);
+                if (!occurrence) {
+                    ++written.left_out_before;
+                    continue;
+                }
+            }
+            const std::chrono::sys_days day = days_of(occurrence->solar);
+            if (span.from_today && day < today) continue;
+            ++found[i];
+            year.push_back({day, i, *occurrence});
+        }
+        std::sort(year.begin(), year.end(), [](const Pending& a, const Pending& b) {
+            return a.day != b.day ? a.day < b.day : a.index < b.index;
+        });
+        const auto next_start =
+            lunisolar::to_solar({static_cast<std::int16_t>(lunar_year + 1), 1, 1, false});
+        for (const Pending& p : year) {
+            if (lunar_year < span.last && next_start &&
+                p.day >= days_of(*next_start) - std::chrono::days{1}) {
+                next_year.push_back(p);
+            } else {
+                write(p);
+            }
+        }
+    }
+    for (const Pending& p : next_year) write(p);
+    if (written.events > 0) {
+        if (options.ics) text += calendar_end;
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.flush();
+    }
+    if (span.counting) {
+        written.left_out = -written.left_out_before;
+        for (const long long n : found) written.left_out += span.wanted - n;
+    }
+    return written;
+}
+
+// A file written whole or not at all: a new file beside it, renamed over it when complete.
+class Replacement {
+  public:
+    explicit Replacement(const std::string& path)
+        : path_(path), temporary_(path + ".XXXXXX"), fd_(::mkstemp(temporary_.data())) {
+        if (fd_ < 0) {
+            error_ = errno;
+            return;
+        }
+        buffer_.emplace(fd_);
+        stream_.rdbuf(&*buffer_);
+    }
+    Replacement(const Replacement&) = delete;
+    Replacement& operator=(const Replacement&) = delete;
+    Replacement(Replacement&&) = delete;
+    Replacement& operator=(Replacement&&) = delete;
+    ~Replacement() {
+        buffer_.reset();
+        if (fd_ >= 0) ::close(fd_);
+        if (!done_ && fd_ >= 0) ::unlink(temporary_.c_str());
+    }
+
+    std::ostream& stream() { return stream_; }
+    [[nodiscard]] int error() const { return error_ != 0 ? error_ : buffer_->error(); }
+    [[nodiscard]] bool opened() const { return fd_ >= 0; }
+
+    // Puts the new file in the old one's place, with its mode (a new one's under the umask).
+    // False, the old file as it was, on a fault: error() says which.
+    bool commit() {
+        if (!buffer_->flush()) return false;
+        struct stat old {};
+        ::mode_t mode = 0;
+        if (::stat(path_.c_str(), &old) == 0) {
+            mode = old.st_mode & 07777U;
+        } else {
+            const ::mode_t mask = ::umask(0);
+            ::umask(mask);
+            mode = 0666U & ~mask;
+        }
+        if (::fchmod(fd_, mode) != 0 || ::fsync(fd_) != 0) return fail();
+        const int fd = std::exchange(fd_, -1);
+        if (::close(fd) != 0 || ::rename(temporary_.c_str(), path_.c_str()) != 0) {
+            error_ = errno;
+            ::unlink(temporary_.c_str());
+            return false;
+        }
+        done_ = true;
+        return true;
+    }
+
+  private:
+    bool fail() {
+        error_ = errno;
+        return false;
+    }
+
+    std::string path_;
+    std::string temporary_;
+    int fd_;
+    int error_ = 0;
+    bool done_ = false;
+    std::optional<lunisolar::console::FdOutput> buffer_;
+    std::ostream stream_{nullptr};
+};
+
+Outcome list(const Options& options, const Environment& environment, std::istream& standard_input,
+             std::ostream& out) {
     std::chrono::sys_seconds now = environment.now;
     std::chrono::sys_days today{environment.local_today};
     if (environment.source_date_epoch) {
@@ -114,56 +281,55 @@ Outcome list(const Options& options, const Environment& environment, std::istrea
                                          .untitled = !options.summary}));
     }
 
-    std::vector<Event> events;
-    long long left_out = 0;
-    long long left_out_before = 0;
-    for (const Anniversary& anniversary : anniversaries) {
-        Schedule found =
-            schedule(anniversary, anniversary.customs, options.years, today, anniversary.eve);
-        left_out += found.left_out;
-        left_out_before += found.left_out_before;
-        for (const Occurrence& occurrence : found.occurrences) {
-            events.push_back({&anniversary, occurrence});
-        }
-    }
-    std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
-        return days_of(a.occurrence.solar) < days_of(b.occurrence.solar);
-    });
-
     Outcome outcome;
     for (std::size_t at = 0; at < warnings.size();) {
         const std::size_t end = warnings.find('\n', at) + 1;
         outcome.err += std::string(program_name) + ": " + warnings.substr(at, end - at);
         at = end;
     }
+    // Everything has been checked: the output is written as it is made.
+    std::optional<Replacement> file;
+    if (options.output) {
+        file.emplace(*options.output);
+        if (!file->opened()) {
+            outcome.status = lunisolar::shell::status_failed;
+            outcome.err += std::string(program_name) + ": cannot write " +
+                           file_name(*options.output) + ": " + std::strerror(file->error()) + '\n';
+            return outcome;
+        }
+    }
+    const Written written =
+        write_events(anniversaries, options, today, now, file ? file->stream() : out);
+
     const auto dates = [](long long n) {
         return std::to_string(n) + (n == 1 ? " date" : " dates");
     };
     std::string left_out_text;
-    if (left_out > 0) {
-        left_out_text = dates(left_out) + " past the table's end (lunar " +
+    if (written.left_out > 0) {
+        left_out_text = dates(written.left_out) + " past the table's end (lunar " +
                         std::to_string(lunisolar::last_lunar_year) + ", solar " +
                         solar_date_text(lunisolar::last_solar_day) + ")";
     }
-    if (left_out_before > 0) {
+    if (written.left_out_before > 0) {
         if (!left_out_text.empty()) left_out_text += " and ";
-        left_out_text += dates(left_out_before) + " kept on the eve before the table's start (" +
+        left_out_text += dates(written.left_out_before) +
+                         " kept on the eve before the table's start (" +
                          solar_date_text(lunisolar::first_solar_day) + ")";
     }
-    if (events.empty()) {
-        // No calendar without a component and no file replaced by nothing: a line, and no output.
+    if (written.events == 0) {
+        // No calendar without a component and no file replaced by nothing: a line, no output.
         outcome.err += std::string(program_name) + ": no dates to give" +
                        (left_out_text.empty() ? std::string(" in the years asked")
                                               : ": " + left_out_text + " left out") +
                        "; nothing written\n";
         return outcome;
     }
-    const std::string calendar_name = options.calendar_name.value_or("Lunar anniversaries");
-    outcome.out =
-        options.ics
-            ? calendar_file(events, {.name = calendar_name, .reminders = options.reminders}, now)
-            : text_lines(events);
-    outcome.output_file = options.output;
+    if (file && !file->commit()) {
+        outcome.status = lunisolar::shell::status_failed;
+        outcome.err += std::string(program_name) + ": cannot write " + file_name(*options.output) +
+                       ": " + std::strerror(file->error()) + '\n';
+        return outcome;
+    }
     if (!left_out_text.empty()) {
         outcome.err += std::string(program_name) + ": " + left_out_text + " left out\n";
     }
@@ -173,13 +339,13 @@ Outcome list(const Options& options, const Environment& environment, std::istrea
 }  // namespace
 
 Outcome run(const std::vector<std::string>& arguments, const Environment& environment,
-            std::istream& standard_input) {
+            std::istream& standard_input, std::ostream& out) {
     try {
         const Options options = parse_options(arguments);
         switch (options.action) {
-            case Options::Action::help: return {.status = 0, .out = help_text(), .err = {}};
-            case Options::Action::version: return {.status = 0, .out = version_line(), .err = {}};
-            case Options::Action::list: return list(options, environment, standard_input);
+            case Options::Action::help: out << help_text() << std::flush; return {};
+            case Options::Action::version: out << version_line() << std::flush; return {};
+            case Options::Action::list: return list(options, environment, standard_input, out);
         }
     } catch (const BadInput& fault) {
         return {.status = lunisolar::shell::status_bad_input,
@@ -189,38 +355,12 @@ Outcome run(const std::vector<std::string>& arguments, const Environment& enviro
     return {};
 }
 
-std::string write_whole(const std::string& path, std::string_view text) {
-    std::string temporary = path + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    const auto fault = [&](int error) {
-        return "cannot write " + file_name(path) + ": " + std::strerror(error);
-    };
-    if (fd < 0) return fault(errno);
-    // The mode of the file it replaces, else that of a new file under the umask.
-    struct stat old {};
-    ::mode_t mode = 0;
-    if (::stat(path.c_str(), &old) == 0) {
-        mode = old.st_mode & 07777U;
-    } else {
-        const ::mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666U & ~mask;
-    }
-    int error = 0;
-    for (std::size_t at = 0; at < text.size() && error == 0;) {
-        const ssize_t n = ::write(fd, text.data() + at, text.size() - at);
-        if (n < 0 && errno != EINTR) error = errno;
-        if (n > 0) at += static_cast<std::size_t>(n);
-    }
-    if (error == 0 && ::fchmod(fd, mode) != 0) error = errno;
-    if (error == 0 && ::fsync(fd) != 0) error = errno;
-    if (::close(fd) != 0 && error == 0) error = errno;
-    if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
-    if (error != 0) {
-        ::unlink(temporary.c_str());
-        return fault(error);
-    }
-    return {};
+Outcome run(const std::vector<std::string>& arguments, const Environment& environment,
+            std::istream& standard_input) {
+    std::ostringstream out;
+    Outcome outcome = run(arguments, environment, standard_input, out);
+    outcome.out = std::move(out).str();
+    return outcome;
 }
 
 Environment environment_of(const char* source_date_epoch) {
@@ -238,15 +378,6 @@ Environment environment_of(const char* source_date_epoch) {
 }
 
 int deliver(const Outcome& outcome, lunisolar::shell::Process& process) {
-    if (outcome.output_file && !outcome.out.empty()) {
-        if (const std::string fault = write_whole(*outcome.output_file, outcome.out);
-            !fault.empty()) {
-            process.report({fault});
-            return process.finish(lunisolar::shell::status_failed);
-        }
-        lunisolar::shell::write_standard_error(outcome.err);
-        return process.finish(outcome.status);
-    }
     process.out() << outcome.out;
     const int status = process.finish(outcome.status);
     if (process.output().ok()) lunisolar::shell::write_standard_error(outcome.err);

@@ -5,8 +5,8 @@
 #include <chrono>
 #include <istream>
 #include <optional>
+#include <ostream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "shell.h"
@@ -20,28 +20,27 @@ struct Environment {
 };
 
 struct Outcome {
-    int status = lunisolar::shell::status_done;  // or status_bad_input
+    int status = lunisolar::shell::status_done;  // or status_bad_input, status_failed (--output)
     std::string out;                             // all of standard output, empty on bad input
     std::string err;                             // a line for a note or a fault, or nothing
-    std::optional<std::string> output_file =
-        std::nullopt;  // --output: `out` goes there, not to stdout
 };
 
-// Runs the program on the arguments after its name. `standard_input` is read for --file -.
+// Runs the program on the arguments after its name. `standard_input` is read for --file -. The
+// output is written on `out` as it is made, after every argument and list has been checked: bad
+// input writes nothing. Once `out` fails no more is made (the caller tells of it); the outcome's
+// out stays empty. With --output, the output goes to that file instead, whole or not at all.
+Outcome run(const std::vector<std::string>& arguments, const Environment& environment,
+            std::istream& standard_input, std::ostream& out);
+
+// The same, its output in the outcome's out.
 Outcome run(const std::vector<std::string>& arguments, const Environment& environment,
             std::istream& standard_input);
 
 // This process's environment: SOURCE_DATE_EPOCH as given, the clock and the local time zone.
 Environment environment_of(const char* source_date_epoch);
 
-// Writes `text` to the file `path` whole or not at all: into a new file in the same folder,
-// renamed over `path` when complete, with the mode of the file it replaces. "" when done, else
-// the message of the fault, and `path` is as it was.
-std::string write_whole(const std::string& path, std::string_view text);
-
-// Writes the outcome to the process's standard output, or to its output file, and standard
-// error, and gives the exit status: the outcome's, or 1 after a line on standard error when the
-// output cannot be written.
+// Writes the outcome to the process's standard output and error and gives the exit status: the
+// outcome's, or 1 after a line on standard error when standard output cannot be written.
 int deliver(const Outcome& outcome, lunisolar::shell::Process& process);
 
 }  // namespace lunar_anniversary

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <libical/ical.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -110,6 +112,92 @@ TEST(AnniversaryCalendarLines, TheCheckerFindsEachBrokenRule) {
     EXPECT_NE(check_calendar_lines("A:b"), "");
     EXPECT_NE(check_calendar_lines("A:\xEC\x83\r\n \x9D\r\n"), "");
     EXPECT_NE(check_calendar_lines("A:\xC0\xAF\r\n"), "");
+}
+
+}  // namespace
+}  // namespace lunar_anniversary
+
+namespace lunar_anniversary {
+namespace {
+
+// The output as it was made when every event was held: each anniversary's schedule, then all of
+// them in date order, those of the same day in the list's order.
+std::string held_output(const std::vector<Anniversary>& list, const Customs& customs,
+                        const Years& years, std::chrono::sys_days today, bool ics) {
+    std::vector<Event> events;
+    // Each kept by the command line's customs, as the list's lines that give none are.
+    std::vector<Anniversary> kept;
+    kept.reserve(list.size());
+    for (Anniversary a : list) {
+        a.customs = customs;
+        kept.push_back(settled(std::move(a)));
+    }
+    for (const Anniversary& a : kept) {
+        for (const Occurrence& o : schedule(a, customs, years, today).occurrences) {
+            events.push_back({&a, o});
+        }
+    }
+    std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
+        return days_of(a.occurrence.solar) < days_of(b.occurrence.solar);
+    });
+    return ics ? calendar_file(events, {.name = "Lunar anniversaries"},
+                               std::chrono::sys_seconds{std::chrono::seconds{1798761600}})
+               : text_lines(events);
+}
+
+// Every date a list can ask for, under every custom and for every kind of range: the events
+// written as they are made come in the same order as when all were held and sorted.
+TEST(AnniversaryStreamedOutput, IsInTheOrderOfAllEventsSorted) {
+    std::string list;
+    std::vector<Anniversary> anniversaries;
+    // Month 1 before month 12: day 30 of month 12 kept on the day after shares its day with
+    // month 1, day 1 of the next year, which comes first.
+    for (int day = 1; day <= 30; ++day) {
+        for (int month = 1; month <= 12; ++month) {
+            for (const bool leap : {false, true}) {
+                const std::string title =
+                    std::to_string(month) + (leap ? "L-" : "-") + std::to_string(day);
+                list += title + '\t' + std::to_string(month) + '\t' + std::to_string(day) +
+                        (leap ? "\tleap\n" : "\n");
+                anniversaries.push_back({.title = title,
+                                         .month = static_cast<std::int16_t>(month),
+                                         .day = static_cast<std::int16_t>(day),
+                                         .leap = leap});
+            }
+        }
+    }
+    const std::chrono::sys_days today{std::chrono::year{2027} / 1 / 1};
+    const std::string last = std::to_string(lunisolar::last_lunar_year);
+    const std::vector<std::pair<std::vector<std::string>, Years>> ranges = {
+        {{"--from", "1881"}, {.from = 1881}},
+        {{"--count", "3"}, {.count = 3}},
+        {{"--to", "2030"}, {.to = 2030}},
+        {{"--from", "2040", "--to", last}, {.from = 2040, .to = lunisolar::last_lunar_year}},
+    };
+    for (const auto& [range, years] : ranges) {
+        for (const bool keep_leap : {false, true}) {
+            for (const bool next : {false, true}) {
+                const Customs customs{.keep_leap = keep_leap,
+                                      .short_month = next ? ShortMonth::next : ShortMonth::last};
+                std::vector<std::string> arguments = {"--file", "-"};
+                arguments.insert(arguments.end(), range.begin(), range.end());
+                if (keep_leap) arguments.emplace_back("--keep-leap");
+                if (next) arguments.emplace_back("--short-month=next");
+                for (const bool ics : {false, true}) {
+                    if (ics && range.front() == "--from" && range[1] == "1881") continue;  // slow
+                    std::vector<std::string> with = arguments;
+                    if (ics) with.emplace_back("--ics");
+                    std::istringstream in(list);
+                    const Outcome o =
+                        run(with, {.source_date_epoch = "1798761600", .now = {}, .local_today = {}},
+                            in);
+                    ASSERT_EQ(o.status, 0) << o.err;
+                    ASSERT_TRUE(o.out == held_output(anniversaries, customs, years, today, ics))
+                        << ::testing::PrintToString(with);
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -285,5 +285,107 @@ TEST(AnniversaryOutput, OptionsAfterTheDateAndTheEndOfOptions) {
     EXPECT_EQ(a.out, b.out);
 }
 
+// Every --file, in order, as one list: duplicates across the files add nothing, and a message
+// names the file and its line.
+TEST(AnniversaryFiles, EveryFileIsReadInOrderAsOneList) {
+    const ListFile first("Mother\t3\t15\n");
+    const ListFile second(
+        "\xEF\xBB\xBF"
+        "Father\t1\t1\nMother\t3\t15\n");
+    const Finished run = run_program(
+        {"--file", first.path(), "--file", "-", "--file", second.path(), "--count", "1"},
+        {epoch_2027}, "Sister\t2\t2\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "2027-02-07\tSUN\t2027-01-01\tFather\n"
+              "2027-03-09\tTUE\t2027-02-02\tSister\n"
+              "2027-04-21\tWED\t2027-03-15\tMother\n");
+    const ListFile bad("ok\t1\t1\n#1 Dad memorial\t3\t15\nbad\t1\t31\n");
+    const Finished refused =
+        run_program({"--ics", "--file", first.path(), "--file", bad.path()}, {epoch_2027});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "lunar-anniversary: " + bad.path() + ":3: DAY 31 is outside 1-30\n");
+}
+
+TEST(AnniversaryFiles, AListWithoutLineEndsIsRefusedAfterItsLongestLine) {
+    const Finished run = run_program({"--ics", "--file", "/dev/zero"}, {epoch_2027});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "lunar-anniversary: /dev/zero:1: the line is longer than 65536 bytes\n");
+}
+
+TEST(AnniversaryOutput, PosixlyCorrectChangesNothing) {
+    const Finished plain = run_program({"3", "15", "--ics", "--count", "2"}, {epoch_2027});
+    const Finished posix =
+        run_program({"3", "15", "--ics", "--count", "2"}, {epoch_2027, "POSIXLY_CORRECT=1"});
+    EXPECT_EQ(plain.status, 0);
+    EXPECT_EQ(posix.status, 0) << posix.err;
+    EXPECT_EQ(posix.out, plain.out);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool address_sanitizer = true;  // it maps more than any memory limit here allows
+#else
+constexpr bool address_sanitizer = false;
+#endif
+
+// The program under a limit of its address space, as `ulimit -v` sets it (KiB).
+Finished run_limited(int kibibytes, std::vector<std::string> arguments) {
+    arguments.insert(
+        arguments.begin(),
+        {"/bin/sh", "-c", "ulimit -v " + std::to_string(kibibytes) + R"( && exec "$@")", "sh",
+         program});
+    return run_command({.arguments = std::move(arguments), .environment = {epoch_2027}});
+}
+
+// Written as they are made, 510,000 lines (35 MB) need little memory: under 80 MiB of address
+// space, where the program and its libraries take some 45.
+TEST(AnniversaryOutput, EventsAreWrittenAsTheyAreMade) {
+    if (address_sanitizer) GTEST_SKIP() << "under AddressSanitizer";
+    std::string list;
+    for (int i = 0; i < 3000; ++i) {
+        list += "family " + std::to_string(i) + '\t' + std::to_string(i % 12 + 1) + '\t' +
+                std::to_string(i % 30 + 1) + (i % 7 == 0 ? "\tleap\n" : "\n");
+    }
+    const ListFile file(list);
+    const Finished run = run_limited(80 * 1024, {"--file", file.path(), "--from", "1881"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'),
+              3000 * (last_lunar_year - first_lunar_year + 1));
+}
+
+TEST(AnniversaryOutput, MemoryThatRunsOutIsOneLineAndStatus1) {
+    if (address_sanitizer) GTEST_SKIP() << "under AddressSanitizer";
+    std::string list;
+    for (int i = 0; i < 1'000'000; ++i) {
+        list += "anniversary " + std::to_string(i) + "\t3\t15\n";
+    }
+    const ListFile file(list);
+    const Finished run = run_limited(64 * 1024, {"--file", file.path(), "--count", "1"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "lunar-anniversary: out of memory\n");
+}
+
+// A write error on a long calendar ends it at once, with one line.
+TEST(AnniversaryOutput, AWriteErrorStopsALongCalendar) {
+    std::string list;
+    for (int i = 0; i < 720; ++i) {
+        list += "family " + std::to_string(i) + '\t' + std::to_string(i % 12 + 1) + '\t' +
+                std::to_string(i % 30 + 1) + '\n';
+    }
+    const ListFile file(list);
+    const auto start = std::chrono::steady_clock::now();
+    const Finished run =
+        run_command({.arguments = {program, "--ics", "--from", "1881", "--file", file.path()},
+                     .environment = {epoch_2027},
+                     .output_to_full_disk = true});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "lunar-anniversary: cannot write standard output: No space left on device\n");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds{2});
+}
+
 }  // namespace
 }  // namespace lunisolar::testing
