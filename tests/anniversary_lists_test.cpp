@@ -11,6 +11,7 @@
 
 #include "anniversary.h"
 #include "list_file.h"
+#include "output.h"
 #include "program.h"
 
 namespace lunar_anniversary {
@@ -261,6 +262,44 @@ TEST(AnniversaryEve, IsAnAllDayEventOfTheEve) {
               std::string::npos)
         << o.out;
     EXPECT_NE(o.out.find("DESCRIPTION:lunar 2026-12-30\\nkept on the eve\r\n"), std::string::npos);
+}
+
+// Every date a list can ask for, every other one kept on the eve: written as they are made,
+// they come in the order of all of them sorted, those of one day in the list's order.
+TEST(AnniversaryEve, StreamsInDateOrder) {
+    std::string list;
+    for (int day = 1; day <= 30; ++day) {
+        for (int month = 1; month <= 12; ++month) {
+            for (const bool leap : {false, true}) {
+                list += std::to_string(month) + (leap ? "L-" : "-") + std::to_string(day) + '\t' +
+                        std::to_string(month) + '\t' + std::to_string(day) + '\t' +
+                        (leap ? "leap" : "") + ((month + day) % 2 == 0 ? " eve" : "") + '\n';
+            }
+        }
+    }
+    const std::vector<Anniversary> anniversaries = read_list(list, "all.tsv", keep_leap_next);
+    const Years years{.from = 2020, .to = 2030};
+    std::vector<Event> events;
+    for (const Anniversary& a : anniversaries) {
+        for (const Occurrence& o : schedule(a, a.customs, years, {}, a.eve).occurrences) {
+            events.push_back({&a, o});
+        }
+    }
+    std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
+        return days_of(a.occurrence.solar) < days_of(b.occurrence.solar);
+    });
+    for (const bool ics : {false, true}) {
+        std::vector<std::string> arguments = {
+            "--file", "-", "--from", "2020", "--to", "2030", "--keep-leap", "--short-month=next"};
+        if (ics) arguments.emplace_back("--ics");
+        const Outcome o = run_with(arguments, list);
+        ASSERT_EQ(o.status, 0) << o.err;
+        const std::string held =
+            ics ? calendar_file(events, {.name = "Lunar anniversaries"},
+                                std::chrono::sys_seconds{std::chrono::seconds{1798761600}})
+                : text_lines(events);
+        EXPECT_TRUE(o.out == held) << "--ics: " << ics;
+    }
 }
 
 // No date: one line on standard error, nothing on standard output, and done. No list: bad input.
