@@ -47,7 +47,7 @@ icaltriggertype trigger_before(std::chrono::minutes before) {
     trigger.time = icaltime_null_time();
     trigger.duration = icaldurationtype_null_duration();
     long long left = before.count();
-    constexpr long long minutes_a_day = 24 * 60;
+    constexpr long long minutes_a_day = 24LL * 60;
     trigger.duration.is_neg = left > 0 ? 1 : 0;
     trigger.duration.days = static_cast<unsigned int>(left / minutes_a_day);
     left %= minutes_a_day;

@@ -6,6 +6,8 @@
 #include <climits>
 #include <cstddef>
 
+#include "texts.h"
+
 namespace lunar_anniversary {
 namespace {
 
@@ -182,28 +184,33 @@ std::string solar_date_text(const lunisolar::SolarDate& date) {
 }
 
 std::string custom_text(const Anniversary& anniversary, const Occurrence& occurrence) {
+    std::string month;
+    append_number(month, anniversary.month);
     std::string text;
     switch (occurrence.leap_move) {
         case LeapMove::none: break;
-        case LeapMove::regular_month: text = "leap month kept in the regular month"; break;
+        case LeapMove::regular_month: text = tr("leap month kept in the regular month"); break;
         case LeapMove::no_leap_month:
-            text = "no leap month ";
-            append_number(text, anniversary.month);
-            text += " this year: kept in the regular month";
+            text = fill(tr("no leap month {month} this year: kept in the regular month"),
+                        {{"month", month}});
             break;
     }
+    const auto then = [&](std::string_view note) {
+        if (!text.empty()) text += "; ";
+        text += note;
+    };
     if (occurrence.day_move != DayMove::none) {
-        if (!text.empty()) text += "; ";
-        text +=
-            anniversary.leap && occurrence.leap_move == LeapMove::none ? "leap month " : "month ";
-        append_number(text, anniversary.month);
-        text += " has 29 days this year: kept on ";
-        text += occurrence.day_move == DayMove::last_day ? "the 29th" : "the next day";
+        const bool in_leap_month = anniversary.leap && occurrence.leap_move == LeapMove::none;
+        const bool last = occurrence.day_move == DayMove::last_day;
+        const char* pattern =
+            in_leap_month
+                ? (last ? tr("leap month {month} has 29 days this year: kept on the 29th")
+                        : tr("leap month {month} has 29 days this year: kept on the next day"))
+                : (last ? tr("month {month} has 29 days this year: kept on the 29th")
+                        : tr("month {month} has 29 days this year: kept on the next day"));
+        then(fill(pattern, {{"month", month}}));
     }
-    if (occurrence.eve) {
-        if (!text.empty()) text += "; ";
-        text += "kept on the eve";
-    }
+    if (occurrence.eve) then(tr("kept on the eve"));
     return text;
 }
 

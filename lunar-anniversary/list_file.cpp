@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "texts.h"
 #include "titles.h"
 
 namespace lunar_anniversary {
@@ -16,11 +17,13 @@ std::int16_t checked_number(std::string_view what, std::string_view text, long l
     const auto value = decimal(text);
     const bool negative = text.starts_with('-') && decimal(text.substr(1));
     if (!value && !negative) {
-        throw BadInput(std::string(what) + ' ' + quoted(text) + " is not a number");
+        throw BadInput(
+            fill(tr("{what} {value} is not a number"), {{"what", what}, {"value", quoted(text)}}));
     }
     if (negative || *value < 1 || *value > high) {
-        throw BadInput(std::string(what) + ' ' + shown_number(text) + " is outside 1-" +
-                       std::to_string(high));
+        throw BadInput(
+            fill(tr("{what} {value} is outside 1-{high}"),
+                 {{"what", what}, {"value", shown_number(text)}, {"high", std::to_string(high)}}));
     }
     return static_cast<std::int16_t>(*value);
 }
@@ -62,17 +65,19 @@ void read_words(std::string_view words, Anniversary& anniversary) {
         } else if (word == "eve") {
             anniversary.eve = true;
         } else if (word.starts_with("key=")) {
-            if (keyed) throw BadInput("the line gives a key twice");
+            if (keyed) throw BadInput(tr("the line gives a key twice"));
             if (!is_key(word.substr(4))) {
-                throw BadInput("the key " + quoted(word.substr(4)) +
-                               " is not 1-64 letters, digits, dots, underscores or hyphens");
+                throw BadInput(
+                    fill(tr("the key {key} is not 1-64 letters, digits, dots, underscores or "
+                            "hyphens"),
+                         {{"key", quoted(word.substr(4))}}));
             }
             anniversary.key = std::string(word.substr(4));
             keyed = true;
         } else {
-            throw BadInput("the word " + quoted(word) +
-                           " is none of leap, keep-leap, short-month=last, short-month=next, "
-                           "eve, key=WORD");
+            throw BadInput(fill(tr("the word {word} is none of leap, keep-leap, short-month=last, "
+                                   "short-month=next, eve, key=WORD"),
+                                {{"word", quoted(word)}}));
         }
     }
 }

@@ -10,6 +10,7 @@
 
 #include "list_file.h"
 #include "shell.h"
+#include "texts.h"
 #include "titles.h"
 
 namespace lunar_anniversary {
@@ -64,7 +65,8 @@ const char* name_of(int code) {
 // The option that getopt_long refused in `element`, the argument it was reading: "--frm", "-x".
 [[noreturn]] void refuse_option(std::string_view element, int optopt_code) {
     if (optopt_code >= code_count) {
-        throw BadInput(std::string("option --") + name_of(optopt_code) + " takes no value");
+        throw BadInput(
+            fill(tr("option --{name} takes no value"), {{"name", name_of(optopt_code)}}));
     }
     if (!element.starts_with("--")) {
         // No short option is known: the first character after the dash is refused, whole.
@@ -73,10 +75,13 @@ const char* name_of(int code) {
                (static_cast<unsigned char>(element[length]) & 0xC0U) == 0x80U) {
             ++length;
         }
-        throw BadInput("unknown option " + quoted(element.substr(0, length)));
+        throw BadInput(
+            fill(tr("unknown option {option}"), {{"option", quoted(element.substr(0, length))}}));
     }
     const std::string_view name = element.substr(2, element.find('=') - 2);
-    if (name.empty()) throw BadInput("unknown option " + quoted(element));
+    if (name.empty()) {
+        throw BadInput(fill(tr("unknown option {option}"), {{"option", quoted(element)}}));
+    }
     std::string matches;
     for (const option& o : long_options) {
         if (o.name != nullptr && std::string_view(o.name).starts_with(name)) {
@@ -85,9 +90,11 @@ const char* name_of(int code) {
         }
     }
     if (matches.find(',') != std::string::npos) {
-        throw BadInput("ambiguous option --" + std::string(name) + " (" + matches + ")");
+        throw BadInput(fill(tr("ambiguous option --{name} ({matches})"),
+                            {{"name", name}, {"matches", matches}}));
     }
-    throw BadInput("unknown option " + quoted(element.substr(0, element.find('='))));
+    throw BadInput(fill(tr("unknown option {option}"),
+                        {{"option", quoted(element.substr(0, element.find('=')))}}));
 }
 
 // "-15": a negative number, which getopt_long takes for options.
@@ -190,11 +197,14 @@ Options parse_options(const std::vector<std::string>& arguments) {
                         month_number(operands[0]);
                         day_number(element);
                     }
-                    throw BadInput("unexpected argument " + quoted(element) + " after DAY");
+                    throw BadInput(fill(tr("unexpected argument {argument} after DAY"),
+                                        {{"argument", quoted(element)}}));
                 }
                 refuse_option(element, optopt);
             }
-            case ':': throw BadInput(std::string("option --") + name_of(optopt) + " needs a value");
+            case ':':
+                throw BadInput(
+                    fill(tr("option --{name} needs a value"), {{"name", name_of(optopt)}}));
             case code_count: options.years.count = count_value(value); break;
             case code_file: options.files.emplace_back(value); break;
             case code_from: options.years.from = year_value("--from", value); break;
@@ -239,11 +249,11 @@ Options parse_options(const std::vector<std::string>& arguments) {
         operands.emplace_back(argv[i]);
     }
     if (options.years.count && (options.years.from || options.years.to)) {
-        throw BadInput("--count cannot be given with --from or --to");
+        throw BadInput(tr("--count cannot be given with --from or --to"));
     }
     if (!options.ics) {
-        if (!options.reminders.empty()) throw BadInput("--remind needs --ics");
-        if (options.calendar_name) throw BadInput("--calendar-name needs --ics");
+        if (!options.reminders.empty()) throw BadInput(tr("--remind needs --ics"));
+        if (options.calendar_name) throw BadInput(tr("--calendar-name needs --ics"));
     }
 
     if (!options.files.empty()) {
@@ -258,14 +268,16 @@ Options parse_options(const std::vector<std::string>& arguments) {
         }
         return options;
     }
-    if (operands.empty()) throw BadInput("missing MONTH and DAY (or --file FILE); see --help");
+    if (operands.empty()) throw BadInput(tr("missing MONTH and DAY (or --file FILE); see --help"));
     options.month = month_number(operands[0]);
     if (operands.size() == 1) {
-        throw BadInput("missing DAY after MONTH " + shown_number(operands[0]));
+        throw BadInput(
+            fill(tr("missing DAY after MONTH {month}"), {{"month", shown_number(operands[0])}}));
     }
     options.day = day_number(operands[1]);
     if (operands.size() > 2) {
-        throw BadInput("unexpected argument " + quoted(operands[2]) + " after DAY");
+        throw BadInput(fill(tr("unexpected argument {argument} after DAY"),
+                            {{"argument", quoted(operands[2])}}));
     }
     return options;
 }
@@ -273,27 +285,33 @@ Options parse_options(const std::vector<std::string>& arguments) {
 std::string version_line() { return lunisolar::shell::version_line("lunar-anniversary"); }
 
 std::string help_text() {
-    const std::string last = std::to_string(lunisolar::last_lunar_year);
-    const std::string first = std::to_string(lunisolar::first_lunar_year);
-    return "Usage: lunar-anniversary [OPTION]... [--leap] MONTH DAY\n"
+    // TRANSLATORS: --help; {first} and {last} are the table's first and last lunar years. The
+    // options, the words of a list and the fields' forms stay as they are.
+    return fill(
+        tr("Usage: lunar-anniversary [OPTION]... [--leap] MONTH DAY\n"
            "  or:  lunar-anniversary [OPTION]... --file FILE\n"
            "The solar dates of a Korean lunar anniversary, lunar MONTH (1-12) and DAY (1-30),\n"
            "year after year, as text or as an iCalendar file to import into a calendar.\n"
            "\n"
-           "Which years (by default the next 10 occurrences from today on, today included):\n"
-           "      --count=N        the next N occurrences from today on\n"
+           "Which years (by default the next 10 dates from today on, today included):\n"
+           "      --count=N        the next N dates from today on, N for each anniversary\n"
            "      --from=YEAR      every lunar year from YEAR on, to the table's end\n"
-           "      --to=YEAR        every lunar year up to YEAR, from today's occurrence on\n"
+           "      --to=YEAR        every lunar year up to YEAR, from today's date on\n"
            "                       (both: every lunar year from one to the other; the table\n"
-           "                       holds the lunar years " +
-           first + "-" + last +
-           ")\n"
+           "                       holds the lunar years {first}-{last})\n"
            "\n"
            "The anniversary:\n"
            "      --leap           MONTH is a leap month\n"
            "      --summary=TITLE  its title (by default \"lunar M-D\", \"lunar leap M-D\")\n"
-           "      --file=FILE      many anniversaries, one a line: TITLE, MONTH, DAY and,\n"
-           "                       for a leap month, the word leap, separated by tabs;\n"
+           "      --key=WORD       its events' UIDs are made of WORD and the year alone, so\n"
+           "                       that a changed title or custom updates them on import\n"
+           "                       (1-64 of A-Z, a-z, 0-9, '.', '_', '-')\n"
+           "      --file=FILE      many anniversaries, one a line: TITLE, MONTH, DAY and\n"
+           "                       the line's own words, separated by tabs (or, on a line\n"
+           "                       without a tab, by spaces); the words, separated by\n"
+           "                       commas or spaces: leap (a leap month), keep-leap,\n"
+           "                       short-month=last, short-month=next, eve, key=WORD,\n"
+           "                       each over the option of that name for its line alone;\n"
            "                       lines that begin with # and blank lines are skipped;\n"
            "                       - reads standard input; given more than once, the\n"
            "                       files are read in order as one list\n"
@@ -307,9 +325,18 @@ std::string help_text() {
            "                       month's last day (the default)\n"
            "      --short-month=next  ... on the day after the 29th, the first of the next\n"
            "                       month\n"
+           "      --eve            each date is kept on the solar day before (a rite held\n"
+           "                       on the evening before the day)\n"
            "\n"
            "Output:\n"
-           "      --ics            an iCalendar file (RFC 5545), one all-day event a date\n"
+           "      --ics            an iCalendar file (RFC 5545), one all-day event a date,\n"
+           "                       transparent, in the category ANNIVERSARY\n"
+           "      --calendar-name=NAME  with --ics, the calendar's name (by default\n"
+           "                       \"Lunar anniversaries\")\n"
+           "      --remind=N[dhm][,...]  with --ics, a reminder N days, hours or minutes\n"
+           "                       before each day's start (1d,7d,9h)\n"
+           "      --output=FILE    the output into FILE, replaced whole once complete and\n"
+           "                       left as it was on any fault or when there is no date\n"
            "      --help           this help, then exit\n"
            "      --version        the version, then exit\n"
            "\n"
@@ -319,8 +346,13 @@ std::string help_text() {
            "A tab, newline or backslash in a title shows as \\t, \\n or \\\\.\n"
            "\n"
            "Today is the local date, or the UTC date of SOURCE_DATE_EPOCH when it is set.\n"
-           "Exit status: 0 done (a line on standard error tells of dates past the table's\n"
-           "end, left out); 1 the output could not be written; 2 bad input.\n";
+           "The texts are Korean when the locale's language is Korean (LC_ALL, LC_MESSAGES,\n"
+           "LANG); the dates, the fields and the UIDs are the same in every language.\n"
+           "Exit status: 0 done (a line on standard error tells of dates left out past the\n"
+           "table's end, or that there is no date at all, and then nothing is written);\n"
+           "1 the output could not be written; 2 bad input.\n"),
+        {{"first", std::to_string(lunisolar::first_lunar_year)},
+         {"last", std::to_string(lunisolar::last_lunar_year)}});
 }
 
 }  // namespace lunar_anniversary

@@ -22,6 +22,7 @@
 #include "options.h"
 #include "output.h"
 #include "streams.h"
+#include "texts.h"
 #include "titles.h"
 
 namespace lunar_anniversary {
@@ -55,7 +56,7 @@ std::string file_name(const std::string& file) {
 void read_list_file(const std::string& file, std::istream& standard_input, ListReader& reader) {
     std::array<char, 65536> block{};
     if (file == "-") {
-        reader.begin("standard input");
+        reader.begin(tr("standard input"));
         while (standard_input.read(block.data(), block.size()) || standard_input.gcount() > 0) {
             reader.read({block.data(), static_cast<std::size_t>(standard_input.gcount())});
         }
@@ -107,7 +108,8 @@ struct Written {
 Written write_events(const std::vector<Anniversary>& anniversaries, const Options& options,
                      std::chrono::sys_days today, std::chrono::sys_seconds now, std::ostream& out) {
     const YearSpan span = year_span(options.years, today);
-    const std::string calendar_name = options.calendar_name.value_or("Lunar anniversaries");
+    // TRANSLATORS: the name of the anniversaries' calendar in calendar applications.
+    const std::string calendar_name = options.calendar_name.value_or(tr("Lunar anniversaries"));
     const CalendarLook look{.name = calendar_name, .reminders = options.reminders};
     std::vector<long long> found(anniversaries.size(), 0);
     Written written;
@@ -265,9 +267,10 @@ Outcome list(const Options& options, const Environment& environment, std::istrea
         warnings = reader.warnings();
         anniversaries = reader.take_anniversaries();
         if (anniversaries.empty()) {
-            throw BadInput(
-                std::string(options.files.size() == 1 ? "the list holds" : "the lists hold") +
-                " no anniversary, only blank lines and comments");
+            throw BadInput(options.files.size() == 1
+                               ? tr("the list holds no anniversary, only blank lines and comments")
+                               : tr("the lists hold no anniversary, only blank lines and "
+                                    "comments"));
         }
     } else {
         anniversaries.push_back(settled({.title = options.summary.value_or(default_title(
@@ -287,51 +290,56 @@ Outcome list(const Options& options, const Environment& environment, std::istrea
         outcome.err += std::string(program_name) + ": " + warnings.substr(at, end - at);
         at = end;
     }
+    const auto cannot_write = [&](int error) {
+        outcome.status = lunisolar::shell::status_failed;
+        outcome.err +=
+            std::string(program_name) + ": " +
+            fill(tr("cannot write {file}: {error}"),
+                 {{"file", file_name(*options.output)}, {"error", std::strerror(error)}}) +
+            '\n';
+        return outcome;
+    };
     // Everything has been checked: the output is written as it is made.
     std::optional<Replacement> file;
     if (options.output) {
         file.emplace(*options.output);
-        if (!file->opened()) {
-            outcome.status = lunisolar::shell::status_failed;
-            outcome.err += std::string(program_name) + ": cannot write " +
-                           file_name(*options.output) + ": " + std::strerror(file->error()) + '\n';
-            return outcome;
-        }
+        if (!file->opened()) return cannot_write(file->error());
     }
     const Written written =
         write_events(anniversaries, options, today, now, file ? file->stream() : out);
 
-    const auto dates = [](long long n) {
-        return std::to_string(n) + (n == 1 ? " date" : " dates");
-    };
     std::string left_out_text;
     if (written.left_out > 0) {
-        left_out_text = dates(written.left_out) + " past the table's end (lunar " +
-                        std::to_string(lunisolar::last_lunar_year) + ", solar " +
-                        solar_date_text(lunisolar::last_solar_day) + ")";
+        left_out_text = fill(ntr("{count} date past the table's end (lunar {year}, solar {date})",
+                                 "{count} dates past the table's end (lunar {year}, solar {date})",
+                                 written.left_out),
+                             {{"count", std::to_string(written.left_out)},
+                              {"year", std::to_string(lunisolar::last_lunar_year)},
+                              {"date", solar_date_text(lunisolar::last_solar_day)}});
     }
     if (written.left_out_before > 0) {
-        if (!left_out_text.empty()) left_out_text += " and ";
-        left_out_text += dates(written.left_out_before) +
-                         " kept on the eve before the table's start (" +
-                         solar_date_text(lunisolar::first_solar_day) + ")";
+        if (!left_out_text.empty()) left_out_text += tr(" and ");
+        left_out_text += fill(ntr("{count} date kept on the eve before the table's start ({date})",
+                                  "{count} dates kept on the eve before the table's start ({date})",
+                                  written.left_out_before),
+                              {{"count", std::to_string(written.left_out_before)},
+                               {"date", solar_date_text(lunisolar::first_solar_day)}});
     }
     if (written.events == 0) {
         // No calendar without a component and no file replaced by nothing: a line, no output.
-        outcome.err += std::string(program_name) + ": no dates to give" +
-                       (left_out_text.empty() ? std::string(" in the years asked")
-                                              : ": " + left_out_text + " left out") +
-                       "; nothing written\n";
+        outcome.err +=
+            std::string(program_name) + ": " +
+            (left_out_text.empty()
+                 ? std::string(tr("no dates to give in the years asked; nothing written"))
+                 : fill(tr("no dates to give: {left_out} left out; nothing written"),
+                        {{"left_out", left_out_text}})) +
+            '\n';
         return outcome;
     }
-    if (file && !file->commit()) {
-        outcome.status = lunisolar::shell::status_failed;
-        outcome.err += std::string(program_name) + ": cannot write " + file_name(*options.output) +
-                       ": " + std::strerror(file->error()) + '\n';
-        return outcome;
-    }
+    if (file && !file->commit()) return cannot_write(file->error());
     if (!left_out_text.empty()) {
-        outcome.err += std::string(program_name) + ": " + left_out_text + " left out\n";
+        outcome.err += std::string(program_name) + ": " +
+                       fill(tr("{left_out} left out"), {{"left_out", left_out_text}}) + '\n';
     }
     return outcome;
 }

@@ -1,15 +1,29 @@
 #include <lunisolar/calendar.h>
 
+#include <array>
+
 #include "output.h"
+#include "texts.h"
 
 namespace lunar_anniversary {
+namespace {
+
+// The weekday's short name: SUN to SAT as the library names them, or in the output's language.
+const char* weekday_text(std::chrono::weekday weekday) {
+    // TRANSLATORS: the weekday field of a text line, Sunday first.
+    const std::array<const char*, 7> names = {tr("SUN"), tr("MON"), tr("TUE"), tr("WED"),
+                                              tr("THU"), tr("FRI"), tr("SAT")};
+    return names.at(weekday.c_encoding());
+}
+
+}  // namespace
 
 void append_text_line(std::string& text, const Event& event) {
     const Occurrence& o = event.occurrence;
     const std::chrono::weekday weekday{days_of(o.solar)};
     text += solar_date_text(o.solar);
     text += '\t';
-    text += lunisolar::weekday_name(weekday);
+    text += weekday_text(weekday);
     text += '\t';
     text += lunar_date_text(o.kept);
     text += '\t';
@@ -36,14 +50,18 @@ std::string text_lines(std::span<const Event> events) {
 }
 
 std::string shown_title(const Anniversary& anniversary) {
-    if (anniversary.untitled) {
-        return default_title(anniversary.month, anniversary.day, anniversary.leap);
-    }
-    return anniversary.title;
+    if (!anniversary.untitled) return anniversary.title;
+    const std::string month = std::to_string(anniversary.month);
+    const std::string day = std::to_string(anniversary.day);
+    // TRANSLATORS: the title of an anniversary given none: its lunar month and day.
+    return fill(anniversary.leap ? tr("lunar leap {month}-{day}") : tr("lunar {month}-{day}"),
+                {{"month", month}, {"day", day}});
 }
 
 std::string event_description(const Event& event) {
-    std::string description = "lunar " + lunar_date_text(event.occurrence.kept);
+    // TRANSLATORS: the lunar date an event is kept on, as 2033-11L-01 gives it (L: leap month).
+    std::string description =
+        fill(tr("lunar {date}"), {{"date", lunar_date_text(event.occurrence.kept)}});
     if (event.occurrence.moved()) {
         description += '\n';
         description += custom_text(*event.anniversary, event.occurrence);
