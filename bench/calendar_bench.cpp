@@ -17,11 +17,11 @@ namespace {
 using std::chrono::sys_days;
 using std::chrono::year_month_day;
 
-constexpr std::size_t DATE_COUNT = 4096;  // a power of two, to cycle with a mask
+constexpr std::size_t date_count = 4096;  // a power of two, to cycle with a mask
 
 struct Dates {
-    std::array<SolarDate, DATE_COUNT> solar{};
-    std::array<LunarDate, DATE_COUNT> lunar{};
+    std::array<SolarDate, date_count> solar{};
+    std::array<LunarDate, date_count> lunar{};
 };
 
 const Dates& dates() {
@@ -31,7 +31,7 @@ const Dates& dates() {
         const sys_days first{year_month_day(first_solar_day)};
         const sys_days last{year_month_day{std::chrono::year{2043} / 12 / 31}};
         std::uniform_int_distribution<std::int64_t> day(0, (last - first).count());
-        for (std::size_t i = 0; i < DATE_COUNT; ++i) {
+        for (std::size_t i = 0; i < date_count; ++i) {
             made.solar[i] = solar_date(first + std::chrono::days{day(random)});
             made.lunar[i] = *to_lunar(made.solar[i]);
         }
@@ -60,7 +60,7 @@ void BM_SolarToLunar(benchmark::State& state) {
     const Dates& d = dates();
     std::size_t i = 0;
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
-        CalendarDay day = *calendar_day(d.solar[i++ & (DATE_COUNT - 1)]);
+        CalendarDay day = *calendar_day(d.solar[i++ & (date_count - 1)]);
         benchmark::DoNotOptimize(day);
     }
 }
@@ -70,7 +70,7 @@ void BM_LunarToSolar(benchmark::State& state) {
     const Dates& d = dates();
     std::size_t i = 0;
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
-        CalendarDay day = *calendar_day(d.lunar[i++ & (DATE_COUNT - 1)]);
+        CalendarDay day = *calendar_day(d.lunar[i++ & (date_count - 1)]);
         benchmark::DoNotOptimize(day);
     }
 }
@@ -80,7 +80,7 @@ void BM_SolarToLunarText(benchmark::State& state) {
     const Dates& d = dates();
     std::size_t i = 0;
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
-        const CalendarDay day = *calendar_day(d.solar[i++ & (DATE_COUNT - 1)]);
+        const CalendarDay day = *calendar_day(d.solar[i++ & (date_count - 1)]);
         Texts texts = texts_of(day);
         benchmark::DoNotOptimize(texts);
         benchmark::DoNotOptimize(day.lunar);
@@ -92,7 +92,7 @@ void BM_LunarToSolarText(benchmark::State& state) {
     const Dates& d = dates();
     std::size_t i = 0;
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
-        const CalendarDay day = *calendar_day(d.lunar[i++ & (DATE_COUNT - 1)]);
+        const CalendarDay day = *calendar_day(d.lunar[i++ & (date_count - 1)]);
         Texts texts = texts_of(day);
         benchmark::DoNotOptimize(texts);
         benchmark::DoNotOptimize(day.solar);
@@ -102,8 +102,8 @@ BENCHMARK(BM_LunarToSolarText);
 
 // The days and years of the holidays' range, 1991 to 2050, drawn the same way.
 struct HolidayDates {
-    std::array<SolarDate, DATE_COUNT> solar{};
-    std::array<int, DATE_COUNT> years{};
+    std::array<SolarDate, date_count> solar{};
+    std::array<int, date_count> years{};
 };
 
 const HolidayDates& holiday_dates() {
@@ -113,7 +113,7 @@ const HolidayDates& holiday_dates() {
         const sys_days first{year_month_day{std::chrono::year{first_holiday_year} / 1 / 1}};
         const sys_days last{year_month_day{std::chrono::year{last_holiday_year} / 12 / 31}};
         std::uniform_int_distribution<std::int64_t> day(0, (last - first).count());
-        for (std::size_t i = 0; i < DATE_COUNT; ++i) {
+        for (std::size_t i = 0; i < date_count; ++i) {
             made.solar[i] = solar_date(first + std::chrono::days{day(random)});
             made.years[i] = made.solar[i].year;
         }
@@ -127,7 +127,7 @@ void BM_Holidays(benchmark::State& state) {
     const HolidayDates& d = holiday_dates();
     std::size_t i = 0;
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
-        HolidayList list = holidays(d.years[i++ & (DATE_COUNT - 1)]);
+        HolidayList list = holidays(d.years[i++ & (date_count - 1)]);
         benchmark::DoNotOptimize(list);
     }
 }
@@ -138,7 +138,7 @@ void BM_IsHoliday(benchmark::State& state) {
     benchmark::DoNotOptimize(is_holiday(d.solar[0]));  // the days marked before the clock runs
     std::size_t i = 0;
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
-        bool holiday = is_holiday(d.solar[i++ & (DATE_COUNT - 1)]);
+        bool holiday = is_holiday(d.solar[i++ & (date_count - 1)]);
         benchmark::DoNotOptimize(holiday);
     }
 }
@@ -156,7 +156,7 @@ void BM_IcuSolarToDangi(benchmark::State& state) {
     constexpr double ms_per_day = 86'400'000.0;
     std::size_t i = 0;
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
-        const SolarDate& s = d.solar[i++ & (DATE_COUNT - 1)];
+        const SolarDate& s = d.solar[i++ & (date_count - 1)];
         const auto days = sys_days{year_month_day(s)}.time_since_epoch().count();
         icu->setTime(static_cast<double>(days) * ms_per_day + ms_per_day / 2, status);
         std::array<std::int32_t, 4> fields{

@@ -150,12 +150,12 @@ class Console {
         return out_buffer_.data() + used_;
     }
 
-    static constexpr std::size_t NUMBER_SIZE = 11;  // "-2147483648"
+    static constexpr std::size_t number_size = 11;  // "-2147483648"
 
     template <typename T>
     static constexpr std::size_t most_size(const T& value) {
         if constexpr (detail::PrintedNumber<T>) {
-            return NUMBER_SIZE;
+            return number_size;
         } else {
             return std::string_view(value).size();
         }
@@ -182,7 +182,7 @@ class Console {
     }
 
     static char* put_number(char* out, std::int32_t value) {
-        return std::to_chars(out, out + NUMBER_SIZE, value).ptr;
+        return std::to_chars(out, out + number_size, value).ptr;
     }
 
     // A print longer than the buffer, a piece at a time.
@@ -194,7 +194,7 @@ class Console {
             [&] {
                 piece({F.text.data() + Pieces[i].offset, Pieces[i].length});
                 if constexpr (detail::PrintedNumber<Values>) {
-                    std::array<char, 2 * NUMBER_SIZE> digits{};
+                    std::array<char, 2 * number_size> digits{};
                     const char* end = put_number(digits.data(), static_cast<std::int32_t>(values));
                     piece({digits.data(), static_cast<std::size_t>(end - digits.data())});
                 } else {

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -20,11 +22,27 @@ void write_standard_error(std::string_view text) {
 }
 
 void report(std::string_view program, std::initializer_list<std::string_view> parts) {
-    std::string line(program);
-    line += ": ";
-    for (const std::string_view part : parts) line += part;
-    line += '\n';
-    write_standard_error(line);
+    // Composed without allocating, so that memory that has run out can be told of too; a line
+    // longer than the buffer goes out in more than one write.
+    std::array<char, 1024> line{};
+    std::size_t used = 0;
+    const auto add = [&](std::string_view text) {
+        while (!text.empty()) {
+            if (used == line.size()) {
+                write_standard_error({line.data(), used});
+                used = 0;
+            }
+            const std::size_t n = std::min(text.size(), line.size() - used);
+            std::memcpy(line.data() + used, text.data(), n);
+            used += n;
+            text.remove_prefix(n);
+        }
+    };
+    add(program);
+    add(": ");
+    for (const std::string_view part : parts) add(part);
+    add("\n");
+    write_standard_error({line.data(), used});
 }
 
 std::string version_line(std::string_view program) {

@@ -97,6 +97,7 @@ std::string product_id(std::string_view program) {
            std::string(build::major_minor) + "//EN";
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the identifier, then the name
 std::string calendar_start(std::string_view product_id, std::string_view name) {
     const Component calendar{icalcomponent_new(ICAL_VCALENDAR_COMPONENT)};
     icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));

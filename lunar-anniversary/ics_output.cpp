@@ -1,4 +1,5 @@
-// The calendar, through the iCalendar writer that the package's programs share.
+// The calendar, through the iCalendar writer that the package's programs share (ical/), an
+// event at a time.
 #include <string>
 #include <string_view>
 

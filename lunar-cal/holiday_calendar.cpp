@@ -24,6 +24,7 @@ std::string_view kind_word(lunisolar::HolidayKind kind) {
 
 bool writes_calendars() { return true; }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): from, then to
 std::string holiday_calendar(int from, int to, const Texts& texts, std::chrono::sys_seconds stamp) {
     namespace ical = lunisolar::ical;
     std::string text = ical::calendar_start(ical::product_id("lunar-cal"), texts.calendar_name);

@@ -33,6 +33,7 @@ bool is_wide(std::uint32_t c) {
                                              {0xFF00, 0xFF60},
                                              {0xFFE0, 0xFFE6},
                                              {0x20000, 0x3FFFD}}};
+    if (c < wide.front().first) return false;
     return std::ranges::any_of(wide, [c](const Range& r) { return c >= r.first && c <= r.last; });
 }
 
@@ -118,6 +119,11 @@ int display_width(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
         const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x80 && byte != 0x1B) {  // ASCII, most of what is shown: one column
+            ++width;
+            ++i;
+            continue;
+        }
         if (byte == 0x1B) {  // CSI: ESC [ parameters final byte
             i += 2;
             while (i < text.size() && (static_cast<unsigned char>(text[i]) < 0x40 ||

@@ -13,7 +13,7 @@ using console::Next;
 using console::Reading;
 using Status = Reading::Status;
 
-inline constexpr int DANGI_OFFSET = 2333;  // Dangi year = solar year + 2333
+inline constexpr int dangi_offset = 2333;  // Dangi year = solar year + 2333
 
 // The lunar date as it was read, with the solar date of the day it names.
 void print_conversion(Console& io, LunarDate read, const CalendarDay& day) {
@@ -21,7 +21,7 @@ void print_conversion(Console& io, LunarDate read, const CalendarDay& day) {
     io.print<"Lunar date       : %d[%s] %s %d. %d. [%s]">(
         read.year, romanized(year), animal(year), read.month, read.day, romanized(day.day_name));
     io.print<"\nSolar date       : %d(%d). %d. %d. %s\n">(
-        day.solar.year, day.solar.year + DANGI_OFFSET, day.solar.month, day.solar.day,
+        day.solar.year, day.solar.year + dangi_offset, day.solar.month, day.solar.day,
         weekday_name(day.weekday));
 }
 

@@ -3,20 +3,6 @@
 #include <charconv>
 
 namespace lunisolar::month_view {
-namespace {
-
-// `value` in at least `digits` digits, 0 before it.
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a number and its width
-void append_number(std::string& text, int value, int digits) {
-    std::array<char, 12> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    const auto length = static_cast<int>(end - buffer.data());
-    if (error != std::errc{}) return;
-    for (int k = length; k < digits; ++k) text += '0';
-    text.append(buffer.data(), end);
-}
-
-}  // namespace
 
 Month month(MonthOf of, std::chrono::weekday first_weekday) {
     Month result;
@@ -50,25 +36,20 @@ Month month(MonthOf of, std::chrono::weekday first_weekday) {
     return result;
 }
 
-std::string solar_text(SolarDate date) {
-    std::string text;
-    append_number(text, date.year, 4);
-    text += '-';
-    append_number(text, date.month, 2);
-    text += '-';
-    append_number(text, date.day, 2);
-    return text;
+namespace {
+
+template <typename Date>
+std::string text_form(const Date& date) {
+    std::array<char, 24> buffer{};
+    const auto result = to_chars(buffer.data(), buffer.data() + buffer.size(), date);
+    if (result.ec != std::errc{}) return {};
+    return {buffer.data(), result.ptr};
 }
 
-std::string lunar_text(LunarDate date) {
-    std::string text;
-    append_number(text, date.year, 4);
-    text += '-';
-    append_number(text, date.month, 2);
-    if (date.leap) text += 'L';
-    text += '-';
-    append_number(text, date.day, 2);
-    return text;
-}
+}  // namespace
+
+std::string solar_text(SolarDate date) { return text_form(date); }
+
+std::string lunar_text(LunarDate date) { return text_form(date); }
 
 }  // namespace lunisolar::month_view

@@ -74,8 +74,8 @@ constexpr SolarDate solar(int year, int month, int day) {
     return {static_cast<Field>(year), static_cast<Field>(month), static_cast<Field>(day)};
 }
 
-// The dates in the library's text form: 2027-02-06, and for the lunar calendar 2033-11L-01 on
-// a day of a leap month.
+// The dates in the library's text form (to_chars): 2027-02-06, and for the lunar calendar
+// 2033-11L-01 on a day of a leap month.
 std::string solar_text(SolarDate date);
 std::string lunar_text(LunarDate date);
 

@@ -54,6 +54,12 @@ void append_day(std::string& out, const Month& month, const Day& day, const Mont
         append_lunar_day(out, *day.lunar, texts.leap_mark);
         out += "</span>";
     }
+    for (std::size_t k = 0; k < day.holiday_count; ++k) {
+        const Holiday& holiday = month.holidays[day.first_holiday + k];
+        out += "<span class=\"name\">";
+        append_escaped(out, texts.korean_names ? holiday.korean : holiday.english);
+        out += "</span>";
+    }
     out += "</td>";
 }
 
@@ -73,6 +79,7 @@ body { margin: 0 auto; padding: 1rem; max-width: 60rem; }
 .month .solar { display: block; font-size: 1.4rem; font-weight: 600; }
 .month .lunar { display: block; font-size: 0.8rem; color: #666; }
 .month .lunar-month .lunar { font-weight: 700; color: #333; }
+.month .name { display: block; font-size: 0.7rem; line-height: 1.2; overflow-wrap: anywhere; }
 .month .saturday, .month th.saturday { color: #1a4fc4; }
 .month .sunday, .month th.sunday, .month .holiday { color: #c8102e; }
 .month .holiday .lunar, .month .sunday .lunar { color: #c8102e; }
@@ -87,6 +94,7 @@ body { margin: 0 auto; padding: 1rem; max-width: 60rem; }
   .month td { height: 3.2rem; padding: 0.15rem; }
   .month .solar { font-size: 1rem; }
   .month .lunar { font-size: 0.65rem; }
+  .month .name { font-size: 0.55rem; }
 }
 @media print {
   body { max-width: none; padding: 0; }
@@ -113,7 +121,7 @@ void append_escaped(std::string& out, std::string_view text) {
 
 void append_month_html(std::string& out, const Month& month, const MonthTexts& texts,
                        std::optional<SolarDate> today) {
-    out += "<section class=\"month\" data-month=\"";
+    out += R"(<section class="month" data-month=")";
     out += solar_text(solar(month.of.year, month.of.month, 1)).substr(0, 7);
     out += "\">\n<header><h2>";
     append_escaped(out, texts.title);
@@ -164,6 +172,7 @@ void append_month_html(std::string& out, const Month& month, const MonthTexts& t
     out += "</section>\n";
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): in the order of the page
 std::string page_html(std::string_view language, std::string_view title, std::string_view body) {
     std::string out = "<!DOCTYPE html>\n<html lang=\"";
     append_escaped(out, language);

@@ -40,7 +40,7 @@ std::vector<std::string> hard_titles() {
     for (std::size_t length = 1; length <= 300; ++length) {
         titles.emplace_back(length, 'x');
         std::string spaced(length, 'a');
-        // Not at the end: libical's parser drops a value's trailing spaces.
+        // Not at the end: libical's parser drops a value's spaces at either end.
         for (std::size_t i = 2; i + 1 < length; i += 5) spaced[i] = " ;:"[i % 3];
         titles.push_back(spaced);
     }

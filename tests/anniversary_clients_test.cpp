@@ -246,7 +246,7 @@ void expect_read_back(const std::string& calendar, const std::string& text,
     }
     const PythonReading python_read = read_with_python(calendar);
     EXPECT_EQ(python_read.version, "2.0");
-    EXPECT_EQ(python_read.product, "-//korean-lunisolar//lunar-anniversary 1.1//EN");
+    EXPECT_EQ(python_read.product, "-//korean-lunisolar//lunar-anniversary 1.2//EN");
     EXPECT_EQ(python_read.stamps, std::set<std::string>{stamp});
     ASSERT_EQ(python_read.events.size(), expected.size());
     std::set<std::string> uids;

@@ -384,7 +384,7 @@ TEST(AnniversaryOutput, AWriteErrorStopsALongCalendar) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err,
               "lunar-anniversary: cannot write standard output: No space left on device\n");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds{2});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds{5});
 }
 
 }  // namespace

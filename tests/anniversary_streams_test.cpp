@@ -53,7 +53,7 @@ TEST(AnniversaryStreams, AStandardInputThatCannotBeReadIsBadInput) {
 // A non-blocking standard output fills when its reader is slower than the program; the program
 // waits for room and loses nothing.
 TEST(AnniversaryStreams, ANonBlockingOutputBehindASlowReaderComesOutWhole) {
-    const std::string list_file = ::testing::TempDir() + "anniversary-nonblocking-list.tsv";
+    const std::string list_file = scratch_file("anniversary-nonblocking-list.tsv");
     {
         std::ofstream list(list_file);
         for (int month = 1; month <= 12; ++month) {

@@ -121,4 +121,10 @@ CalendarReading read_calendar(std::string_view calendar) {
     return reading;
 }
 
+std::string as_libical_reads(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+}
+
 }  // namespace lunisolar::testing

@@ -29,4 +29,8 @@ struct CalendarReading {
 // `calendar` read back by libical's parser.
 CalendarReading read_calendar(std::string_view calendar);
 
+// A text value as libical's parser gives it back: without the spaces and tabs at either end,
+// which it drops (RFC 5545 keeps them).
+std::string as_libical_reads(std::string_view text);
+
 }  // namespace lunisolar::testing

@@ -63,7 +63,8 @@ LunarDate walk_the_table(std::int32_t dn) {
     std::int32_t offset = dn - EPOCH_DAY_NUMBER + 1;
     std::size_t r = 0;
     while (offset > year_days[r]) offset -= year_days[r++];
-    const LunarYearRow& row = lunar_month_table[r];
+    static const LunarMonthTable table = parse_printed_rows();
+    const LunarYearRow& row = table[r];
     std::int16_t month = 0;
     std::size_t slot = 0;
     for (;; ++slot) {
@@ -109,7 +110,7 @@ TEST(Conversions, EverySolarDayOfTheTable) {
         ++days;
     });
     EXPECT_EQ(first_solar_day, (SolarDate{1881, 1, 30}));
-    EXPECT_EQ(days, detail::year_start[detail::TABLE_YEARS]);
+    EXPECT_EQ(days, detail::TABLE_DAYS);
     EXPECT_EQ(*previous,
               (LunarDate{last_lunar_year, 12,
                          static_cast<std::int16_t>(lunar_month_days(last_lunar_year, 12, false)),

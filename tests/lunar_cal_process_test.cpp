@@ -2,6 +2,8 @@
 // catalogues; its statuses; its output on a pipe.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,6 +60,47 @@ TEST(LunarCalProcess, SpeaksEnglishOtherwise) {
         EXPECT_NE(done.out.find("February 2027"), std::string::npos)
             << testing::PrintToString(environment);
         EXPECT_EQ(done.out.find("일"), std::string::npos);
+    }
+}
+
+std::string file_text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Months that show everything, exactly: a leap month, Seollal and Chuseok with their substitute
+// days, two holidays on one day, a month that starts on a Saturday, the table's first and last
+// months; in English and in Korean, with and without colour (today 2027-02-10).
+TEST(LunarCalProcess, MonthsExactly) {
+    struct Case {
+        std::string file;
+        std::string language;
+        std::vector<std::string> arguments;
+    };
+    const std::vector<Case> cases = {
+        {"leap-month-2033-12", "C.UTF-8", {"12", "2033"}},
+        {"leap-month-2033-12.ko", "ko_KR.UTF-8", {"12", "2033"}},
+        {"seollal-2027-02", "C.UTF-8", {"2", "2027"}},
+        {"seollal-2027-02.ko", "ko_KR.UTF-8", {"2", "2027"}},
+        {"seollal-2027-02.colour", "C.UTF-8", {"--color=always", "2", "2027"}},
+        {"seollal-2027-02.colour.ko", "ko_KR.UTF-8", {"--color=always", "2", "2027"}},
+        {"chuseok-2028-10", "C.UTF-8", {"10", "2028"}},
+        {"chuseok-2028-10.ko", "ko_KR.UTF-8", {"10", "2028"}},
+        {"chuseok-2028-10.colour", "C.UTF-8", {"--color=always", "10", "2028"}},
+        {"saturday-2027-05", "C.UTF-8", {"5", "2027"}},
+        {"saturday-2027-05.monday", "C.UTF-8", {"-m", "5", "2027"}},
+        {"first-1881-01", "C.UTF-8", {"1", "1881"}},
+        {"first-1881-01.ko", "ko_KR.UTF-8", {"1", "1881"}},
+        {"last-2051-02", "C.UTF-8", {"2", "2051"}},
+        {"last-2051-02.ko", "ko_KR.UTF-8", {"2", "2051"}},
+        {"children-buddha-2025-05.ko", "ko_KR.UTF-8", {"5", "2025"}},
+    };
+    for (const Case& c : cases) {
+        const Finished done =
+            cal(c.arguments, {"LANG=" + c.language, "SOURCE_DATE_EPOCH=1802217600"});
+        EXPECT_EQ(done.status, 0) << c.file << ": " << done.err;
+        EXPECT_EQ(done.out, file_text(std::string(LUNAR_CAL_DATA) + "/" + c.file + ".txt"))
+            << c.file;
     }
 }
 

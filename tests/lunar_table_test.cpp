@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "converter_range.h"
+#include "table_derivation.h"
 
-namespace lunisolar::detail {
+namespace lunisolar::derivation {
 namespace {
 
-constexpr std::size_t YEAR_COUNT = converters::year_count;
+constexpr std::size_t converter_years = converters::year_count;
 
 std::string codes_of(std::int16_t year) {
     std::string s;
@@ -34,7 +35,7 @@ TEST(LunarTable, EveryRowKeepsTheRowInvariants) {
                 EXPECT_LE(s, 11u) << "leap month too late in " << FIRST_YEAR + r;
                 EXPECT_EQ(leap_slot[r], static_cast<std::int16_t>(s));
             }
-            if (row[s] == MonthCode::NO_MONTH) {
+            if (row[s] == MonthCode::no_month) {
                 EXPECT_EQ(s, 12u) << FIRST_YEAR + r;
             }
         }
@@ -47,7 +48,7 @@ TEST(LunarTable, EveryRowKeepsTheRowInvariants) {
 }
 
 TEST(LunarTable, SlotDaysAndTheShortcutsForTheirLengths) {
-    EXPECT_EQ(slot_days(MonthCode::NO_MONTH), 0);
+    EXPECT_EQ(slot_days(MonthCode::no_month), 0);
     for (int code = 1; code <= 4; ++code) {
         const auto c = static_cast<MonthCode>(code);
         EXPECT_EQ(slot_days(c), is_leap_code(c) ? code + 26 : code + 28);
@@ -62,7 +63,7 @@ TEST(LunarTable, SlotDaysAndTheShortcutsForTheirLengths) {
 TEST(LunarTable, LeapMonthsAndYearLengthsAreThoseOfTheKoreanCalendar) {
     std::map<int, int> years_of_length;
     std::map<MonthCode, int> leap_months;
-    for (std::size_t r = 0; r < YEAR_COUNT; ++r) {
+    for (std::size_t r = 0; r < converter_years; ++r) {
         ++years_of_length[year_days[r]];
         EXPECT_EQ(year_start[r + 1] - year_start[r], year_days[r]);
         if (leap_slot[r] < 13) {
@@ -72,14 +73,14 @@ TEST(LunarTable, LeapMonthsAndYearLengthsAreThoseOfTheKoreanCalendar) {
     EXPECT_EQ(years_of_length,
               (std::map<int, int>{{354, 68}, {355, 35}, {383, 6}, {384, 51}, {385, 3}}));
     EXPECT_EQ(leap_months,
-              (std::map<MonthCode, int>{{MonthCode::SHORT_LEAP, 49}, {MonthCode::LONG_LEAP, 11}}));
+              (std::map<MonthCode, int>{{MonthCode::short_leap, 49}, {MonthCode::long_leap, 11}}));
 }
 
 TEST(LunarTable, NeverFourLongOrThreeShortMonthsInARow) {
     std::vector<int> lengths;  // every month of the converters' years in time order
-    for (std::size_t r = 0; r < YEAR_COUNT; ++r) {
+    for (std::size_t r = 0; r < converter_years; ++r) {
         for (const MonthCode code : lunar_month_table[r]) {
-            if (code != MonthCode::NO_MONTH) lengths.push_back(slot_days(code));
+            if (code != MonthCode::no_month) lengths.push_back(slot_days(code));
         }
     }
     int longest_run[31] = {};
@@ -99,7 +100,7 @@ TEST(LunarTable, RowsOfNote) {
     EXPECT_EQ(year_days[row_index(1881)], 384);
     // 2043: twelve months.
     EXPECT_EQ(month_count(lunar_month_table[row_index(2043)]), 12);
-    EXPECT_EQ(lunar_month_table[row_index(2043)][12], MonthCode::NO_MONTH);
+    EXPECT_EQ(lunar_month_table[row_index(2043)][12], MonthCode::no_month);
     // The years whose months start on new moons reckoned in Korean time.
     EXPECT_EQ(codes_of(1966), "1223211211221");
     EXPECT_EQ(codes_of(2016), "2121121221220");
@@ -124,4 +125,4 @@ TEST(LunarTable, MonthsAndSlotsMapBothWays) {
 }
 
 }  // namespace
-}  // namespace lunisolar::detail
+}  // namespace lunisolar::derivation

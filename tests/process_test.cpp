@@ -126,7 +126,7 @@ TEST(Programs, EachPromptReachesTheReaderBeforeTheProgramWaits) {
 TEST(Programs, APipedBatchOfEveryDateComesOutWhole) {
     for (const Program& p : programs) {
         for (const Output output : {Output::pipe, Output::file}) {
-            const std::string file = ::testing::TempDir() + p.name + "-batch.txt";
+            const std::string file = testing::scratch_file(std::string(p.name) + "-batch.txt");
             const std::string input = p.batch(1);
             const std::size_t dates = count_of(input, "\n") - 1;
             Child child(p.path, {.output = output, .file = file});
@@ -261,7 +261,8 @@ TEST(Programs, ANonBlockingInputIsWaitedFor) {
 // waits for room and loses nothing.
 TEST(Programs, ANonBlockingOutputBehindASlowReaderComesOutWhole) {
     for (const Program& p : programs) {
-        const std::string input_file = ::testing::TempDir() + p.name + "-nonblocking-input.txt";
+        const std::string input_file =
+            testing::scratch_file(std::string(p.name) + "-nonblocking-input.txt");
         const std::string input = p.batch(1);
         std::ofstream(input_file) << input;
         Launch launch;
@@ -505,6 +506,63 @@ TEST(Terminals, CtrlDAfterTheLastNumberConvertsAndEnds) {
     }
 }
 
+// An answer ended by Ctrl-D stands on the screen without its Enter: whatever the program writes
+// next, a prompt or a conversion, starts a line of its own. An answer typed on after the Ctrl-D
+// is one number, ended by its Enter, and takes no line end.
+TEST(Terminals, OutputAfterAnAnswerEndedByCtrlDStartsANewLine) {
+    for (const Program& p : programs) {
+        for (std::size_t at = 0; at < p.prompts.size(); ++at) {
+            Terminal terminal(p.path);
+            std::string expected;
+            for (std::size_t i = 0; i < at; ++i) {
+                expected += p.prompts[i];
+                terminal.read_until(expected);
+                terminal.type(p.answers[i] + "\n");
+            }
+            expected += p.prompts[at];
+            terminal.read_until(expected);
+            terminal.type(p.answers[at]);
+            terminal.type_end_of_input();  // ends the answer's line, not the number
+            terminal.type_end_of_input();  // ends the input, and so the number
+            const Finished run = terminal.finish();
+            expected += "\n";
+            expected += at + 1 < p.prompts.size() ? p.prompts[at + 1] : p.conversion + year_prompt;
+            EXPECT_EQ(run.out, expected + "\n") << p.name << " prompt " << at;
+            EXPECT_EQ(run.status, 0) << p.name << " prompt " << at;
+            EXPECT_EQ(run.err, "") << p.name << " prompt " << at;
+        }
+
+        Terminal terminal(p.path);
+        terminal.read_until(year_prompt);
+        terminal.type("20");
+        terminal.type_end_of_input();
+        terminal.type("16\n");
+        const std::string shown = terminal.read_until(year_prompt + p.prompts[1]);
+        EXPECT_EQ(shown, year_prompt + p.prompts[1]) << p.name;
+    }
+}
+
+// Pipes and files are given exactly the bytes of the dialogue: an input that ends without a line
+// end adds none.
+TEST(Programs, AnInputEndedWithoutALineEndAddsNone) {
+    for (const Program& p : programs) {
+        for (const Output output : {Output::pipe, Output::file}) {
+            const std::string file = testing::scratch_file(std::string(p.name) + "-unended.txt");
+            std::string input = answer_line(p);
+            input.pop_back();
+            Child child(p.path, {.output = output, .file = file});
+            Finished run = child.finish(input, 10);
+            if (output == Output::file) {
+                std::ifstream written(file);
+                run.out.assign(std::istreambuf_iterator<char>(written), {});
+                std::remove(file.c_str());
+            }
+            EXPECT_EQ(run.out, converted_pass(p) + year_prompt) << p.name;
+            EXPECT_EQ(run.status, 0) << p.name;
+        }
+    }
+}
+
 TEST(Terminals, CtrlDAtAPromptEndsItsLine) {
     for (const Program& p : programs) {
         for (std::size_t at = 0; at < p.prompts.size(); ++at) {
@@ -536,16 +594,30 @@ TEST(Terminals, AYearOutsideTheTableEndsAsBefore) {
     }
 }
 
-// A terminal that hangs up while the program waits makes the read fail (EIO): that is no end.
+// A terminal that hangs up while the program waits makes the read fail: that is no end. Linux
+// gives the reader either EIO or an end of the input, depending on when the read comes; the
+// program says EIO for both, every time.
 TEST(Terminals, AHangUpIsAFailedRead) {
     for (const Program& p : programs) {
-        Terminal terminal(p.path);
-        ASSERT_EQ(terminal.read_until(year_prompt), year_prompt) << p.name;
-        terminal.hang_up();
-        const Finished run = terminal.finish();
-        EXPECT_EQ(run.status, 1) << p.name;
-        EXPECT_EQ(run.err, std::string(p.name) +
-                               ": cannot read standard input: " + std::strerror(EIO) + "\n");
+        // The read that waits when the terminal hangs up fails with EIO. A read that starts once
+        // the hang-up is done finds an end of the input: the program, stopped in its read, is let
+        // go on only then, and its read is made again.
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            Terminal terminal(p.path);
+            ASSERT_EQ(terminal.read_until(year_prompt), year_prompt) << p.name;
+            const bool read_after_the_hang_up = attempt % 2 == 1;
+            if (read_after_the_hang_up) terminal.stop_program();
+            terminal.hang_up();
+            if (read_after_the_hang_up) {
+                ::usleep(20'000);
+                terminal.continue_program();
+            }
+            const Finished run = terminal.finish();
+            EXPECT_EQ(run.status, 1) << p.name << ", attempt " << attempt;
+            EXPECT_EQ(run.err, std::string(p.name) +
+                                   ": cannot read standard input: " + std::strerror(EIO) + "\n")
+                << p.name << ", attempt " << attempt;
+        }
     }
 }
 

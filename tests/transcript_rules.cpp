@@ -13,12 +13,12 @@
 namespace lunisolar::testing {
 namespace {
 
-constexpr std::string_view YEAR_PROMPT = prompts::year;
-constexpr std::string_view MONTH_PROMPT = prompts::month;
-constexpr std::string_view SOLAR_DAY_PROMPT = prompts::solar_day;
-constexpr std::string_view LUNAR_DAY_PROMPT = prompts::lunar_day;
-constexpr std::string_view LEAP_PROMPT = prompts::leap_month;
-constexpr std::string_view INPUT_ERROR = "\nInput data error !!";
+constexpr std::string_view year_prompt = prompts::year;
+constexpr std::string_view month_prompt = prompts::month;
+constexpr std::string_view solar_day_prompt = prompts::solar_day;
+constexpr std::string_view lunar_day_prompt = prompts::lunar_day;
+constexpr std::string_view leap_prompt = prompts::leap_month;
+constexpr std::string_view input_error_text = "\nInput data error !!";
 
 // Reads a transcript from the front.
 class Cursor {
@@ -75,8 +75,6 @@ constexpr std::array<std::string_view, 12> animal_names = {"MOUSE",  "COW",   "T
                                                            "MONKEY", "COCK",  "DOG",   "PIG"};
 constexpr std::array<std::string_view, 7> weekday_names = {"SUN", "MON", "TUE", "WED",
                                                            "THU", "FRI", "SAT"};
-constexpr int FIRST_YEAR = converters::first_year;
-constexpr int LAST_YEAR = converters::last_year;
 
 std::int16_t short_of(std::int32_t v) { return static_cast<std::int16_t>(v); }
 
@@ -97,6 +95,7 @@ DayNames names_of(std::chrono::sys_days day) {
 
 // The day of a solar date of a year 1 to 9999 and a month 1 to 12; a day of 0 or less counts
 // back from the first of the month.
+// NOLINTNEXTLINE(*-easily-swappable-parameters): year, month and day, as they are printed
 std::chrono::sys_days solar_day(std::int32_t y, std::int32_t m, std::int32_t d) {
     const std::chrono::year_month_day first{
         std::chrono::year{y}, std::chrono::month{static_cast<unsigned>(m)}, std::chrono::day{1}};
@@ -108,7 +107,8 @@ std::chrono::sys_days solar_day(std::int32_t y, std::int32_t m, std::int32_t d) 
 // back from the month's first day.
 std::optional<std::chrono::sys_days> lunar_day(std::int32_t y, std::int32_t m, std::int32_t d,
                                                bool leap) {
-    if (y < FIRST_YEAR || y > LAST_YEAR || d < INT16_MIN) return std::nullopt;
+    if (y < converters::first_year || y > converters::last_year || d < INT16_MIN)
+        return std::nullopt;
     const std::optional<SolarDate> first = to_solar({short_of(y), short_of(m), 1, leap});
     if (!first || d > lunar_month_days(short_of(y), short_of(m), leap)) return std::nullopt;
     return std::chrono::sys_days{std::chrono::year_month_day{*first}} + std::chrono::days{d - 1};
@@ -141,7 +141,7 @@ std::string solar2lunar_result(Cursor& c) {
     const auto day_branch = c.name(branch_names);
     if (!day_branch || !c.take("\n")) return "a day branch";
 
-    if (*y < FIRST_YEAR || *y > LAST_YEAR || !valid_solar_day(*y, *m, *d)) {
+    if (*y < converters::first_year || *y > converters::last_year || !valid_solar_day(*y, *m, *d)) {
         return "a solar date the dialogue refuses";
     }
     const std::chrono::sys_days dn = solar_day(*y, *m, *d);
@@ -151,7 +151,8 @@ std::string solar2lunar_result(Cursor& c) {
     const DayNames names = names_of(dn);
     if (*weekday != names.weekday) return "the weekday";
     if (*day_stem != names.day.stem || *day_branch != names.day.branch) return "the day's names";
-    if (*ly < FIRST_YEAR || *ly > LAST_YEAR) return "a lunar year outside the table";
+    if (*ly < converters::first_year || *ly > converters::last_year)
+        return "a lunar year outside the table";
     const Ganji year = year_ganji(short_of(*ly));
     if (*stem != year.stem || *branch != year.branch || *animal != *branch) {
         return "the year's names";
@@ -190,7 +191,8 @@ std::string lunar2solar_result(Cursor& c) {
     const auto weekday = c.name(weekday_names);
     if (!weekday || !c.take("\n")) return "the weekday";
 
-    if (*ly < FIRST_YEAR || *ly > LAST_YEAR) return "a lunar year outside the table";
+    if (*ly < converters::first_year || *ly > converters::last_year)
+        return "a lunar year outside the table";
     const Ganji year = year_ganji(short_of(*ly));
     if (*stem != year.stem || *branch != year.branch || *animal != *branch) {
         return "the year's names";
@@ -222,16 +224,16 @@ std::string lunar2solar_result(Cursor& c) {
 std::string check_solar2lunar_transcript(std::string_view output) {
     Cursor c(output);
     while (true) {
-        if (!c.take(YEAR_PROMPT))
+        if (!c.take(year_prompt))
             return "a pass that does not start with the Year prompt" + c.where();
         if (c.empty()) return {};
-        if (c.take(INPUT_ERROR)) continue;
-        if (!c.take(MONTH_PROMPT)) return "no Month prompt" + c.where();
+        if (c.take(input_error_text)) continue;
+        if (!c.take(month_prompt)) return "no Month prompt" + c.where();
         if (c.empty()) return {};
-        if (c.take(INPUT_ERROR)) continue;
-        if (!c.take(SOLAR_DAY_PROMPT)) return "no Day prompt" + c.where();
+        if (c.take(input_error_text)) continue;
+        if (!c.take(solar_day_prompt)) return "no Day prompt" + c.where();
         if (c.empty()) return {};
-        if (c.at(YEAR_PROMPT) || c.take(INPUT_ERROR)) continue;
+        if (c.at(year_prompt) || c.take(input_error_text)) continue;
         if (!c.take("Solar date       : ")) return "no result" + c.where();
         if (std::string why = solar2lunar_result(c); !why.empty()) return why + c.where();
     }
@@ -240,19 +242,19 @@ std::string check_solar2lunar_transcript(std::string_view output) {
 std::string check_lunar2solar_transcript(std::string_view output) {
     Cursor c(output);
     while (true) {
-        if (!c.take(YEAR_PROMPT))
+        if (!c.take(year_prompt))
             return "a pass that does not start with the Year prompt" + c.where();
         if (c.empty()) return {};
-        if (c.at(YEAR_PROMPT)) continue;
-        if (!c.take(MONTH_PROMPT)) return "no Month prompt" + c.where();
+        if (c.at(year_prompt)) continue;
+        if (!c.take(month_prompt)) return "no Month prompt" + c.where();
         if (c.empty()) return {};
-        if (c.at(YEAR_PROMPT)) continue;
-        if (!c.take(LUNAR_DAY_PROMPT)) return "no Day prompt" + c.where();
+        if (c.at(year_prompt)) continue;
+        if (!c.take(lunar_day_prompt)) return "no Day prompt" + c.where();
         if (c.empty()) return {};
-        if (c.at(YEAR_PROMPT)) continue;
-        if (!c.take(LEAP_PROMPT)) return "no Leap Month prompt" + c.where();
+        if (c.at(year_prompt)) continue;
+        if (!c.take(leap_prompt)) return "no Leap Month prompt" + c.where();
         if (c.empty()) return {};
-        if (c.at(YEAR_PROMPT)) continue;
+        if (c.at(year_prompt)) continue;
         if (!c.take("Lunar date       : ")) return "no result" + c.where();
         if (std::string why = lunar2solar_result(c); !why.empty()) return why + c.where();
     }

@@ -13,9 +13,9 @@
 namespace lunisolar::testing {
 namespace {
 
-const std::string S2L_INPUT =
+const std::string s2l_input =
     "1881 8 25\n1881 1 30\n1881 1 29\n1881 2 29\n1881 0\nx\n2000 2 29\n1881 2 -5\n2033 12 22\n2000";
-const std::string L2S_INPUT =
+const std::string l2s_input =
     "1881 7 1 1\n1881 7 30 1\n2043 12 30 0\nx\n1881 1 -100 0\n2033 11 1 1\n2043 12 1 0\n2000 1";
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
@@ -25,14 +25,14 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 }
 
 TEST(TranscriptRules, TakeTheDialoguesOwnOutput) {
-    EXPECT_EQ(check_solar2lunar_transcript(converse(solar2lunar_dialogue, S2L_INPUT).output), "");
-    EXPECT_EQ(check_lunar2solar_transcript(converse(lunar2solar_dialogue, L2S_INPUT).output), "");
+    EXPECT_EQ(check_solar2lunar_transcript(converse(solar2lunar_dialogue, s2l_input).output), "");
+    EXPECT_EQ(check_lunar2solar_transcript(converse(lunar2solar_dialogue, l2s_input).output), "");
     EXPECT_EQ(check_solar2lunar_transcript("\nYear [1881-2043] : "), "");
     EXPECT_EQ(check_lunar2solar_transcript("\nYear [1881-2043] : "), "");
 }
 
 TEST(TranscriptRules, CatchASolar2LunarOutputThatBreaksThem) {
-    const std::string good = converse(solar2lunar_dialogue, S2L_INPUT).output;
+    const std::string good = converse(solar2lunar_dialogue, s2l_input).output;
     const std::pair<std::string, std::string> faults[] = {
         {"(LEAP) 7. 1. SIN-MYO", "7. 1. SIN-MYO"},         // a lost leap mark
         {"(LEAP) 7. 1. SIN-MYO", "(LEAP) 7. 2. SIN-MYO"},  // a day off
@@ -53,7 +53,7 @@ TEST(TranscriptRules, CatchASolar2LunarOutputThatBreaksThem) {
 }
 
 TEST(TranscriptRules, CatchALunar2SolarOutputThatBreaksThem) {
-    const std::string good = converse(lunar2solar_dialogue, L2S_INPUT).output;
+    const std::string good = converse(lunar2solar_dialogue, l2s_input).output;
     const std::pair<std::string, std::string> faults[] = {
         {"1881(4214). 8. 25. THU", "1881(4214). 8. 26. FRI"},  // a day off, weekday with it
         {"1881(4214). 8. 25. THU", "1881(4215). 8. 25. THU"},  // the Dangi year

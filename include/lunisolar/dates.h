@@ -19,6 +19,7 @@ struct SolarDate {
     int day;
 
     friend constexpr bool operator==(const SolarDate&, const SolarDate&) = default;
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 mistakes the defaulted comparison
     friend constexpr auto operator<=>(const SolarDate&, const SolarDate&) = default;
 
     // A year, a month or a day that std::chrono cannot hold (a year outside -32767 to 32767, a

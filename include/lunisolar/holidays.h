@@ -8,8 +8,8 @@
 // reckoned when they are asked for, in a constant expression too.
 //
 // What this cannot know: election days and designated days still to come. A caller that learns
-// of one merges it with holidays(year) itself; such a day moves no substitute holiday computed
-// here, as the government announces a designated day with the substitutes already settled.
+// of one merges it with holidays(year) itself; such a day moves no substitute holiday reckoned
+// here.
 #pragma once
 
 #include <algorithm>
@@ -46,11 +46,6 @@ struct HolidayListMaker;
 // The holidays of a year, in date order, held in the value itself: no allocation.
 class HolidayList {
   public:
-    using value_type = Holiday;
-    using size_type = std::size_t;
-    using const_iterator = const Holiday*;
-    using iterator = const_iterator;
-
     static constexpr std::size_t capacity = 32;
 
     [[nodiscard]] constexpr const Holiday* begin() const noexcept { return items_.data(); }
@@ -76,8 +71,6 @@ namespace detail {
 // A holiday as the year is reckoned: its day number, its rank among the holidays of its day
 // (lunar ones first, then solar ones, then the one-off days), and the index of the rule it
 // follows, NO_RULE for none.
-inline constexpr std::size_t NO_RULE = holiday_rules.size();
-
 struct ReckonedHoliday {
     std::int32_t day = 0;
     int rank = 0;
@@ -86,10 +79,10 @@ struct ReckonedHoliday {
 };
 
 // Room for every holiday of any year: the rules, the one-off days, a substitute for each.
-inline constexpr std::size_t RECKONING_ROOM = 2 * (holiday_rules.size() + HolidayList::capacity);
+inline constexpr std::size_t reckoning_room = 2 * (holiday_rules.size() + HolidayList::capacity);
 
 struct ReckonedYear {
-    std::array<ReckonedHoliday, RECKONING_ROOM> days{};
+    std::array<ReckonedHoliday, reckoning_room> days{};
     std::size_t count = 0;
 
     constexpr void add(const ReckonedHoliday& day) noexcept {
@@ -249,10 +242,6 @@ namespace detail {
 
 // Every holiday of the years, one bit a day from 1991-01-01, marked once when the program first
 // asks at run time.
-inline constexpr std::int32_t FIRST_HOLIDAY_DAY = day_number(SolarDate{FIRST_HOLIDAY_YEAR, 1, 1});
-inline constexpr std::int32_t HOLIDAY_DAYS =
-    day_number(SolarDate{LAST_HOLIDAY_YEAR + 1, 1, 1}) - FIRST_HOLIDAY_DAY;
-
 struct HolidayDays {
     std::array<std::uint64_t, static_cast<std::size_t>((HOLIDAY_DAYS + 63) / 64)> words{};
 
@@ -297,10 +286,7 @@ constexpr bool is_holiday(SolarDate date) noexcept {
 }
 
 constexpr bool is_holiday(std::chrono::year_month_day date) noexcept {
-    // The year is checked before the date is narrowed to a SolarDate.
-    const int year{date.year()};
-    if (!date.ok() || year < first_holiday_year || year > last_holiday_year) return false;
-    return is_holiday(solar_date(date));
+    return date.ok() && is_holiday(solar_date(date));
 }
 
 constexpr bool is_holiday(std::chrono::sys_days day) noexcept {

@@ -284,6 +284,15 @@ void Terminal::type(std::string_view keys) const {
 
 void Terminal::hang_up() { close_fd(user_side_); }
 
+void Terminal::stop_program() const {
+    ASSERT_EQ(::kill(pid_, SIGSTOP), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid_, &status, WUNTRACED), pid_);
+    EXPECT_TRUE(WIFSTOPPED(status));
+}
+
+void Terminal::continue_program() const { ASSERT_EQ(::kill(pid_, SIGCONT), 0); }
+
 std::string Terminal::read_until(std::string_view wanted) {
     const auto deadline = Clock::now() + std::chrono::seconds(5);
     while (user_side_ >= 0 && !shown_.ends_with(wanted)) {
@@ -311,6 +320,11 @@ Finished Terminal::finish() {
         run.err.append(buffer.data(), static_cast<std::size_t>(n));
     }
     return run;
+}
+
+std::string scratch_file(std::string_view name) {
+    return ::testing::TempDir() + "lunisolar-" + std::to_string(::getpid()) + "-" +
+           std::string(name);
 }
 
 Finished run_command(const Command& command) {

@@ -97,6 +97,10 @@ class Terminal {
     // The terminal goes away, as when its window is closed.
     void hang_up();
 
+    // The program stopped (SIGSTOP, waited for until it has stopped) and let go on (SIGCONT).
+    void stop_program() const;
+    void continue_program() const;
+
     // What the program has written, read until it ends with `wanted`, the program closes the
     // terminal, or 5 seconds pass.
     std::string read_until(std::string_view wanted);
@@ -123,6 +127,10 @@ struct Command {
 };
 
 Finished run_command(const Command& command);
+
+// A path for a scratch file of this test process, `name` with the process's id in it, so that
+// the same test run elsewhere at the same time (another checkout, another preset) has its own.
+std::string scratch_file(std::string_view name);
 
 // The ISO form of a date, as the programs write it.
 inline std::string iso_date(const std::chrono::year_month_day& date) {

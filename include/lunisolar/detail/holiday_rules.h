@@ -22,6 +22,11 @@ namespace lunisolar::detail {
 inline constexpr int FIRST_HOLIDAY_YEAR = 1991;
 inline constexpr int LAST_HOLIDAY_YEAR = 2050;
 
+// The day number of 1991-01-01, and the count of days from it to the end of 2050.
+inline constexpr std::int32_t FIRST_HOLIDAY_DAY = day_number(SolarDate{FIRST_HOLIDAY_YEAR, 1, 1});
+inline constexpr std::int32_t HOLIDAY_DAYS =
+    day_number(SolarDate{LAST_HOLIDAY_YEAR + 1, 1, 1}) - FIRST_HOLIDAY_DAY;
+
 // Where a yearly holiday falls: on a solar date, on a date of the regular (never the leap)
 // month of the lunar year that starts in the solar year, or on the last day of the lunar year
 // before, the day before Seollal.
@@ -109,6 +114,9 @@ inline constexpr std::array<HolidayRule, 20> holiday_rules = {{
      "대체공휴일(기독탄신일)", "Substitute holiday (Christmas Day)"},
 }};
 // clang-format on
+
+// The index of no rule.
+inline constexpr std::size_t NO_RULE = holiday_rules.size();
 
 // A day that no yearly rule gives. It owes no substitute of its own, but it is a holiday to the
 // rules of the others: it shares its day, and no substitute falls on it.

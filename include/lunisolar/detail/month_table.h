@@ -1,7 +1,7 @@
 // The lunar month table: the months of every lunar year of the calendar, from 1881.
 //
 // Each row holds the 13 slots of one year in calendar order, slot 0 first. A year of twelve
-// months fills slots 0 to 11 with its regular months 1 to 12 and leaves slot 12 as NO_MONTH. A
+// months fills slots 0 to 11 with its regular months 1 to 12 and leaves slot 12 as no_month. A
 // year of thirteen months has one leap slot k (1 <= k <= 12): slots 0 to k - 1 hold months 1 to
 // k, slot k the leap month that follows month k and bears its number, and slots k + 1 to 12
 // months k + 1 to 12. So the month in slot j is the count of regular codes in slots 0 to j.
@@ -10,7 +10,6 @@
 // lunar 2050-12-29, solar 2051-02-10.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -18,17 +17,16 @@
 
 #include "../dates.h"
 #include "gregorian.h"
-#include "month_blocks.h"
 #include "names.h"
 
 namespace lunisolar::detail {
 
 enum class MonthCode : std::uint8_t {
-    NO_MONTH = 0,     // the 13th slot of a year without a leap month
-    SHORT_MONTH = 1,  // regular month of 29 days
-    LONG_MONTH = 2,   // regular month of 30 days
-    SHORT_LEAP = 3,   // leap month of 29 days
-    LONG_LEAP = 4,    // leap month of 30 days
+    no_month = 0,     // the 13th slot of a year without a leap month
+    short_month = 1,  // regular month of 29 days
+    long_month = 2,   // regular month of 30 days
+    short_leap = 3,   // leap month of 29 days
+    long_leap = 4,    // leap month of 30 days
 };
 
 // The years of the table, which the library converts.
@@ -44,20 +42,20 @@ using LunarMonthTable = std::array<LunarYearRow, TABLE_YEARS>;
 
 constexpr std::int16_t slot_days(MonthCode code) {
     switch (code) {
-        case MonthCode::SHORT_MONTH:
-        case MonthCode::SHORT_LEAP: return 29;
-        case MonthCode::LONG_MONTH:
-        case MonthCode::LONG_LEAP: return 30;
-        case MonthCode::NO_MONTH: break;
+        case MonthCode::short_month:
+        case MonthCode::short_leap: return 29;
+        case MonthCode::long_month:
+        case MonthCode::long_leap: return 30;
+        case MonthCode::no_month: break;
     }
     return 0;
 }
 
 constexpr bool is_leap_code(MonthCode code) {
-    return code == MonthCode::SHORT_LEAP || code == MonthCode::LONG_LEAP;
+    return code == MonthCode::short_leap || code == MonthCode::long_leap;
 }
 constexpr bool is_regular_code(MonthCode code) {
-    return code == MonthCode::SHORT_MONTH || code == MonthCode::LONG_MONTH;
+    return code == MonthCode::short_month || code == MonthCode::long_month;
 }
 
 constexpr std::int16_t row_days(const LunarYearRow& row) {
@@ -67,7 +65,7 @@ constexpr std::int16_t row_days(const LunarYearRow& row) {
 }
 
 constexpr std::int16_t month_count(const LunarYearRow& row) {
-    return row[SLOTS_PER_YEAR - 1] == MonthCode::NO_MONTH ? 12 : 13;
+    return row[SLOTS_PER_YEAR - 1] == MonthCode::no_month ? 12 : 13;
 }
 
 // The table as it is printed: the year, then its 13 codes, slot 0 first. The rows marked * are
@@ -275,12 +273,6 @@ constexpr LunarMonthTable parse_printed_rows() {
     return table;
 }
 
-inline constexpr LunarMonthTable lunar_month_table = parse_printed_rows();
-
-static_assert(std::size(printed_rows) == TABLE_YEARS, "one printed row per lunar year");
-static_assert(printed_rows_are_well_formed(),
-              "each printed row is the next year with 13 codes from 0 to 4");
-
 // The format of a row: twelve regular months; at most one leap month, never in slot 0; slot 12
 // empty exactly when there is no leap month, and no other slot empty.
 constexpr bool row_is_well_formed(const LunarYearRow& row) {
@@ -293,154 +285,16 @@ constexpr bool row_is_well_formed(const LunarYearRow& row) {
             if (s == 0) return false;
             ++leap;
         }
-        if (code == MonthCode::NO_MONTH && s != SLOTS_PER_YEAR - 1) return false;
+        if (code == MonthCode::no_month && s != SLOTS_PER_YEAR - 1) return false;
     }
-    const bool slot12_empty = row[SLOTS_PER_YEAR - 1] == MonthCode::NO_MONTH;
+    const bool slot12_empty = row[SLOTS_PER_YEAR - 1] == MonthCode::no_month;
     return regular == 12 && leap <= 1 && slot12_empty == (leap == 0);
 }
-
-static_assert(std::ranges::all_of(lunar_month_table, row_is_well_formed),
-              "every row has 12 regular months and at most one leap month");
 
 // The row of a lunar year; TABLE_YEARS or more for a year outside the table, whatever its sign
 // (the difference is taken unsigned, where it wraps round).
 constexpr std::size_t row_index(int lunar_year) noexcept {
     return std::size_t{static_cast<unsigned>(lunar_year) - static_cast<unsigned>(FIRST_YEAR)};
 }
-
-// Derived at compile time from the rows, so that a conversion is a few lookups:
-//   year_days[r]     length of the lunar year of row r;
-//   year_start[r]    days from lunar 1881-01-01 to the first day of row r's year
-//                    (year_start[TABLE_YEARS] is the length of the whole table);
-//   slot_start[r][s] days from the first day of the year to the first day of slot s
-//                    (slot_start[r][13] is the year's length);
-//   leap_slot[r]     the slot of the year's leap month, 13 when it has none.
-inline constexpr auto year_days = [] {
-    std::array<std::int16_t, TABLE_YEARS> days{};
-    for (std::size_t r = 0; r < TABLE_YEARS; ++r) days[r] = row_days(lunar_month_table[r]);
-    return days;
-}();
-
-inline constexpr auto year_start = [] {
-    std::array<std::int32_t, TABLE_YEARS + 1> start{};
-    for (std::size_t r = 0; r < TABLE_YEARS; ++r) start[r + 1] = start[r] + year_days[r];
-    return start;
-}();
-
-inline constexpr auto slot_start = [] {
-    std::array<std::array<std::int16_t, SLOTS_PER_YEAR + 1>, TABLE_YEARS> start{};
-    for (std::size_t r = 0; r < TABLE_YEARS; ++r) {
-        for (std::size_t s = 0; s < SLOTS_PER_YEAR; ++s) {
-            start[r][s + 1] =
-                static_cast<std::int16_t>(start[r][s] + slot_days(lunar_month_table[r][s]));
-        }
-    }
-    return start;
-}();
-
-inline constexpr auto leap_slot = [] {
-    std::array<std::int16_t, TABLE_YEARS> slot{};
-    for (std::size_t r = 0; r < TABLE_YEARS; ++r) {
-        slot[r] = static_cast<std::int16_t>(SLOTS_PER_YEAR);
-        for (std::size_t s = 0; s < SLOTS_PER_YEAR; ++s) {
-            if (is_leap_code(lunar_month_table[r][s])) slot[r] = static_cast<std::int16_t>(s);
-        }
-    }
-    return slot;
-}();
-
-// The anchor: the table starts on solar 1881-01-30 and ends on 2051-02-10.
-static_assert(day_number(SolarDate{1881, 1, 30}) == EPOCH_DAY_NUMBER);
-static_assert(EPOCH_DAY_NUMBER + year_start[TABLE_YEARS] == day_number(SolarDate{2051, 2, 11}),
-              "the table ends on solar 2051-02-10");
-
-// The month number of slot s: the slots before the leap slot hold months 1, 2, ..., and the leap
-// slot and those after it hold the number of the slot before them.
-constexpr std::int16_t month_of_slot(std::size_t row, std::int16_t slot) {
-    return static_cast<std::int16_t>(slot < leap_slot[row] ? slot + 1 : slot);
-}
-
-// The slot of month `month` (1 to 12): the leap month stands in the slot after regular month
-// `month`; a regular month stands in slot month - 1, or in slot month once the leap slot lies
-// before it. For a leap month the caller checks that leap_slot[row] == month.
-constexpr std::int16_t slot_of_month(std::size_t row, std::int16_t month, bool leap) {
-    // Reckoned, not branched on: whether a month follows the leap slot is as good as random.
-    const int after_leap_slot = static_cast<int>(leap) | static_cast<int>(month > leap_slot[row]);
-    return static_cast<std::int16_t>(month - 1 + after_leap_slot);
-}
-
-// Each month of each year by its number (1 to 12) and leap mark: the days from lunar 1881-01-01
-// to its first day, and its length, 0 for a leap mark on a month that the year does not
-// repeat. So a lunar date is one lookup away from the table's first day.
-struct MonthEntry {
-    std::int32_t first_day;
-    std::int32_t days;
-    Ganji year_name;
-};
-
-inline constexpr auto month_entries = [] {
-    std::array<std::array<std::array<MonthEntry, 2>, 12>, TABLE_YEARS> entries{};
-    for (std::size_t r = 0; r < TABLE_YEARS; ++r) {
-        for (std::int16_t month = 1; month <= 12; ++month) {
-            for (const bool leap : {false, true}) {
-                const auto slot = static_cast<std::size_t>(slot_of_month(r, month, leap));
-                const bool exists = !leap || leap_slot[r] == month;
-                entries[r][static_cast<std::size_t>(month - 1)][leap ? 1 : 0] = {
-                    year_start[r] + slot_start[r][slot],
-                    exists ? slot_days(lunar_month_table[r][slot]) : 0,
-                    year_pair(FIRST_YEAR + static_cast<int>(r))};
-            }
-        }
-    }
-    return entries;
-}();
-
-// Every month of the table in time order, lunar 1881-01 first: where it stands in the table
-// and what it is called.
-struct TableMonth {
-    std::uint8_t row;
-    std::uint8_t slot;
-    std::uint8_t number;  // 1 to 12; a leap month bears the number of the month before it
-    bool leap;
-};
-
-inline constexpr std::size_t MONTH_COUNT = [] {
-    std::size_t count = 0;
-    for (const LunarYearRow& row : lunar_month_table)
-        count += static_cast<std::size_t>(month_count(row));
-    return count;
-}();
-
-inline constexpr auto table_months = [] {
-    std::array<TableMonth, MONTH_COUNT> months{};
-    std::size_t k = 0;
-    for (std::size_t r = 0; r < TABLE_YEARS; ++r) {
-        for (std::int16_t s = 0; s < month_count(lunar_month_table[r]); ++s) {
-            months[k++] = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(s),
-                           static_cast<std::uint8_t>(month_of_slot(r, s)),
-                           is_leap_code(lunar_month_table[r][static_cast<std::size_t>(s)])};
-        }
-    }
-    return months;
-}();
-
-// Days from lunar 1881-01-01 to the first day of each month; the last entry is the length of
-// the whole table.
-inline constexpr auto month_start = [] {
-    std::array<std::uint16_t, MONTH_COUNT + 1> start{};
-    for (std::size_t k = 0; k < MONTH_COUNT; ++k) {
-        const TableMonth& m = table_months[k];
-        start[k + 1] =
-            static_cast<std::uint16_t>(start[k] + slot_days(lunar_month_table[m.row][m.slot]));
-    }
-    return start;
-}();
-static_assert(month_start[MONTH_COUNT] == year_start[TABLE_YEARS]);
-
-// The month and the day within it of a day of the table; `offset` counts days from lunar
-// 1881-01-01 (offset 0).
-using TableBlocks = MonthBlocks<month_start>;
-static_assert(TableBlocks::months_outlast_blocks());
-static_assert(TableBlocks::finds_every_day());
 
 }  // namespace lunisolar::detail
