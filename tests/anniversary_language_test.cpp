@@ -15,6 +15,7 @@ constexpr const char* program = LUNAR_ANNIVERSARY_PATH;
 
 const std::vector<std::string> locale_variables = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the locale's variables, then the arguments
 Finished run_in(const std::vector<std::string>& locale, std::vector<std::string> arguments,
                 const std::string& input = {}) {
     arguments.insert(arguments.begin(), program);
@@ -48,6 +49,7 @@ std::vector<std::vector<std::string>> fields_of(const std::string& text) {
 }
 
 // The lines of a calendar that start with `name`, unfolded.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the calendar, then the property's name
 std::vector<std::string> properties(const std::string& calendar, const std::string& name) {
     std::string unfolded;
     for (std::size_t at = 0; at < calendar.size();) {
