@@ -1,19 +1,24 @@
 #include <lunisolar/calendar.h>
 
-#include <array>
-
 #include "output.h"
 #include "texts.h"
 
 namespace lunar_anniversary {
 namespace {
 
-// The weekday's short name: SUN to SAT as the library names them, or in the output's language.
+// The weekday's short name: SUN to SAT as the library names them, or in the output's language;
+// one look-up a line.
 const char* weekday_text(std::chrono::weekday weekday) {
-    // TRANSLATORS: the weekday field of a text line, Sunday first.
-    const std::array<const char*, 7> names = {tr("SUN"), tr("MON"), tr("TUE"), tr("WED"),
-                                              tr("THU"), tr("FRI"), tr("SAT")};
-    return names.at(weekday.c_encoding());
+    switch (weekday.c_encoding()) {
+        // TRANSLATORS: the weekday field of a text line, SUN to SAT.
+        case 0: return tr("SUN");
+        case 1: return tr("MON");
+        case 2: return tr("TUE");
+        case 3: return tr("WED");
+        case 4: return tr("THU");
+        case 5: return tr("FRI");
+        default: return tr("SAT");
+    }
 }
 
 }  // namespace
