@@ -60,27 +60,28 @@ std::optional<Occurrence> occurrence_in(const Anniversary& anniversary, const Cu
 }
 
 void check_years(const Years& years, std::chrono::sys_days today) {
+    const auto number = [](long long n) {
+        std::string text;
+        append_number(text, n);
+        return text;
+    };
     if (years.from && years.to && *years.from > *years.to) {
-        std::string message = "--from ";
-        append_number(message, *years.from);
-        message += " is after --to ";
-        append_number(message, *years.to);
-        throw BadInput(message);
+        throw BadInput(fill(tr("--from {from} is after --to {to}"),
+                            {{"from", number(*years.from)}, {"to", number(*years.to)}}));
     }
     const std::int16_t this_year = lunar_year_of(today);
     if (years.to && !years.from && *years.to < this_year) {
-        std::string message = "--to ";
-        append_number(message, *years.to);
         if (this_year > last_lunar_year) {
-            message += " is before today, ";
-            message += solar_date_text(lunisolar::solar_date(std::chrono::year_month_day{today}));
-            message += ", which lies past the table's last lunar year ";
-            append_number(message, last_lunar_year);
-        } else {
-            message += " is before today's lunar year ";
-            append_number(message, this_year);
+            throw BadInput(fill(
+                tr("--to {to} is before today, {today}, which lies past the table's last lunar "
+                   "year {last} (give --from too)"),
+                {{"to", number(*years.to)},
+                 {"today",
+                  solar_date_text(lunisolar::solar_date(std::chrono::year_month_day{today}))},
+                 {"last", number(last_lunar_year)}}));
         }
-        throw BadInput(message + " (give --from too)");
+        throw BadInput(fill(tr("--to {to} is before today's lunar year {year} (give --from too)"),
+                            {{"to", number(*years.to)}, {"year", number(this_year)}}));
     }
 }
 

@@ -39,6 +39,12 @@ std::vector<std::string_view> split(std::string_view line, char separator) {
     }
 }
 
+// What a line that holds a carriage return tells of it: a CR alone ends no line.
+std::string lone_carriage_return(std::string_view line) {
+    if (line.find('\r') == std::string_view::npos) return {};
+    return tr(" (a CR alone ends no line: the lines end in LF or CRLF)");
+}
+
 // `text` without the spaces around it.
 std::string_view trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
@@ -106,11 +112,10 @@ Anniversary parse_spaced_line(std::string_view line, Anniversary anniversary) {
     while (words > 0 && is_letter(tokens[words - 1].front())) --words;
     if (words < 3) {
         throw BadInput(
-            "expected TITLE<TAB>MONTH<TAB>DAY, and leap in a fourth field for a leap "
-            "month; found no tab, and no TITLE MONTH DAY separated by spaces" +
-            std::string(line.find('\r') != std::string_view::npos
-                            ? " (a CR alone ends no line: the lines end in LF or CRLF)"
-                            : ""));
+            std::string(tr("expected TITLE<TAB>MONTH<TAB>DAY, and leap in a fourth field "
+                           "for a leap month; found no tab, and no TITLE MONTH DAY "
+                           "separated by spaces")) +
+            lone_carriage_return(line));
     }
     const char* title_end = tokens[words - 3].data() + tokens[words - 3].size();
     anniversary.title = checked_title({tokens[0].data(), title_end});
@@ -130,13 +135,14 @@ Anniversary parse_line(std::string_view line, const Customs& customs, bool eve) 
     }
     const std::vector<std::string_view> fields = split(line, '\t');
     if (fields.size() < 3 || fields.size() > 4) {
-        throw BadInput(
-            "expected TITLE<TAB>MONTH<TAB>DAY, and leap in a fourth field for a leap "
-            "month; found " +
-            std::to_string(fields.size()) + (fields.size() == 1 ? " field" : " fields") +
-            (line.find('\r') != std::string_view::npos
-                 ? " (a CR alone ends no line: the lines end in LF or CRLF)"
-                 : ""));
+        const auto n = static_cast<long long>(fields.size());
+        throw BadInput(fill(ntr("expected TITLE<TAB>MONTH<TAB>DAY, and leap in a fourth field for "
+                                "a leap month; found {count} field",
+                                "expected TITLE<TAB>MONTH<TAB>DAY, and leap in a fourth field for "
+                                "a leap month; found {count} fields",
+                                n),
+                            {{"count", std::to_string(n)}}) +
+                       lone_carriage_return(line));
     }
     anniversary.title = checked_title(fields[0]);
     anniversary.month = month_number(trimmed(fields[1]));
@@ -267,8 +273,8 @@ void ListReader::line(std::string_view text) {
         } catch (const BadInput&) {
             return;
         }
-        warnings_ += name_ + ':' + std::to_string(number_) +
-                     ": a comment, skipped, though without its # it is an anniversary\n";
+        warnings_ += name_ + ':' + std::to_string(number_) + ": " +
+                     tr("a comment, skipped, though without its # it is an anniversary") + '\n';
         return;
     }
     try {

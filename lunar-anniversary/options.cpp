@@ -104,29 +104,38 @@ bool is_negative_number(std::string_view text) {
 
 std::int16_t year_value(const char* option_name, std::string_view text) {
     const auto value = decimal(text);
-    if (!value) throw BadInput(std::string(option_name) + ' ' + quoted(text) + " is not a year");
+    if (!value) {
+        throw BadInput(fill(tr("{option} {value} is not a year"),
+                            {{"option", option_name}, {"value", quoted(text)}}));
+    }
     if (*value < lunisolar::first_lunar_year || *value > lunisolar::last_lunar_year) {
-        throw BadInput(std::string(option_name) + ' ' + shown_number(text) +
-                       " is outside the table's lunar years " +
-                       std::to_string(lunisolar::first_lunar_year) + '-' +
-                       std::to_string(lunisolar::last_lunar_year));
+        throw BadInput(
+            fill(tr("{option} {value} is outside the table's lunar years {first}-{last}"),
+                 {{"option", option_name},
+                  {"value", shown_number(text)},
+                  {"first", std::to_string(lunisolar::first_lunar_year)},
+                  {"last", std::to_string(lunisolar::last_lunar_year)}}));
     }
     return static_cast<std::int16_t>(*value);
 }
 
 int count_value(std::string_view text) {
     const auto value = decimal(text);
-    if (is_negative_number(text)) throw BadInput("--count " + shown_number(text) + " is below 1");
-    if (!value) throw BadInput("--count " + quoted(text) + " is not a number");
-    if (*value < 1) throw BadInput("--count " + shown_number(text) + " is below 1");
-    if (*value > INT_MAX) throw BadInput("--count " + shown_number(text) + " is too large");
+    const auto refuse = [&](const char* pattern, const std::string& shown) {
+        throw BadInput(fill(pattern, {{"value", shown}}));
+    };
+    if (is_negative_number(text)) refuse(tr("--count {value} is below 1"), shown_number(text));
+    if (!value) refuse(tr("--count {value} is not a number"), quoted(text));
+    if (*value < 1) refuse(tr("--count {value} is below 1"), shown_number(text));
+    if (*value > INT_MAX) refuse(tr("--count {value} is too large"), shown_number(text));
     return static_cast<int>(*value);
 }
 
 ShortMonth short_month_value(std::string_view text) {
     if (text == "last") return ShortMonth::last;
     if (text == "next") return ShortMonth::next;
-    throw BadInput("--short-month " + quoted(text) + " is neither last nor next");
+    throw BadInput(
+        fill(tr("--short-month {value} is neither last nor next"), {{"value", quoted(text)}}));
 }
 
 // The longest time before the day that a reminder may be: a year of days.
@@ -135,7 +144,7 @@ constexpr long long longest_reminder = 366LL * 24 * 60;
 // "1d,7d,9h": how long before the day's start each reminder comes, added to `reminders` in the
 // order given, each once.
 void add_reminders(std::string_view text, std::vector<std::chrono::minutes>& reminders) {
-    if (text.empty()) throw BadInput("--remind needs a time such as 1d, 9h or 30m");
+    if (text.empty()) throw BadInput(tr("--remind needs a time such as 1d, 9h or 30m"));
     while (true) {
         const std::size_t comma = text.find(',');
         const std::string_view item = text.substr(0, comma);
@@ -148,11 +157,13 @@ void add_reminders(std::string_view text, std::vector<std::chrono::minutes>& rem
             if (unit == 'm') minutes = *value;
         }
         if (!value || (unit != 'd' && unit != 'h' && unit != 'm')) {
-            throw BadInput("--remind " + quoted(item) +
-                           " is not a number and a unit, d, h or m (1d, 9h, 30m)");
+            throw BadInput(
+                fill(tr("--remind {value} is not a number and a unit, d, h or m (1d, 9h, 30m)"),
+                     {{"value", quoted(item)}}));
         }
         if (minutes > longest_reminder) {
-            throw BadInput("--remind " + quoted(item) + " is more than 366 days before the day");
+            throw BadInput(fill(tr("--remind {value} is more than 366 days before the day"),
+                                {{"value", quoted(item)}}));
         }
         const std::chrono::minutes before{minutes};
         if (std::find(reminders.begin(), reminders.end(), before) == reminders.end()) {
@@ -216,13 +227,14 @@ Options parse_options(const std::vector<std::string>& arguments) {
             case code_eve: options.eve = true; break;
             case code_key:
                 if (!is_key(value)) {
-                    throw BadInput("--key " + quoted(value) +
-                                   " is not 1-64 letters, digits, dots, underscores or hyphens");
+                    throw BadInput(fill(tr("--key {key} is not 1-64 letters, digits, dots, "
+                                           "underscores or hyphens"),
+                                        {{"key", quoted(value)}}));
                 }
                 options.key = std::string(value);
                 break;
             case code_output:
-                if (value.empty()) throw BadInput("--output needs a file name");
+                if (value.empty()) throw BadInput(tr("--output needs a file name"));
                 options.output = std::string(value);
                 break;
             case code_calendar_name:
@@ -235,7 +247,7 @@ Options parse_options(const std::vector<std::string>& arguments) {
             case code_leap: options.leap = true; break;
             case code_short_month: options.customs.short_month = short_month_value(value); break;
             case code_summary:
-                if (options.summary) throw BadInput("--summary is given twice");
+                if (options.summary) throw BadInput(tr("--summary is given twice"));
                 if (const std::string fault = title_fault(value); !fault.empty()) {
                     throw BadInput("--summary: " + fault);
                 }
@@ -257,14 +269,14 @@ Options parse_options(const std::vector<std::string>& arguments) {
     }
 
     if (!options.files.empty()) {
-        if (options.summary) throw BadInput("--summary cannot be given with --file");
-        if (options.leap) throw BadInput("--leap cannot be given with --file");
+        if (options.summary) throw BadInput(tr("--summary cannot be given with --file"));
+        if (options.leap) throw BadInput(tr("--leap cannot be given with --file"));
         if (!options.key.empty()) {
-            throw BadInput("--key cannot be given with --file (give key=WORD on a line)");
+            throw BadInput(tr("--key cannot be given with --file (give key=WORD on a line)"));
         }
         if (!operands.empty()) {
-            throw BadInput("MONTH DAY cannot be given with --file (found " + quoted(operands[0]) +
-                           ")");
+            throw BadInput(fill(tr("MONTH DAY cannot be given with --file (found {argument})"),
+                                {{"argument", quoted(operands[0])}}));
         }
         return options;
     }

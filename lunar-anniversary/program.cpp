@@ -36,8 +36,9 @@ constexpr long long last_epoch_second = 253402300799;
 std::chrono::sys_seconds epoch_time(std::string_view text) {
     const auto seconds = decimal(text);
     if (!seconds || *seconds > last_epoch_second) {
-        throw BadInput("SOURCE_DATE_EPOCH " + quoted(text) +
-                       " is not a number of seconds since 1970-01-01 (up to the year 9999)");
+        throw BadInput(fill(tr("SOURCE_DATE_EPOCH {value} is not a number of seconds since "
+                               "1970-01-01 (up to the year 9999)"),
+                            {{"value", quoted(text)}}));
     }
     return std::chrono::sys_seconds{std::chrono::seconds{*seconds}};
 }
@@ -62,7 +63,8 @@ void read_list_file(const std::string& file, std::istream& standard_input, ListR
         }
         // A list that cannot be read is no empty list.
         if (const int error = lunisolar::console::read_error(standard_input); error != 0) {
-            throw BadInput(std::string("cannot read standard input: ") + std::strerror(error));
+            throw BadInput(
+                fill(tr("cannot read standard input: {error}"), {{"error", std::strerror(error)}}));
         }
         reader.end();
         return;
@@ -78,8 +80,10 @@ void read_list_file(const std::string& file, std::istream& standard_input, ListR
     }
     if (!in || std::ferror(in.get()) != 0) {
         const int error = errno;
-        throw BadInput("cannot read " + file_name(file) +
-                       (error != 0 ? std::string(": ") + std::strerror(error) : std::string()));
+        throw BadInput(error != 0
+                           ? fill(tr("cannot read {file}: {error}"),
+                                  {{"file", file_name(file)}, {"error", std::strerror(error)}})
+                           : fill(tr("cannot read {file}"), {{"file", file_name(file)}}));
     }
     reader.end();
 }
