@@ -63,9 +63,13 @@ class Writer {
         return "std::chrono::weekday{" + std::to_string(w.c_encoding()) + "}";
     }
     static std::string text_of(std::string_view s) { return "\"" + std::string(s) + "\""; }
-    static std::string text_of(const detail::CompactMonth& m) {
-        return "{" + std::to_string(m.year) + ", " + std::to_string(m.month) + ", " +
-               (m.leap ? "true" : "false") + "}";
+    static std::string text_of(const SolarDate& d) {
+        return "{" + std::to_string(d.year) + ", " + std::to_string(d.month) + ", " +
+               std::to_string(d.day) + "}";
+    }
+    static std::string text_of(const LunarDate& d) {
+        return "{" + std::to_string(d.year) + ", " + std::to_string(d.month) + ", " +
+               std::to_string(d.day) + ", " + (d.leap ? "true" : "false") + "}";
     }
     static std::string text_of(const detail::MonthEntry& e) {
         return "{" + std::to_string(e.first_day) + ", " + std::to_string(e.days) + "}";
@@ -118,14 +122,13 @@ namespace lunisolar::detail {
     table(w, "std::array<std::int16_t, TABLE_YEARS>", "leap_slot", d::leap_slot);
     table(w, "std::array<std::array<std::array<MonthEntry, 2>, 12>, TABLE_YEARS>", "month_entries",
           d::month_entries);
-    table(w, "std::array<CompactMonth, MONTH_COUNT>", "lunar_months", d::lunar_months);
+    table(w, "std::array<LunarDate, MONTH_COUNT>", "lunar_months", d::lunar_months);
     table(w, "std::array<Ganji, MONTH_COUNT>", "month_year_ganji", d::month_year_ganji);
     table(w, "std::array<std::uint32_t, " + std::to_string(d::TableBlocks::blocks.size()) + ">",
           "table_blocks", d::TableBlocks::blocks);
     table(w, "std::array<std::uint16_t, SOLAR_MONTH_COUNT + 1>", "solar_month_start",
           d::solar_month_start);
-    table(w, "std::array<CompactMonth, SOLAR_MONTH_COUNT>", "solar_month_dates",
-          d::solar_month_dates);
+    table(w, "std::array<SolarDate, SOLAR_MONTH_COUNT>", "solar_month_dates", d::solar_month_dates);
     table(w, "std::array<std::uint16_t, SOLAR_MONTH_COUNT>", "month_name_phase",
           d::month_name_phase);
     table(w, "std::array<std::uint32_t, " + std::to_string(d::SolarBlocks::blocks.size()) + ">",

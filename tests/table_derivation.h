@@ -230,10 +230,9 @@ inline constexpr auto solar_month_start = [] {
 
 // Each solar month as a date whose day is still to be set.
 inline constexpr auto solar_month_dates = [] {
-    std::array<CompactMonth, SOLAR_MONTH_COUNT> months{};
+    std::array<SolarDate, SOLAR_MONTH_COUNT> months{};
     for (std::size_t i = 0; i < months.size(); ++i) {
-        months[i] = {static_cast<std::int16_t>(FIRST_YEAR + static_cast<int>(i / 12)),
-                     static_cast<std::uint8_t>(i % 12 + 1), false};
+        months[i] = {FIRST_YEAR + static_cast<int>(i / 12), static_cast<int>(i % 12 + 1), 0};
     }
     return months;
 }();
@@ -246,10 +245,10 @@ static_assert(FIRST_OF_1881 + SolarBlocks::days > EPOCH_DAY_NUMBER + year_start[
 
 // Each month of the table as a date whose day is still to be set, and the ganji of its year.
 inline constexpr auto lunar_months = [] {
-    std::array<CompactMonth, months_in_table> months{};
+    std::array<LunarDate, months_in_table> months{};
     for (std::size_t k = 0; k < months.size(); ++k) {
         const TableMonth& m = table_months[k];
-        months[k] = {static_cast<std::int16_t>(FIRST_YEAR + m.row), m.number, m.leap};
+        months[k] = {FIRST_YEAR + m.row, m.number, 0, m.leap};
     }
     return months;
 }();

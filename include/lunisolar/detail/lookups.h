@@ -90,8 +90,9 @@ struct TableDay {
 
 constexpr TableDay lunar_day_at(std::int32_t offset) noexcept {
     const MonthPosition at = locate_in_run(table_blocks, offset);
-    const CompactMonth month = lunar_months[at.month];
-    return {{month.year, month.month, at.day + 1, month.leap}, month_year_ganji[at.month]};
+    LunarDate date = lunar_months[at.month];
+    date.day = at.day + 1;
+    return {date, month_year_ganji[at.month]};
 }
 
 // The days from lunar 1881-01-01 to a solar date of the table's solar years, -1 or less for
@@ -109,9 +110,9 @@ struct SolarDay {
 
 constexpr SolarDay solar_day_at(std::int32_t index) noexcept {
     const MonthPosition at = locate_in_run(solar_blocks, index);
-    const CompactMonth month = solar_month_dates[at.month];
-    return {{month.year, month.month, at.day + 1},
-            day_indices[month_name_phase[at.month] + static_cast<unsigned>(at.day)]};
+    SolarDate date = solar_month_dates[at.month];
+    date.day = at.day + 1;
+    return {date, day_indices[month_name_phase[at.month] + static_cast<unsigned>(at.day)]};
 }
 
 // The solar day of a lunar month's entry and a day it holds.

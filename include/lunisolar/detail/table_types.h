@@ -22,16 +22,6 @@ struct MonthEntry {
     friend constexpr bool operator==(const MonthEntry&, const MonthEntry&) = default;
 };
 
-// A month of the lunar table or a solar month that it spans, as the tables hold it, compact:
-// the date of its first day without the day, which the lookup adds.
-struct CompactMonth {
-    std::int16_t year;
-    std::uint8_t month;
-    bool leap;
-
-    friend constexpr bool operator==(const CompactMonth&, const CompactMonth&) = default;
-};
-
 // Finding the month that holds a day, in a run of months of at least 17 days (lunar months of
 // 29 and 30 days, solar months of 28 to 31), with one lookup and no search.
 //
