@@ -1,6 +1,7 @@
 // The two outputs: text lines and an iCalendar file.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <span>
 #include <string>
@@ -20,7 +21,13 @@ struct Event {
 // The line of one event, appended to `text`: the solar date, the weekday, the lunar date it is
 // kept on, the title (a tab, newline or backslash in it as \t, \n, \\) and, when a custom moved
 // it, which one; the fields separated by tabs.
-void append_text_line(std::string& text, const Event& event);
+// `weekdays`: the weekdays' names in the output's language, Sunday first, as weekday_names()
+// gives them once for many lines.
+void append_text_line(std::string& text, const Event& event,
+                      const std::array<const char*, 7>& weekdays);
+
+// The weekdays' names of the text lines, SUN to SAT, in the output's language.
+std::array<const char*, 7> weekday_names();
 
 // How the calendar presents itself to the applications that import it.
 struct CalendarLook {

@@ -115,6 +115,7 @@ Written write_events(const std::vector<Anniversary>& anniversaries, const Option
     // TRANSLATORS: the name of the anniversaries' calendar in calendar applications.
     const std::string calendar_name = options.calendar_name.value_or(tr("Lunar anniversaries"));
     const CalendarLook look{.name = calendar_name, .reminders = options.reminders};
+    const auto weekdays = weekday_names();
     std::vector<long long> found(anniversaries.size(), 0);
     Written written;
     std::vector<Pending> year;
@@ -126,7 +127,7 @@ Written write_events(const std::vector<Anniversary>& anniversaries, const Option
         if (options.ics) {
             append_calendar_event(text, event, look, now);
         } else {
-            append_text_line(text, event);
+            append_text_line(text, event, weekdays);
         }
         ++written.events;
         if (text.size() >= block) {

@@ -4,35 +4,27 @@
 #include "texts.h"
 
 namespace lunar_anniversary {
-namespace {
 
-// The weekday's short name: SUN to SAT as the library names them, or in the output's language;
-// one look-up a line.
-const char* weekday_text(std::chrono::weekday weekday) {
-    switch (weekday.c_encoding()) {
-        // TRANSLATORS: the weekday field of a text line, SUN to SAT.
-        case 0: return tr("SUN");
-        case 1: return tr("MON");
-        case 2: return tr("TUE");
-        case 3: return tr("WED");
-        case 4: return tr("THU");
-        case 5: return tr("FRI");
-        default: return tr("SAT");
-    }
+std::array<const char*, 7> weekday_names() {
+    // TRANSLATORS: the weekday field of a text line, SUN to SAT.
+    return {tr("SUN"), tr("MON"), tr("TUE"), tr("WED"), tr("THU"), tr("FRI"), tr("SAT")};
 }
 
-}  // namespace
-
-void append_text_line(std::string& text, const Event& event) {
+void append_text_line(std::string& text, const Event& event,
+                      const std::array<const char*, 7>& weekdays) {
     const Occurrence& o = event.occurrence;
     const std::chrono::weekday weekday{days_of(o.solar)};
     text += solar_date_text(o.solar);
     text += '\t';
-    text += weekday_text(weekday);
+    text += weekdays.at(weekday.c_encoding());
     text += '\t';
     text += lunar_date_text(o.kept);
     text += '\t';
-    for (const char c : shown_title(*event.anniversary)) {
+    // A title given is written as it is, with no copy; only a default title is made.
+    const Anniversary& anniversary = *event.anniversary;
+    const std::string made = anniversary.untitled ? shown_title(anniversary) : std::string();
+    for (const char c :
+         anniversary.untitled ? std::string_view(made) : std::string_view(anniversary.title)) {
         switch (c) {
             case '\t': text += "\\t"; break;
             case '\n': text += "\\n"; break;
@@ -50,7 +42,8 @@ void append_text_line(std::string& text, const Event& event) {
 std::string text_lines(std::span<const Event> events) {
     std::string text;
     text.reserve(events.size() * 64);
-    for (const Event& event : events) append_text_line(text, event);
+    const auto weekdays = weekday_names();
+    for (const Event& event : events) append_text_line(text, event, weekdays);
     return text;
 }
 
