@@ -35,28 +35,15 @@ std::int16_t lunar_year_of(std::chrono::sys_days day) {
 
 std::optional<Occurrence> occurrence_in(const Anniversary& anniversary, const Customs& customs,
                                         std::int16_t lunar_year) {
-    const bool in_leap_month = anniversary.leap && customs.keep_leap &&
-                               lunisolar::leap_month(lunar_year) == anniversary.month;
-    Occurrence found{.lunar_year = lunar_year, .solar = {}, .kept = {}};
-    if (anniversary.leap && !in_leap_month) {
-        found.leap_move = customs.keep_leap ? LeapMove::no_leap_month : LeapMove::regular_month;
-    }
-    const int length = lunisolar::lunar_month_days(lunar_year, anniversary.month, in_leap_month);
-    std::int16_t day = anniversary.day;
-    if (day > length) {
-        day = static_cast<std::int16_t>(length);
-        found.day_move =
-            customs.short_month == ShortMonth::last ? DayMove::last_day : DayMove::next_day;
-    }
-    const auto solar = lunisolar::to_solar({lunar_year, anniversary.month, day, in_leap_month});
-    if (!solar) return std::nullopt;  // a year outside the table
-    std::chrono::sys_days kept_on = days_of(*solar);
-    if (found.day_move == DayMove::next_day) kept_on += std::chrono::days{1};
-    const auto kept = lunisolar::to_lunar(kept_on);
-    if (!kept) return std::nullopt;
-    found.solar = lunisolar::solar_date(std::chrono::year_month_day{kept_on});
-    found.kept = *kept;
-    return found;
+    const auto found = lunisolar::observance(
+        {.month = anniversary.month, .day = anniversary.day, .leap = anniversary.leap}, lunar_year,
+        customs);
+    if (!found) return std::nullopt;
+    return Occurrence{.lunar_year = lunar_year,
+                      .solar = found->solar,
+                      .kept = found->kept,
+                      .leap_move = found->leap_move,
+                      .day_move = found->day_move};
 }
 
 void check_years(const Years& years, std::chrono::sys_days today) {

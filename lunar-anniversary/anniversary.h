@@ -3,6 +3,7 @@
 #pragma once
 
 #include <lunisolar/calendar.h>
+#include <lunisolar/observance.h>
 
 #include <chrono>
 #include <cstdint>
@@ -25,16 +26,12 @@ inline std::chrono::sys_days days_of(const lunisolar::SolarDate& date) {
     return std::chrono::sys_days{std::chrono::year_month_day{date}};
 }
 
-// Day 30 in a year whose month has 29 days: on the 29th, the month's last day, or on the day
-// after it, the first of the next month.
-enum class ShortMonth : std::uint8_t { last, next };
-
-struct Customs {
-    bool keep_leap = false;  // a leap-month date kept in the leap month in the years that repeat it
-    ShortMonth short_month = ShortMonth::last;
-
-    friend bool operator==(const Customs&, const Customs&) = default;
-};
+// The customs that settle the years in which the asked date does not exist, and how they moved
+// it: the library's.
+using lunisolar::Customs;
+using lunisolar::DayMove;
+using lunisolar::LeapMove;
+using lunisolar::ShortMonth;
 
 struct Anniversary {
     std::string title;
@@ -51,16 +48,6 @@ struct Anniversary {
 
     friend bool operator==(const Anniversary&, const Anniversary&) = default;
 };
-
-// How the month was chosen, when the asked date lies in a leap month.
-enum class LeapMove : std::uint8_t {
-    none,           // kept in the asked month
-    regular_month,  // kept in the regular month, the common custom
-    no_leap_month,  // --keep-leap, but the year does not repeat the month
-};
-
-// How day 30 was kept in a month of 29 days.
-enum class DayMove : std::uint8_t { none, last_day, next_day };
 
 // An anniversary in one lunar year.
 struct Occurrence {
