@@ -58,8 +58,10 @@ std::string contents(const fs::path& path) {
 Finished run_program(std::vector<std::string> arguments, std::string input = {},
                      const char* epoch = "SOURCE_DATE_EPOCH=1798761600") {
     arguments.insert(arguments.begin(), program);
-    return run_command(
-        {.arguments = std::move(arguments), .environment = {epoch}, .input = std::move(input)});
+    return run_command({.arguments = std::move(arguments),
+                        .environment = {epoch},
+                        .unset = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"},
+                        .input = std::move(input)});
 }
 
 TEST(AnniversaryOutputFile, HoldsWhatStandardOutputWouldAndKeepsItsMode) {
@@ -134,6 +136,43 @@ TEST(AnniversaryOutputFile, IsLeftAsItWasOnAnyFaultAndOnNoDate) {
         run_program({"--ics", "--output", folder.path() / "no-such-folder" / "x.ics", "1", "1"});
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find("No such file or directory"), std::string::npos) << missing.err;
+}
+
+// The manual page's list, as it stands and as a terminal copies it (its tabs turned to spaces),
+// gives the same days; a list of no anniversary is bad input.
+TEST(AnniversaryListFile, TheManualPagesListReadsTheSameWithSpacesForTabs) {
+    std::ifstream page(std::string(LUNISOLAR_SOURCE_DIR) + "/docs/lunar-anniversary.1");
+    std::string line;
+    while (std::getline(page, line) && line != ".SH \"LIST FILES\"") {
+    }
+    while (std::getline(page, line) && line != ".nf") {
+    }
+    std::string list;
+    while (std::getline(page, line) && line != ".fi") {
+        for (std::size_t at = line.find("\\-"); at != std::string::npos; at = line.find("\\-")) {
+            line.erase(at, 1);
+        }
+        list += line + '\n';
+    }
+    ASSERT_NE(list.find('\t'), std::string::npos) << list;
+    std::string spaced = list;
+    std::replace(spaced.begin(), spaced.end(), '\t', ' ');
+    const Finished tabs = run_program({"--file", "-", "--count", "3"}, list);
+    const Finished spaces = run_program({"--file", "-", "--count", "3"}, spaced);
+    EXPECT_EQ(tabs.status, 0) << tabs.err;
+    EXPECT_EQ(tabs.err, "");
+    EXPECT_EQ(std::count(tabs.out.begin(), tabs.out.end(), '\n'), 9) << tabs.out;
+    EXPECT_EQ(spaces.out, tabs.out);
+    EXPECT_EQ(spaces.err, "");
+    const Finished ics_tabs = run_program({"--ics", "--file", "-", "--count", "3"}, list);
+    const Finished ics_spaces = run_program({"--ics", "--file", "-", "--count", "3"}, spaced);
+    EXPECT_EQ(ics_spaces.out, ics_tabs.out) << "the same UIDs";
+
+    const Finished empty = run_program({"--file", "/dev/null"});
+    EXPECT_EQ(empty.status, 2);
+    EXPECT_EQ(empty.out, "");
+    EXPECT_EQ(empty.err,
+              "lunar-anniversary: the list holds no anniversary, only blank lines and comments\n");
 }
 
 }  // namespace
