@@ -307,6 +307,16 @@ Outcome list(const Options& options, const Environment& environment, std::istrea
     // Everything has been checked: the output is written as it is made.
     std::optional<Replacement> file;
     if (options.output) {
+        // A device, a pipe or a folder is never replaced by a file of the same name.
+        if (struct stat existing{};
+            ::stat(options.output->c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+            outcome.status = lunisolar::shell::status_failed;
+            outcome.err += std::string(program_name) + ": " +
+                           fill(tr("cannot replace {file}: it is not a regular file"),
+                                {{"file", file_name(*options.output)}}) +
+                           '\n';
+            return outcome;
+        }
         file.emplace(*options.output);
         if (!file->opened()) return cannot_write(file->error());
     }

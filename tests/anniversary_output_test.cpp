@@ -132,6 +132,18 @@ TEST(AnniversaryOutputFile, IsLeftAsItWasOnAnyFaultAndOnNoDate) {
         EXPECT_EQ(contents(calendar), good);
         EXPECT_EQ(folder.names(), std::vector<std::string>{"family.ics"});
     }
+    // A pipe, a device or a folder of that name is left as it is, and nothing is made beside it.
+    const std::string pipe = folder.path() / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& other : {pipe, folder.path().string()}) {
+        const Finished refused = run_program({"--ics", "--output", other, "1", "1"});
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_EQ(refused.err,
+                  "lunar-anniversary: cannot replace " + other + ": it is not a regular file\n");
+    }
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"family.ics", "pipe"}));
+
     const Finished missing =
         run_program({"--ics", "--output", folder.path() / "no-such-folder" / "x.ics", "1", "1"});
     EXPECT_EQ(missing.status, 1);
