@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <iterator>
@@ -317,7 +318,14 @@ Outcome list(const Options& options, const Environment& environment, std::istrea
                            '\n';
             return outcome;
         }
-        file.emplace(*options.output);
+        // Through a symbolic link, the file it names is replaced, and the link stays.
+        std::string target = *options.output;
+        if (struct stat link{}; ::lstat(target.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+            const std::unique_ptr<char, decltype(&std::free)> resolved{
+                ::realpath(target.c_str(), nullptr), &std::free};
+            if (resolved) target = resolved.get();
+        }
+        file.emplace(target);
         if (!file->opened()) return cannot_write(file->error());
     }
     const Written written =

@@ -144,6 +144,15 @@ TEST(AnniversaryOutputFile, IsLeftAsItWasOnAnyFaultAndOnNoDate) {
     EXPECT_TRUE(fs::is_fifo(pipe));
     EXPECT_EQ(folder.names(), (std::vector<std::string>{"family.ics", "pipe"}));
 
+    // Through a symbolic link, the file it names is replaced and the link stays.
+    const fs::path link = folder.path() / "link.ics";
+    fs::create_symlink(calendar, link);
+    const Finished linked = run_program({"--output", link, "1", "1"});
+    EXPECT_EQ(linked.status, 0) << linked.err;
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(contents(calendar).starts_with("2027-02-07\tSUN\t2027-01-01\tlunar 1-1\n"));
+    fs::remove(link);
+
     const Finished missing =
         run_program({"--ics", "--output", folder.path() / "no-such-folder" / "x.ics", "1", "1"});
     EXPECT_EQ(missing.status, 1);
