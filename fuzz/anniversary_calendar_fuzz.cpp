@@ -33,16 +33,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         .title = std::string(data + 3, data + size),
         .month = static_cast<std::int16_t>(data[1] % 12 + 1),
         .day = static_cast<std::int16_t>(data[2] % 30 + 1),
-        .leap = (data[0] & 4U) != 0};
+        .leap = (data[0] & 4U) != 0,
+        .customs = customs,
+        .eve = (data[0] & 8U) != 0};
     if (!lunar_anniversary::title_fault(anniversary.title).empty()) return 0;
     std::vector<lunar_anniversary::Event> events;
     for (std::int16_t year = 2030; year < 2034; ++year) {
-        const auto occurrence = lunar_anniversary::occurrence_in(anniversary, customs, year);
+        auto occurrence = lunar_anniversary::occurrence_in(anniversary, customs, year);
+        if (occurrence && anniversary.eve) occurrence = lunar_anniversary::on_the_eve(*occurrence);
         if (!occurrence) fail("no occurrence");
         events.push_back({&anniversary, *occurrence});
     }
+    // The title names the calendar and each reminder too.
+    const std::vector<std::chrono::minutes> reminders = {std::chrono::minutes{data[1]},
+                                                         std::chrono::days{data[2]}};
     const std::string calendar = lunar_anniversary::calendar_file(
-        events, customs, std::chrono::sys_seconds{std::chrono::seconds{1798761600}});
+        events, {.name = anniversary.title, .reminders = reminders},
+        std::chrono::sys_seconds{std::chrono::seconds{1798761600}});
     if (const std::string why = lunisolar::testing::check_calendar_lines(calendar); !why.empty()) {
         fail("the calendar breaks RFC 5545's line rules: " + why);
     }

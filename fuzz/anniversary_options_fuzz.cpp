@@ -36,9 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     if (size > 0) arguments.push_back(argument);
-    // No file but standard input is read: the fuzzer writes none and reads none of the disk.
+    // No file but standard input is read, and no --output written: the fuzzer writes none and
+    // reads none of the disk.
     try {
         const lunar_anniversary::Options options = lunar_anniversary::parse_options(arguments);
+        if (options.output) return 0;
         for (const std::string& file : options.files) {
             if (file != "-") return 0;
         }

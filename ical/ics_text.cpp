@@ -41,6 +41,21 @@ std::string unfolded(std::string_view text) {
     return lines;
 }
 
+// A reminder `before` the start of the event: TRIGGER:-P1D, -PT9H, -PT1H30M.
+icaltriggertype trigger_before(std::chrono::minutes before) {
+    icaltriggertype trigger{};
+    trigger.time = icaltime_null_time();
+    trigger.duration = icaldurationtype_null_duration();
+    long long left = before.count();
+    constexpr long long minutes_a_day = 24LL * 60;
+    trigger.duration.is_neg = left > 0 ? 1 : 0;
+    trigger.duration.days = static_cast<unsigned int>(left / minutes_a_day);
+    left %= minutes_a_day;
+    trigger.duration.hours = static_cast<unsigned int>(left / 60);
+    trigger.duration.minutes = static_cast<unsigned int>(left % 60);
+    return trigger;
+}
+
 }  // namespace
 
 void append_folded(std::string& out, std::string_view line) {
@@ -118,6 +133,14 @@ std::string event_text(const AllDayEvent& event, std::chrono::sys_seconds stamp)
     if (!event.category.empty()) {
         icalcomponent_add_property(
             e, icalproperty_new_categories(std::string(event.category).c_str()));
+    }
+    const std::string summary(event.summary);
+    for (const std::chrono::minutes before : event.reminders) {
+        icalcomponent* alarm = icalcomponent_new(ICAL_VALARM_COMPONENT);
+        icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
+        icalcomponent_add_property(alarm, icalproperty_new_description(summary.c_str()));
+        icalcomponent_add_property(alarm, icalproperty_new_trigger(trigger_before(before)));
+        icalcomponent_add_component(e, alarm);  // the event owns it from here
     }
     return component_text(e);
 }

@@ -7,6 +7,7 @@
 #include <libical/ical.h>
 
 #include <chrono>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,9 @@ struct AllDayEvent {
     std::string_view description;
     bool transparent = false;     // takes no time: TRANSP:TRANSPARENT
     std::string_view category{};  // CATEGORIES, when not empty
+    // A reminder (VALARM, ACTION:DISPLAY, the summary as its DESCRIPTION) each, that long
+    // before the day's start.
+    std::span<const std::chrono::minutes> reminders{};
 };
 
 // The event's lines, stamped `stamp` (DTSTAMP).

@@ -6,6 +6,8 @@
 #include <climits>
 #include <cstddef>
 
+#include "texts.h"
+
 namespace lunar_anniversary {
 namespace {
 
@@ -45,27 +47,28 @@ std::optional<Occurrence> occurrence_in(const Anniversary& anniversary, const Cu
 }
 
 void check_years(const Years& years, std::chrono::sys_days today) {
+    const auto number = [](long long n) {
+        std::string text;
+        append_number(text, n);
+        return text;
+    };
     if (years.from && years.to && *years.from > *years.to) {
-        std::string message = "--from ";
-        append_number(message, *years.from);
-        message += " is after --to ";
-        append_number(message, *years.to);
-        throw BadInput(message);
+        throw BadInput(fill(tr("--from {from} is after --to {to}"),
+                            {{"from", number(*years.from)}, {"to", number(*years.to)}}));
     }
     const std::int16_t this_year = lunar_year_of(today);
     if (years.to && !years.from && *years.to < this_year) {
-        std::string message = "--to ";
-        append_number(message, *years.to);
         if (this_year > last_lunar_year) {
-            message += " is before today, ";
-            message += solar_date_text(lunisolar::solar_date(std::chrono::year_month_day{today}));
-            message += ", which lies past the table's last lunar year ";
-            append_number(message, last_lunar_year);
-        } else {
-            message += " is before today's lunar year ";
-            append_number(message, this_year);
+            throw BadInput(fill(
+                tr("--to {to} is before today, {today}, which lies past the table's last lunar "
+                   "year {last} (give --from too)"),
+                {{"to", number(*years.to)},
+                 {"today",
+                  solar_date_text(lunisolar::solar_date(std::chrono::year_month_day{today}))},
+                 {"last", number(last_lunar_year)}}));
         }
-        throw BadInput(message + " (give --from too)");
+        throw BadInput(fill(tr("--to {to} is before today's lunar year {year} (give --from too)"),
+                            {{"to", number(*years.to)}, {"year", number(this_year)}}));
     }
 }
 
@@ -82,18 +85,50 @@ YearSpan year_span(const Years& years, std::chrono::sys_days today) {
     return span;
 }
 
+Anniversary settled(Anniversary anniversary) {
+    if (!anniversary.leap) anniversary.customs.keep_leap = false;
+    if (anniversary.day != 30) anniversary.customs.short_month = ShortMonth::last;
+    return anniversary;
+}
+
+std::optional<Occurrence> on_the_eve(const Occurrence& occurrence) {
+    const std::chrono::sys_days eve = days_of(occurrence.solar) - std::chrono::days{1};
+    const auto kept = lunisolar::to_lunar(eve);
+    if (!kept) return std::nullopt;
+    Occurrence moved = occurrence;
+    moved.solar = lunisolar::solar_date(std::chrono::year_month_day{eve});
+    moved.kept = *kept;
+    moved.eve = true;
+    return moved;
+}
+
+bool is_key(std::string_view word) {
+    constexpr std::size_t longest = 64;
+    return !word.empty() && word.size() <= longest &&
+           std::all_of(word.begin(), word.end(), [](char c) {
+               return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                      c == '.' || c == '_' || c == '-';
+           });
+}
+
 Schedule schedule(const Anniversary& anniversary, const Customs& customs, const Years& years,
-                  std::chrono::sys_days today) {
+                  std::chrono::sys_days today, bool eve) {
     Schedule found;
     const YearSpan span = year_span(years, today);
     for (int year = span.first;
          year <= span.last && static_cast<long long>(found.occurrences.size()) < span.wanted;
          ++year) {
-        const auto occurrence =
-            occurrence_in(anniversary, customs, static_cast<std::int16_t>(year));
+        auto occurrence = occurrence_in(anniversary, customs, static_cast<std::int16_t>(year));
         if (!occurrence) {
             ++found.left_out;
             continue;
+        }
+        if (eve) {
+            occurrence = on_the_eve(*occurrence);
+            if (!occurrence) {
+                ++found.left_out_before;
+                continue;
+            }
         }
         if (span.from_today && days_of(occurrence->solar) < today) {
             continue;
@@ -101,7 +136,8 @@ Schedule schedule(const Anniversary& anniversary, const Customs& customs, const 
         found.occurrences.push_back(*occurrence);
     }
     if (span.counting) {
-        found.left_out = span.wanted - static_cast<long long>(found.occurrences.size());
+        found.left_out =
+            span.wanted - static_cast<long long>(found.occurrences.size()) - found.left_out_before;
     }
     return found;
 }
@@ -136,27 +172,45 @@ std::string solar_date_text(const lunisolar::SolarDate& date) {
 }
 
 std::string custom_text(const Anniversary& anniversary, const Occurrence& occurrence) {
+    std::string month;
+    append_number(month, anniversary.month);
     std::string text;
     switch (occurrence.leap_move) {
         case LeapMove::none: break;
-        case LeapMove::regular_month: text = "leap month kept in the regular month"; break;
+        case LeapMove::regular_month: text = tr("leap month kept in the regular month"); break;
         case LeapMove::no_leap_month:
-            text = "no leap month ";
-            append_number(text, anniversary.month);
-            text += " this year: kept in the regular month";
+            text = fill(tr("no leap month {month} this year: kept in the regular month"),
+                        {{"month", month}});
             break;
     }
-    if (occurrence.day_move == DayMove::none) return text;
-    if (!text.empty()) text += "; ";
-    text += anniversary.leap && occurrence.leap_move == LeapMove::none ? "leap month " : "month ";
-    append_number(text, anniversary.month);
-    text += " has 29 days this year: kept on ";
-    text += occurrence.day_move == DayMove::last_day ? "the 29th" : "the next day";
+    const auto then = [&](std::string_view note) {
+        if (!text.empty()) text += "; ";
+        text += note;
+    };
+    if (occurrence.day_move != DayMove::none) {
+        const bool in_leap_month = anniversary.leap && occurrence.leap_move == LeapMove::none;
+        const bool last = occurrence.day_move == DayMove::last_day;
+        const char* pattern =
+            in_leap_month
+                ? (last ? tr("leap month {month} has 29 days this year: kept on the 29th")
+                        : tr("leap month {month} has 29 days this year: kept on the next day"))
+                : (last ? tr("month {month} has 29 days this year: kept on the 29th")
+                        : tr("month {month} has 29 days this year: kept on the next day"));
+        then(fill(pattern, {{"month", month}}));
+    }
+    if (occurrence.eve) then(tr("kept on the eve"));
     return text;
 }
 
 std::string event_uid(const Anniversary& anniversary, const Customs& customs,
                       std::int16_t lunar_year) {
+    if (!anniversary.key.empty()) {
+        // The key's characters are those of a UID's text as they are; the year is last, four
+        // digits, so that no two keys and years give one UID.
+        std::string uid = "lunar-anniversary-key-" + anniversary.key + '-';
+        append_number(uid, lunar_year);
+        return uid + "@korean-lunisolar.invalid";
+    }
     std::string key = anniversary.title;
     key += '\x1f';
     append_number(key, anniversary.month);
@@ -167,6 +221,10 @@ std::string event_uid(const Anniversary& anniversary, const Customs& customs,
         key += customs.short_month == ShortMonth::last ? "\x1fshort-month=last"
                                                        : "\x1fshort-month=next";
     }
+    if (anniversary.eve)
+        key +=
+            "\x1f"
+            "eve";
     // 64-bit FNV-1a: a few lines, the same on every machine.
     std::uint64_t hash = 0xcbf29ce484222325;
     for (const char c : key) {

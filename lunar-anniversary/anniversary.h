@@ -38,6 +38,13 @@ struct Anniversary {
     std::int16_t month = 1;  // 1 to 12
     std::int16_t day = 1;    // 1 to 30
     bool leap = false;       // the date lies in the leap month after `month`
+    // The customs it is kept by: a list line's words over the command line's options, each
+    // left at its default where it cannot move this date (see settled).
+    Customs customs{};
+    bool eve = false;       // kept on the solar day before the day the customs give
+    std::string key{};      // key=WORD, --key: its events' UIDs are the key's and the year's
+    bool untitled = false;  // given no title: `title` is the English default_title, which the
+                            // output shows in its own language
 
     friend bool operator==(const Anniversary&, const Anniversary&) = default;
 };
@@ -50,8 +57,10 @@ struct Occurrence {
     LeapMove leap_move = LeapMove::none;
     DayMove day_move = DayMove::none;
 
+    bool eve = false;  // kept on the day before: `solar` and `kept` are the eve's
+
     [[nodiscard]] bool moved() const {
-        return leap_move != LeapMove::none || day_move != DayMove::none;
+        return leap_move != LeapMove::none || day_move != DayMove::none || eve;
     }
 };
 
@@ -59,6 +68,17 @@ struct Occurrence {
 // lies past the table's end (day 30 of the table's last month, kept on the day after).
 std::optional<Occurrence> occurrence_in(const Anniversary& anniversary, const Customs& customs,
                                         std::int16_t lunar_year);
+
+// `anniversary` with each of its customs at the default where it cannot move the date: the
+// leap-month custom for a date of a regular month, the short-month custom before day 30. Two
+// anniversaries that are kept alike are then equal.
+Anniversary settled(Anniversary anniversary);
+
+// `occurrence` moved to the solar day before it, or nullopt when that day lies before the table.
+std::optional<Occurrence> on_the_eve(const Occurrence& occurrence);
+
+// A key as key=WORD and --key take it: 1 to 64 of A-Z, a-z, 0-9, '.', '_' and '-'.
+bool is_key(std::string_view word);
 
 // Which occurrences to give.
 struct Years {
@@ -69,10 +89,12 @@ struct Years {
 
 inline constexpr int default_count = 10;
 
-// The occurrences, in date order, and how many fell past the table's end.
+// The occurrences, in date order, and how many fell past the table's end (or, kept on the eve,
+// before its start).
 struct Schedule {
     std::vector<Occurrence> occurrences;
     long long left_out = 0;
+    long long left_out_before = 0;
 };
 
 // The lunar years in which to look for the occurrences of `years`, and how many of them each
@@ -89,9 +111,9 @@ YearSpan year_span(const Years& years, std::chrono::sys_days today);
 
 // The occurrences of `years`: a count or `to` alone starts at today's occurrence (the first on
 // or after `today`); `from` alone runs to the table's end. The years must have been checked with
-// check_years.
+// check_years. `eve`: each kept on the day before.
 Schedule schedule(const Anniversary& anniversary, const Customs& customs, const Years& years,
-                  std::chrono::sys_days today);
+                  std::chrono::sys_days today, bool eve = false);
 
 // Throws BadInput when `from` lies after `to`, or `to` alone before today's lunar year. The
 // options have checked that each year lies in the table and that a count comes alone.
@@ -114,7 +136,8 @@ std::string custom_text(const Anniversary& anniversary, const Occurrence& occurr
 
 // The same on every run for the same anniversary, customs and year, so that a calendar imported
 // again updates its events instead of repeating them. The customs count only where they can
-// move the date: --keep-leap for a leap-month date, --short-month for day 30.
+// move the date: --keep-leap for a leap-month date, --short-month for day 30, and the eve. With
+// a key, the key and the year alone: the title and the customs may change.
 std::string event_uid(const Anniversary& anniversary, const Customs& customs,
                       std::int16_t lunar_year);
 

@@ -8,27 +8,33 @@
 
 namespace lunar_anniversary {
 
-void append_calendar_head(std::string& out) {
-    out += lunisolar::ical::calendar_start(lunisolar::ical::product_id("lunar-anniversary"));
+void append_calendar_head(std::string& out, const CalendarLook& look) {
+    out += lunisolar::ical::calendar_start(lunisolar::ical::product_id("lunar-anniversary"),
+                                           look.name);
 }
 
-void append_calendar_event(std::string& out, const Event& event, const Customs& customs,
+void append_calendar_event(std::string& out, const Event& event, const CalendarLook& look,
                            std::chrono::sys_seconds stamp) {
     const Anniversary& anniversary = *event.anniversary;
-    const std::string uid = event_uid(anniversary, customs, event.occurrence.lunar_year);
+    const std::string uid =
+        event_uid(anniversary, anniversary.customs, event.occurrence.lunar_year);
     const std::string description = event_description(event);
+    const std::string summary = shown_title(anniversary);
     out += lunisolar::ical::event_text({.uid = uid,
                                         .day = days_of(event.occurrence.solar),
-                                        .summary = anniversary.title,
-                                        .description = description},
+                                        .summary = summary,
+                                        .description = description,
+                                        .transparent = true,
+                                        .category = "ANNIVERSARY",
+                                        .reminders = look.reminders},
                                        stamp);
 }
 
-std::string calendar_file(std::span<const Event> events, const Customs& customs,
+std::string calendar_file(std::span<const Event> events, const CalendarLook& look,
                           std::chrono::sys_seconds stamp) {
     std::string text;
-    append_calendar_head(text);
-    for (const Event& event : events) append_calendar_event(text, event, customs, stamp);
+    append_calendar_head(text, look);
+    for (const Event& event : events) append_calendar_event(text, event, look, stamp);
     return text += calendar_end;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "texts.h"
 #include "titles.h"
 
 namespace lunar_anniversary {
@@ -16,11 +17,13 @@ std::int16_t checked_number(std::string_view what, std::string_view text, long l
     const auto value = decimal(text);
     const bool negative = text.starts_with('-') && decimal(text.substr(1));
     if (!value && !negative) {
-        throw BadInput(std::string(what) + ' ' + quoted(text) + " is not a number");
+        throw BadInput(
+            fill(tr("{what} {value} is not a number"), {{"what", what}, {"value", quoted(text)}}));
     }
     if (negative || *value < 1 || *value > high) {
-        throw BadInput(std::string(what) + ' ' + shown_number(text) + " is outside 1-" +
-                       std::to_string(high));
+        throw BadInput(
+            fill(tr("{what} {value} is outside 1-{high}"),
+                 {{"what", what}, {"value", shown_number(text)}, {"high", std::to_string(high)}}));
     }
     return static_cast<std::int16_t>(*value);
 }
@@ -36,28 +39,116 @@ std::vector<std::string_view> split(std::string_view line, char separator) {
     }
 }
 
-Anniversary parse_line(std::string_view line) {
+// What a line that holds a carriage return tells of it: a CR alone ends no line.
+std::string lone_carriage_return(std::string_view line) {
+    if (line.find('\r') == std::string_view::npos) return {};
+    return tr(" (a CR alone ends no line: the lines end in LF or CRLF)");
+}
+
+// `text` without the spaces around it.
+std::string_view trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The words of a line's customs, separated by commas or spaces, over the command line's.
+void read_words(std::string_view words, Anniversary& anniversary) {
+    bool keyed = false;
+    while (!words.empty()) {
+        const std::size_t end = words.find_first_of(", ");
+        const std::string_view word = words.substr(0, end);
+        words.remove_prefix(end == std::string_view::npos ? words.size() : end + 1);
+        if (word.empty()) continue;
+        if (word == "leap") {
+            anniversary.leap = true;
+        } else if (word == "keep-leap") {
+            anniversary.customs.keep_leap = true;
+        } else if (word == "short-month=last") {
+            anniversary.customs.short_month = ShortMonth::last;
+        } else if (word == "short-month=next") {
+            anniversary.customs.short_month = ShortMonth::next;
+        } else if (word == "eve") {
+            anniversary.eve = true;
+        } else if (word.starts_with("key=")) {
+            if (keyed) throw BadInput(tr("the line gives a key twice"));
+            if (!is_key(word.substr(4))) {
+                throw BadInput(
+                    fill(tr("the key {key} is not 1-64 letters, digits, dots, underscores or "
+                            "hyphens"),
+                         {{"key", quoted(word.substr(4))}}));
+            }
+            anniversary.key = std::string(word.substr(4));
+            keyed = true;
+        } else {
+            throw BadInput(fill(tr("the word {word} is none of leap, keep-leap, short-month=last, "
+                                   "short-month=next, eve, key=WORD"),
+                                {{"word", quoted(word)}}));
+        }
+    }
+}
+
+// The title, checked: a title of nothing but spaces is blank, not empty.
+std::string checked_title(std::string_view field) {
+    const std::string_view title = trimmed(field);
+    if (const std::string fault = title_fault(title.empty() ? field : title); !fault.empty()) {
+        throw BadInput(fault);
+    }
+    return std::string(title);
+}
+
+// A line without a tab, read from its end: the words of the customs (each begins with a
+// letter), DAY, MONTH, and the title before them.
+Anniversary parse_spaced_line(std::string_view line, Anniversary anniversary) {
+    std::vector<std::string_view> tokens;
+    for (std::size_t at = line.find_first_not_of(' '); at != std::string_view::npos;
+         at = line.find_first_not_of(' ', at)) {
+        const std::size_t end = std::min(line.find(' ', at), line.size());
+        tokens.push_back(line.substr(at, end - at));
+        at = end;
+    }
+    std::size_t words = tokens.size();
+    const auto is_letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    while (words > 0 && is_letter(tokens[words - 1].front())) --words;
+    if (words < 3) {
+        throw BadInput(
+            std::string(tr("expected TITLE<TAB>MONTH<TAB>DAY, and leap in a fourth field "
+                           "for a leap month; found no tab, and no TITLE MONTH DAY "
+                           "separated by spaces")) +
+            lone_carriage_return(line));
+    }
+    const char* title_end = tokens[words - 3].data() + tokens[words - 3].size();
+    anniversary.title = checked_title({tokens[0].data(), title_end});
+    anniversary.month = month_number(tokens[words - 2]);
+    anniversary.day = day_number(tokens[words - 1]);
+    if (words < tokens.size()) {
+        const char* words_end = tokens.back().data() + tokens.back().size();
+        read_words({tokens[words].data(), words_end}, anniversary);
+    }
+    return settled(std::move(anniversary));
+}
+
+Anniversary parse_line(std::string_view line, const Customs& customs, bool eve) {
+    Anniversary anniversary{.title = {}, .customs = customs, .eve = eve};
+    if (line.find('\t') == std::string_view::npos) {
+        return parse_spaced_line(line, std::move(anniversary));
+    }
     const std::vector<std::string_view> fields = split(line, '\t');
     if (fields.size() < 3 || fields.size() > 4) {
-        throw BadInput(
-            "expected TITLE<TAB>MONTH<TAB>DAY, and leap in a fourth field for a leap "
-            "month; found " +
-            std::to_string(fields.size()) + (fields.size() == 1 ? " field" : " fields") +
-            (line.find('\r') != std::string_view::npos
-                 ? " (a CR alone ends no line: the lines end in LF or CRLF)"
-                 : ""));
+        const auto n = static_cast<long long>(fields.size());
+        throw BadInput(fill(ntr("expected TITLE<TAB>MONTH<TAB>DAY, and leap in a fourth field for "
+                                "a leap month; found {count} field",
+                                "expected TITLE<TAB>MONTH<TAB>DAY, and leap in a fourth field for "
+                                "a leap month; found {count} fields",
+                                n),
+                            {{"count", std::to_string(n)}}) +
+                       lone_carriage_return(line));
     }
-    if (const std::string fault = title_fault(fields[0]); !fault.empty()) throw BadInput(fault);
-    Anniversary anniversary{.title = std::string(fields[0]),
-                            .month = month_number(fields[1]),
-                            .day = day_number(fields[2])};
-    if (fields.size() == 4) {
-        if (fields[3] != "leap") {
-            throw BadInput("the fourth field " + quoted(fields[3]) + " is not \"leap\"");
-        }
-        anniversary.leap = true;
-    }
-    return anniversary;
+    anniversary.title = checked_title(fields[0]);
+    anniversary.month = month_number(trimmed(fields[1]));
+    anniversary.day = day_number(trimmed(fields[2]));
+    if (fields.size() == 4) read_words(fields[3], anniversary);
+    return settled(std::move(anniversary));
 }
 
 }  // namespace
@@ -95,7 +186,8 @@ bool ListReader::Same::operator()(std::size_t a, std::size_t b) const {
     return (*list)[a] == (*list)[b];
 }
 
-ListReader::ListReader() : seen_(0, Hash{&list_}, Same{&list_}) {}
+ListReader::ListReader(Customs customs, bool eve)
+    : customs_(customs), eve_(eve), seen_(0, Hash{&list_}, Same{&list_}) {}
 
 void ListReader::begin(std::string name) {
     name_ = std::move(name);
@@ -166,32 +258,45 @@ void ListReader::end() {
 
 void ListReader::line(std::string_view text) {
     if (text.ends_with('\r')) text.remove_suffix(1);
+    // Two lists joined end to end: the second one's byte order mark opens a line.
+    if (constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+        text.starts_with(byte_order_mark)) {
+        text.remove_prefix(byte_order_mark.size());
+    }
     if (text.size() > longest_list_line) {
         refuse("the line is longer than " + std::to_string(longest_list_line) + " bytes");
     }
     if (text.find_first_not_of(" \t") == std::string_view::npos) return;
     if (text.starts_with('#')) {
         try {
-            parse_line(text.substr(1));
+            parse_line(text.substr(1), customs_, eve_);
         } catch (const BadInput&) {
             return;
         }
-        warnings_ += name_ + ':' + std::to_string(number_) +
-                     ": a comment, skipped, though without its # it is an anniversary\n";
+        warnings_ += name_ + ':' + std::to_string(number_) + ": " +
+                     tr("a comment, skipped, though without its # it is an anniversary") + '\n';
         return;
     }
     try {
-        list_.push_back(parse_line(text));
+        list_.push_back(parse_line(text, customs_, eve_));
     } catch (const BadInput& fault) {
         refuse(fault.what());
     }
-    if (!seen_.insert(list_.size() - 1).second) list_.pop_back();
+    if (!seen_.insert(list_.size() - 1).second) {
+        list_.pop_back();
+        return;
+    }
+    const std::string& key = list_.back().key;
+    if (key.empty()) return;
+    const auto [earlier, added] = keys_.try_emplace(key, name_ + ':' + std::to_string(number_));
+    if (!added) refuse("the key " + quoted(key) + " is already that of " + earlier->second);
 }
 
 // The list's text, then the name that messages call it by: two views, not to be swapped.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
-std::vector<Anniversary> read_list(std::string_view text, std::string_view name) {
-    ListReader reader;
+std::vector<Anniversary> read_list(std::string_view text, std::string_view name,
+                                   const Customs& customs, bool eve) {
+    ListReader reader(customs, eve);
     reader.begin(std::string(name));
     reader.read(text);
     reader.end();

@@ -1,5 +1,7 @@
-// A list of anniversaries, one a line: TITLE<TAB>MONTH<TAB>DAY, and the word leap in a fourth
-// field for a date of a leap month.
+// A list of anniversaries, one a line: TITLE<TAB>MONTH<TAB>DAY and, in a fourth field, words
+// for the line's own customs: leap for a date of a leap month, keep-leap, short-month=last,
+// short-month=next, eve, key=WORD, separated by commas or spaces. A line without a tab (its tabs
+// turned to spaces on the way) is read from its end: the words, DAY, MONTH, and the title.
 #pragma once
 
 #include <cstddef>
@@ -7,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -20,11 +23,14 @@ inline constexpr std::size_t longest_list_line = 65536;
 // The anniversaries of one or more lists, read one after the other as one list, in the order of
 // their first lines. Lines that begin with # and lines of nothing but spaces and tabs are
 // skipped; a line may end in CRLF; a UTF-8 byte order mark may open each list; a line that
-// repeats an earlier anniversary, of the same list or of another, adds nothing. The text comes
-// in pieces of any size, so that a list is never held whole.
+// repeats an earlier anniversary, of the same list or of another, adds nothing, and then two
+// lines of the same key are refused. Spaces around a field are no part of it; a byte order mark
+// at the start of a line is passed over. The text comes in pieces of any size, so that a list is
+// never held whole.
 class ListReader {
   public:
-    ListReader();
+    // `customs` and `eve`: the command line's, for the lines that do not give their own.
+    explicit ListReader(Customs customs = {}, bool eve = false);
     ListReader(const ListReader&) = delete;  // its set refers to its own list
     ListReader& operator=(const ListReader&) = delete;
     ListReader(ListReader&&) = delete;
@@ -60,8 +66,11 @@ class ListReader {
         bool operator()(std::size_t a, std::size_t b) const;
     };
 
+    Customs customs_;
+    bool eve_ = false;
     std::vector<Anniversary> list_;
-    std::unordered_set<std::size_t, Hash, Same> seen_;  // indexes into list_
+    std::unordered_set<std::size_t, Hash, Same> seen_;   // indexes into list_
+    std::unordered_map<std::string, std::string> keys_;  // each key's line: "NAME:N"
     std::string name_;
     std::string partial_;  // a line begun in one piece that ends in a later one
     std::size_t number_ = 0;
@@ -70,7 +79,8 @@ class ListReader {
 };
 
 // The anniversaries of a list held whole, called `name` in messages, as ListReader reads it.
-std::vector<Anniversary> read_list(std::string_view text, std::string_view name);
+std::vector<Anniversary> read_list(std::string_view text, std::string_view name,
+                                   const Customs& customs = {}, bool eve = false);
 
 // The decimal number `text` spells (digits only, at least one), or nullopt; held at the largest
 // value when it has more digits.

@@ -2,8 +2,10 @@
 
 #include "program.h"
 #include "shell.h"
+#include "texts.h"
 
 int main(int argc, char* argv[]) {
+    lunar_anniversary::use_locale(lunar_anniversary::installed_locale_directory().c_str());
     return lunisolar::shell::run("lunar-anniversary", [&](lunisolar::shell::Process& process) {
         const std::vector<std::string> arguments(argv + 1, argv + argc);
         const auto environment =

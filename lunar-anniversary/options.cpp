@@ -2,6 +2,7 @@
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstring>
@@ -9,6 +10,7 @@
 
 #include "list_file.h"
 #include "shell.h"
+#include "texts.h"
 #include "titles.h"
 
 namespace lunar_anniversary {
@@ -16,26 +18,36 @@ namespace {
 
 enum Code : int {
     code_count = 256,
+    code_calendar_name,
+    code_eve,
     code_file,
     code_from,
     code_help,
     code_ics,
     code_keep_leap,
+    code_key,
     code_leap,
+    code_output,
+    code_remind,
     code_short_month,
     code_summary,
     code_to,
     code_version,
 };
 
-constexpr std::array<option, 12> long_options = {{
+constexpr std::array<option, 18> long_options = {{
+    {"calendar-name", required_argument, nullptr, code_calendar_name},
     {"count", required_argument, nullptr, code_count},
+    {"eve", no_argument, nullptr, code_eve},
     {"file", required_argument, nullptr, code_file},
     {"from", required_argument, nullptr, code_from},
     {"help", no_argument, nullptr, code_help},
     {"ics", no_argument, nullptr, code_ics},
     {"keep-leap", no_argument, nullptr, code_keep_leap},
+    {"key", required_argument, nullptr, code_key},
     {"leap", no_argument, nullptr, code_leap},
+    {"output", required_argument, nullptr, code_output},
+    {"remind", required_argument, nullptr, code_remind},
     {"short-month", required_argument, nullptr, code_short_month},
     {"summary", required_argument, nullptr, code_summary},
     {"to", required_argument, nullptr, code_to},
@@ -53,7 +65,8 @@ const char* name_of(int code) {
 // The option that getopt_long refused in `element`, the argument it was reading: "--frm", "-x".
 [[noreturn]] void refuse_option(std::string_view element, int optopt_code) {
     if (optopt_code >= code_count) {
-        throw BadInput(std::string("option --") + name_of(optopt_code) + " takes no value");
+        throw BadInput(
+            fill(tr("option --{name} takes no value"), {{"name", name_of(optopt_code)}}));
     }
     if (!element.starts_with("--")) {
         // No short option is known: the first character after the dash is refused, whole.
@@ -62,10 +75,13 @@ const char* name_of(int code) {
                (static_cast<unsigned char>(element[length]) & 0xC0U) == 0x80U) {
             ++length;
         }
-        throw BadInput("unknown option " + quoted(element.substr(0, length)));
+        throw BadInput(
+            fill(tr("unknown option {option}"), {{"option", quoted(element.substr(0, length))}}));
     }
     const std::string_view name = element.substr(2, element.find('=') - 2);
-    if (name.empty()) throw BadInput("unknown option " + quoted(element));
+    if (name.empty()) {
+        throw BadInput(fill(tr("unknown option {option}"), {{"option", quoted(element)}}));
+    }
     std::string matches;
     for (const option& o : long_options) {
         if (o.name != nullptr && std::string_view(o.name).starts_with(name)) {
@@ -74,9 +90,11 @@ const char* name_of(int code) {
         }
     }
     if (matches.find(',') != std::string::npos) {
-        throw BadInput("ambiguous option --" + std::string(name) + " (" + matches + ")");
+        throw BadInput(fill(tr("ambiguous option --{name} ({matches})"),
+                            {{"name", name}, {"matches", matches}}));
     }
-    throw BadInput("unknown option " + quoted(element.substr(0, element.find('='))));
+    throw BadInput(fill(tr("unknown option {option}"),
+                        {{"option", quoted(element.substr(0, element.find('=')))}}));
 }
 
 // "-15": a negative number, which getopt_long takes for options.
@@ -86,29 +104,74 @@ bool is_negative_number(std::string_view text) {
 
 std::int16_t year_value(const char* option_name, std::string_view text) {
     const auto value = decimal(text);
-    if (!value) throw BadInput(std::string(option_name) + ' ' + quoted(text) + " is not a year");
+    if (!value) {
+        throw BadInput(fill(tr("{option} {value} is not a year"),
+                            {{"option", option_name}, {"value", quoted(text)}}));
+    }
     if (*value < lunisolar::first_lunar_year || *value > lunisolar::last_lunar_year) {
-        throw BadInput(std::string(option_name) + ' ' + shown_number(text) +
-                       " is outside the table's lunar years " +
-                       std::to_string(lunisolar::first_lunar_year) + '-' +
-                       std::to_string(lunisolar::last_lunar_year));
+        throw BadInput(
+            fill(tr("{option} {value} is outside the table's lunar years {first}-{last}"),
+                 {{"option", option_name},
+                  {"value", shown_number(text)},
+                  {"first", std::to_string(lunisolar::first_lunar_year)},
+                  {"last", std::to_string(lunisolar::last_lunar_year)}}));
     }
     return static_cast<std::int16_t>(*value);
 }
 
 int count_value(std::string_view text) {
     const auto value = decimal(text);
-    if (is_negative_number(text)) throw BadInput("--count " + shown_number(text) + " is below 1");
-    if (!value) throw BadInput("--count " + quoted(text) + " is not a number");
-    if (*value < 1) throw BadInput("--count " + shown_number(text) + " is below 1");
-    if (*value > INT_MAX) throw BadInput("--count " + shown_number(text) + " is too large");
+    const auto refuse = [&](const char* pattern, const std::string& shown) {
+        throw BadInput(fill(pattern, {{"value", shown}}));
+    };
+    if (is_negative_number(text)) refuse(tr("--count {value} is below 1"), shown_number(text));
+    if (!value) refuse(tr("--count {value} is not a number"), quoted(text));
+    if (*value < 1) refuse(tr("--count {value} is below 1"), shown_number(text));
+    if (*value > INT_MAX) refuse(tr("--count {value} is too large"), shown_number(text));
     return static_cast<int>(*value);
 }
 
 ShortMonth short_month_value(std::string_view text) {
     if (text == "last") return ShortMonth::last;
     if (text == "next") return ShortMonth::next;
-    throw BadInput("--short-month " + quoted(text) + " is neither last nor next");
+    throw BadInput(
+        fill(tr("--short-month {value} is neither last nor next"), {{"value", quoted(text)}}));
+}
+
+// The longest time before the day that a reminder may be: a year of days.
+constexpr long long longest_reminder = 366LL * 24 * 60;
+
+// "1d,7d,9h": how long before the day's start each reminder comes, added to `reminders` in the
+// order given, each once.
+void add_reminders(std::string_view text, std::vector<std::chrono::minutes>& reminders) {
+    if (text.empty()) throw BadInput(tr("--remind needs a time such as 1d, 9h or 30m"));
+    while (true) {
+        const std::size_t comma = text.find(',');
+        const std::string_view item = text.substr(0, comma);
+        const auto value = item.empty() ? std::nullopt : decimal(item.substr(0, item.size() - 1));
+        const char unit = item.empty() ? '\0' : item.back();
+        long long minutes = 0;
+        if (value) {
+            if (unit == 'd') minutes = *value > longest_reminder ? LLONG_MAX : *value * 24 * 60;
+            if (unit == 'h') minutes = *value > longest_reminder ? LLONG_MAX : *value * 60;
+            if (unit == 'm') minutes = *value;
+        }
+        if (!value || (unit != 'd' && unit != 'h' && unit != 'm')) {
+            throw BadInput(
+                fill(tr("--remind {value} is not a number and a unit, d, h or m (1d, 9h, 30m)"),
+                     {{"value", quoted(item)}}));
+        }
+        if (minutes > longest_reminder) {
+            throw BadInput(fill(tr("--remind {value} is more than 366 days before the day"),
+                                {{"value", quoted(item)}}));
+        }
+        const std::chrono::minutes before{minutes};
+        if (std::find(reminders.begin(), reminders.end(), before) == reminders.end()) {
+            reminders.push_back(before);
+        }
+        if (comma == std::string_view::npos) return;
+        text.remove_prefix(comma + 1);
+    }
 }
 
 }  // namespace
@@ -145,11 +208,14 @@ Options parse_options(const std::vector<std::string>& arguments) {
                         month_number(operands[0]);
                         day_number(element);
                     }
-                    throw BadInput("unexpected argument " + quoted(element) + " after DAY");
+                    throw BadInput(fill(tr("unexpected argument {argument} after DAY"),
+                                        {{"argument", quoted(element)}}));
                 }
                 refuse_option(element, optopt);
             }
-            case ':': throw BadInput(std::string("option --") + name_of(optopt) + " needs a value");
+            case ':':
+                throw BadInput(
+                    fill(tr("option --{name} needs a value"), {{"name", name_of(optopt)}}));
             case code_count: options.years.count = count_value(value); break;
             case code_file: options.files.emplace_back(value); break;
             case code_from: options.years.from = year_value("--from", value); break;
@@ -158,10 +224,30 @@ Options parse_options(const std::vector<std::string>& arguments) {
             case code_version: options.action = Options::Action::version; return options;
             case code_ics: options.ics = true; break;
             case code_keep_leap: options.customs.keep_leap = true; break;
+            case code_eve: options.eve = true; break;
+            case code_key:
+                if (!is_key(value)) {
+                    throw BadInput(fill(tr("--key {key} is not 1-64 letters, digits, dots, "
+                                           "underscores or hyphens"),
+                                        {{"key", quoted(value)}}));
+                }
+                options.key = std::string(value);
+                break;
+            case code_output:
+                if (value.empty()) throw BadInput(tr("--output needs a file name"));
+                options.output = std::string(value);
+                break;
+            case code_calendar_name:
+                if (const std::string fault = title_fault(value); !fault.empty()) {
+                    throw BadInput("--calendar-name: " + fault);
+                }
+                options.calendar_name = std::string(value);
+                break;
+            case code_remind: add_reminders(value, options.reminders); break;
             case code_leap: options.leap = true; break;
             case code_short_month: options.customs.short_month = short_month_value(value); break;
             case code_summary:
-                if (options.summary) throw BadInput("--summary is given twice");
+                if (options.summary) throw BadInput(tr("--summary is given twice"));
                 if (const std::string fault = title_fault(value); !fault.empty()) {
                     throw BadInput("--summary: " + fault);
                 }
@@ -175,26 +261,35 @@ Options parse_options(const std::vector<std::string>& arguments) {
         operands.emplace_back(argv[i]);
     }
     if (options.years.count && (options.years.from || options.years.to)) {
-        throw BadInput("--count cannot be given with --from or --to");
+        throw BadInput(tr("--count cannot be given with --from or --to"));
+    }
+    if (!options.ics) {
+        if (!options.reminders.empty()) throw BadInput(tr("--remind needs --ics"));
+        if (options.calendar_name) throw BadInput(tr("--calendar-name needs --ics"));
     }
 
     if (!options.files.empty()) {
-        if (options.summary) throw BadInput("--summary cannot be given with --file");
-        if (options.leap) throw BadInput("--leap cannot be given with --file");
+        if (options.summary) throw BadInput(tr("--summary cannot be given with --file"));
+        if (options.leap) throw BadInput(tr("--leap cannot be given with --file"));
+        if (!options.key.empty()) {
+            throw BadInput(tr("--key cannot be given with --file (give key=WORD on a line)"));
+        }
         if (!operands.empty()) {
-            throw BadInput("MONTH DAY cannot be given with --file (found " + quoted(operands[0]) +
-                           ")");
+            throw BadInput(fill(tr("MONTH DAY cannot be given with --file (found {argument})"),
+                                {{"argument", quoted(operands[0])}}));
         }
         return options;
     }
-    if (operands.empty()) throw BadInput("missing MONTH and DAY (or --file FILE); see --help");
+    if (operands.empty()) throw BadInput(tr("missing MONTH and DAY (or --file FILE); see --help"));
     options.month = month_number(operands[0]);
     if (operands.size() == 1) {
-        throw BadInput("missing DAY after MONTH " + shown_number(operands[0]));
+        throw BadInput(
+            fill(tr("missing DAY after MONTH {month}"), {{"month", shown_number(operands[0])}}));
     }
     options.day = day_number(operands[1]);
     if (operands.size() > 2) {
-        throw BadInput("unexpected argument " + quoted(operands[2]) + " after DAY");
+        throw BadInput(fill(tr("unexpected argument {argument} after DAY"),
+                            {{"argument", quoted(operands[2])}}));
     }
     return options;
 }
@@ -202,27 +297,33 @@ Options parse_options(const std::vector<std::string>& arguments) {
 std::string version_line() { return lunisolar::shell::version_line("lunar-anniversary"); }
 
 std::string help_text() {
-    const std::string last = std::to_string(lunisolar::last_lunar_year);
-    const std::string first = std::to_string(lunisolar::first_lunar_year);
-    return "Usage: lunar-anniversary [OPTION]... [--leap] MONTH DAY\n"
+    // TRANSLATORS: --help; {first} and {last} are the table's first and last lunar years. The
+    // options, the words of a list and the fields' forms stay as they are.
+    return fill(
+        tr("Usage: lunar-anniversary [OPTION]... [--leap] MONTH DAY\n"
            "  or:  lunar-anniversary [OPTION]... --file FILE\n"
            "The solar dates of a Korean lunar anniversary, lunar MONTH (1-12) and DAY (1-30),\n"
            "year after year, as text or as an iCalendar file to import into a calendar.\n"
            "\n"
-           "Which years (by default the next 10 occurrences from today on, today included):\n"
-           "      --count=N        the next N occurrences from today on\n"
+           "Which years (by default the next 10 dates from today on, today included):\n"
+           "      --count=N        the next N dates from today on, N for each anniversary\n"
            "      --from=YEAR      every lunar year from YEAR on, to the table's end\n"
-           "      --to=YEAR        every lunar year up to YEAR, from today's occurrence on\n"
+           "      --to=YEAR        every lunar year up to YEAR, from today's date on\n"
            "                       (both: every lunar year from one to the other; the table\n"
-           "                       holds the lunar years " +
-           first + "-" + last +
-           ")\n"
+           "                       holds the lunar years {first}-{last})\n"
            "\n"
            "The anniversary:\n"
            "      --leap           MONTH is a leap month\n"
            "      --summary=TITLE  its title (by default \"lunar M-D\", \"lunar leap M-D\")\n"
-           "      --file=FILE      many anniversaries, one a line: TITLE, MONTH, DAY and,\n"
-           "                       for a leap month, the word leap, separated by tabs;\n"
+           "      --key=WORD       its events' UIDs are made of WORD and the year alone, so\n"
+           "                       that a changed title or custom updates them on import\n"
+           "                       (1-64 of A-Z, a-z, 0-9, '.', '_', '-')\n"
+           "      --file=FILE      many anniversaries, one a line: TITLE, MONTH, DAY and\n"
+           "                       the line's own words, separated by tabs (or, on a line\n"
+           "                       without a tab, by spaces); the words, separated by\n"
+           "                       commas or spaces: leap (a leap month), keep-leap,\n"
+           "                       short-month=last, short-month=next, eve, key=WORD,\n"
+           "                       each over the option of that name for its line alone;\n"
            "                       lines that begin with # and blank lines are skipped;\n"
            "                       - reads standard input; given more than once, the\n"
            "                       files are read in order as one list\n"
@@ -236,9 +337,18 @@ std::string help_text() {
            "                       month's last day (the default)\n"
            "      --short-month=next  ... on the day after the 29th, the first of the next\n"
            "                       month\n"
+           "      --eve            each date is kept on the solar day before (a rite held\n"
+           "                       on the evening before the day)\n"
            "\n"
            "Output:\n"
-           "      --ics            an iCalendar file (RFC 5545), one all-day event a date\n"
+           "      --ics            an iCalendar file (RFC 5545), one all-day event a date,\n"
+           "                       transparent, in the category ANNIVERSARY\n"
+           "      --calendar-name=NAME  with --ics, the calendar's name (by default\n"
+           "                       \"Lunar anniversaries\")\n"
+           "      --remind=N[dhm][,...]  with --ics, a reminder N days, hours or minutes\n"
+           "                       before each day's start (1d,7d,9h)\n"
+           "      --output=FILE    the output into FILE, replaced whole once complete and\n"
+           "                       left as it was on any fault or when there is no date\n"
            "      --help           this help, then exit\n"
            "      --version        the version, then exit\n"
            "\n"
@@ -248,8 +358,13 @@ std::string help_text() {
            "A tab, newline or backslash in a title shows as \\t, \\n or \\\\.\n"
            "\n"
            "Today is the local date, or the UTC date of SOURCE_DATE_EPOCH when it is set.\n"
-           "Exit status: 0 done (a line on standard error tells of dates past the table's\n"
-           "end, left out); 1 the output could not be written; 2 bad input.\n";
+           "The texts are Korean when the locale's language is Korean (LC_ALL, LC_MESSAGES,\n"
+           "LANG); the dates, the fields and the UIDs are the same in every language.\n"
+           "Exit status: 0 done (a line on standard error tells of dates left out past the\n"
+           "table's end, or that there is no date at all, and then nothing is written);\n"
+           "1 the output could not be written; 2 bad input.\n"),
+        {{"first", std::to_string(lunisolar::first_lunar_year)},
+         {"last", std::to_string(lunisolar::last_lunar_year)}});
 }
 
 }  // namespace lunar_anniversary

@@ -1,6 +1,7 @@
 // The command line of lunar-anniversary.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,13 +21,19 @@ struct Options {
     std::int16_t day = 0;
     Years years;
     Customs customs;
+    bool eve = false;                             // --eve
+    std::string key;                              // --key, without --file
+    std::optional<std::string> output;            // --output FILE
+    std::optional<std::string> calendar_name;     // --calendar-name, with --ics
+    std::vector<std::chrono::minutes> reminders;  // --remind, with --ics: how long before the day
 };
 
 // The options and arguments after the program's name. Throws BadInput for an unknown option, a
 // value that is missing, not a number or not one of the choices, a year outside the table, a
-// missing or extra argument, a title that is no title, a second --summary, and options that do
-// not go together. Options may follow the operands, also when POSIXLY_CORRECT is set.
-// Whether the years make a range is checked later, against today (check_years).
+// missing or extra argument, a title that is no title, a second --summary, a key that is no
+// key, and options that do not go together. Options may follow the operands, also when
+// POSIXLY_CORRECT is set. Whether the years make a range is checked later, against today
+// (check_years).
 Options parse_options(const std::vector<std::string>& arguments);
 
 // The text of --help.

@@ -1,10 +1,12 @@
 // The two outputs: text lines and an iCalendar file.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "anniversary.h"
 
@@ -19,12 +21,26 @@ struct Event {
 // The line of one event, appended to `text`: the solar date, the weekday, the lunar date it is
 // kept on, the title (a tab, newline or backslash in it as \t, \n, \\) and, when a custom moved
 // it, which one; the fields separated by tabs.
-void append_text_line(std::string& text, const Event& event);
+// `weekdays`: the weekdays' names in the output's language, Sunday first, as weekday_names()
+// gives them once for many lines.
+void append_text_line(std::string& text, const Event& event,
+                      const std::array<const char*, 7>& weekdays);
+
+// The weekdays' names of the text lines, SUN to SAT, in the output's language.
+std::array<const char*, 7> weekday_names();
+
+// How the calendar presents itself to the applications that import it.
+struct CalendarLook {
+    std::string_view name;                                 // X-WR-CALNAME
+    std::span<const std::chrono::minutes> reminders = {};  // a VALARM each, before the day
+};
 
 // An iCalendar file (RFC 5545) written an event at a time: its head (BEGIN:VCALENDAR, VERSION,
-// PRODID), an all-day event for each day, stamped `stamp`, and its end.
-void append_calendar_head(std::string& out);
-void append_calendar_event(std::string& out, const Event& event, const Customs& customs,
+// PRODID, the calendar's name), an all-day event for each day, transparent, in the category
+// ANNIVERSARY, with the look's reminders, stamped `stamp`, and its end. Each event's UID is made
+// by its anniversary's own customs.
+void append_calendar_head(std::string& out, const CalendarLook& look);
+void append_calendar_event(std::string& out, const Event& event, const CalendarLook& look,
                            std::chrono::sys_seconds stamp);
 inline constexpr std::string_view calendar_end = "END:VCALENDAR\r\n";
 
@@ -33,9 +49,12 @@ inline constexpr std::string_view calendar_end = "END:VCALENDAR\r\n";
 // which one; the fields separated by tabs.
 std::string text_lines(std::span<const Event> events);
 
-// The same as an iCalendar file (RFC 5545): one all-day event each, stamped `stamp`.
-std::string calendar_file(std::span<const Event> events, const Customs& customs,
+// The same as an iCalendar file.
+std::string calendar_file(std::span<const Event> events, const CalendarLook& look,
                           std::chrono::sys_seconds stamp);
+
+// The title as the output shows it: a default title in the output's language.
+std::string shown_title(const Anniversary& anniversary);
 
 // The DESCRIPTION of an event: the lunar date it is kept on, and on a second line which custom
 // moved it, if one did.

@@ -20,7 +20,7 @@ struct Environment {
 };
 
 struct Outcome {
-    int status = lunisolar::shell::status_done;  // or status_bad_input
+    int status = lunisolar::shell::status_done;  // or status_bad_input, status_failed (--output)
     std::string out;                             // all of standard output, empty on bad input
     std::string err;                             // a line for a note or a fault, or nothing
 };
@@ -28,7 +28,7 @@ struct Outcome {
 // Runs the program on the arguments after its name. `standard_input` is read for --file -. The
 // output is written on `out` as it is made, after every argument and list has been checked: bad
 // input writes nothing. Once `out` fails no more is made (the caller tells of it); the outcome's
-// out stays empty.
+// out stays empty. With --output, the output goes to that file instead, whole or not at all.
 Outcome run(const std::vector<std::string>& arguments, const Environment& environment,
             std::istream& standard_input, std::ostream& out);
 

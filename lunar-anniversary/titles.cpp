@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "texts.h"
+
 namespace lunar_anniversary {
 namespace {
 
@@ -54,13 +56,17 @@ bool is_control(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 // Characters that a calendar shows as nothing, or that move or hide the text around them: what
 // they are, or nullptr for any other character.
 const char* deceiving(char32_t c) {
-    if (c == 0xFEFF) return "the byte order mark";
+    if (c == 0xFEFF) return tr("the title holds the byte order mark {character} at byte {byte}");
     if ((c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069)) {
-        return "the bidirectional control";
+        return tr("the title holds the bidirectional control {character} at byte {byte}");
     }
-    if (c == 0x2028) return "the line separator";
-    if (c == 0x2029) return "the paragraph separator";
-    if ((c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFEU) == 0xFFFEU) return "the non-character";
+    if (c == 0x2028) return tr("the title holds the line separator {character} at byte {byte}");
+    if (c == 0x2029) {
+        return tr("the title holds the paragraph separator {character} at byte {byte}");
+    }
+    if ((c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFEU) == 0xFFFEU) {
+        return tr("the title holds the non-character {character} at byte {byte}");
+    }
     return nullptr;
 }
 
@@ -70,10 +76,12 @@ bool is_space(char32_t c) {
            (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
-std::string at_byte(std::string_view what, std::size_t index) {
+// `pattern` with the character's code point and its byte, counted from 1.
+std::string at_byte(const char* pattern, std::size_t index, std::string_view character = {}) {
     std::array<char, 24> digits{};
     const auto [end, ec] = std::to_chars(digits.data(), digits.data() + digits.size(), index + 1);
-    return std::string(what) + " at byte " + std::string(digits.data(), end);
+    return fill(pattern,
+                {{"character", character}, {"byte", std::string_view(digits.data(), end)}});
 }
 
 std::string code_point_name(char32_t c) {
@@ -115,23 +123,22 @@ bool append_printable(std::string& out, std::string_view text, std::size_t longe
 }  // namespace
 
 std::string title_fault(std::string_view title) {
-    if (title.empty()) return "the title is empty";
+    if (title.empty()) return tr("the title is empty");
     bool blank = true;
     for (std::size_t i = 0; i < title.size();) {
         const Character c = decode(title, i);
-        if (c.length == 0) return at_byte("the title is not valid UTF-8", i);
+        if (c.length == 0) return at_byte(tr("the title is not valid UTF-8 at byte {byte}"), i);
         if (is_control(c.code_point) && c.code_point != '\n' && c.code_point != '\t') {
-            return at_byte("the title holds the control character " + code_point_name(c.code_point),
-                           i);
+            return at_byte(tr("the title holds the control character {character} at byte {byte}"),
+                           i, code_point_name(c.code_point));
         }
-        if (const char* what = deceiving(c.code_point); what != nullptr) {
-            return at_byte(
-                std::string("the title holds ") + what + ' ' + code_point_name(c.code_point), i);
+        if (const char* pattern = deceiving(c.code_point); pattern != nullptr) {
+            return at_byte(pattern, i, code_point_name(c.code_point));
         }
         blank = blank && is_space(c.code_point);
         i += c.length;
     }
-    if (blank) return "the title is blank";
+    if (blank) return tr("the title is blank");
     return {};
 }
 

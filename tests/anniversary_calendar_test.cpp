@@ -125,7 +125,14 @@ namespace {
 std::string held_output(const std::vector<Anniversary>& list, const Customs& customs,
                         const Years& years, std::chrono::sys_days today, bool ics) {
     std::vector<Event> events;
-    for (const Anniversary& a : list) {
+    // Each kept by the command line's customs, as the list's lines that give none are.
+    std::vector<Anniversary> kept;
+    kept.reserve(list.size());
+    for (Anniversary a : list) {
+        a.customs = customs;
+        kept.push_back(settled(std::move(a)));
+    }
+    for (const Anniversary& a : kept) {
         for (const Occurrence& o : schedule(a, customs, years, today).occurrences) {
             events.push_back({&a, o});
         }
@@ -133,7 +140,7 @@ std::string held_output(const std::vector<Anniversary>& list, const Customs& cus
     std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
         return days_of(a.occurrence.solar) < days_of(b.occurrence.solar);
     });
-    return ics ? calendar_file(events, customs,
+    return ics ? calendar_file(events, {.name = "Lunar anniversaries"},
                                std::chrono::sys_seconds{std::chrono::seconds{1798761600}})
                : text_lines(events);
 }

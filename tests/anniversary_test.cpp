@@ -385,9 +385,9 @@ INSTANTIATE_TEST_SUITE_P(
         ListFault{"TooManyFields", "a\t1\t1\tleap\tx\n",
                   "family.tsv:1: expected TITLE<TAB>MONTH<TAB>DAY, and leap in a fourth field "
                   "for a leap month; found 5 fields"},
-        ListFault{"SpacesForTabs", "\nMother 2 3\n",
+        ListFault{"NoTabsAndNoDate", "\nMother 2\n",
                   "family.tsv:2: expected TITLE<TAB>MONTH<TAB>DAY, and leap in a fourth field "
-                  "for a leap month; found 1 field"},
+                  "for a leap month; found no tab, and no TITLE MONTH DAY separated by spaces"},
         ListFault{"MonthOutOfRange", "a\t1\t1\r\nb\t13\t1\r\n",
                   "family.tsv:2: MONTH 13 is outside 1-12"},
         ListFault{"DayOutOfRange", "a\t1\t31\n", "family.tsv:1: DAY 31 is outside 1-30"},
@@ -396,7 +396,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "family.tsv:1: MONTH \"three\" is not a number"},
         ListFault{"SignedDay", "a\t1\t+1\n", "family.tsv:1: DAY \"+1\" is not a number"},
         ListFault{"NotLeap", "a\t1\t1\tLEAP\n",
-                  "family.tsv:1: the fourth field \"LEAP\" is not \"leap\""},
+                  "family.tsv:1: the word \"LEAP\" is none of leap, keep-leap, "
+                  "short-month=last, short-month=next, eve, key=WORD"},
         ListFault{"EmptyTitle", "\t1\t1\n", "family.tsv:1: the title is empty"},
         ListFault{"CarriageReturnInTitle", "a\rb\t1\t1\n",
                   "family.tsv:1: the title holds the control character U+000D at byte 2"},
