@@ -4,10 +4,7 @@
 // the TSV's fields and the UIDs never depend on the language.
 #pragma once
 
-#include <initializer_list>
-#include <string>
-#include <string_view>
-#include <utility>
+#include "translations.h"
 
 namespace lunar_anniversary {
 
@@ -18,17 +15,10 @@ const char* tr(const char* message);
 // The same for a text that counts `n` of something: `one` or `many` in English.
 const char* ntr(const char* one, const char* many, long long n);
 
-// `pattern` with each "{name}" of `values` replaced by its value; other braces stay as they are.
-std::string fill(std::string_view pattern,
-                 std::initializer_list<std::pair<std::string_view, std::string_view>> values);
-
-// Makes the program speak the locale's language, with the message catalogues under
-// `locale_directory`.
-void use_locale(const char* locale_directory);
-
-// The message catalogues of the program: under the data directory beside its own folder, so
-// that a build tree's program finds the build tree's catalogues and an installed one those of
-// its prefix.
-std::string installed_locale_directory();
+// The patterns' filling and the language's set-up, as every program that speaks the locale's
+// has them.
+using lunisolar::translations::fill;
+using lunisolar::translations::installed_locale_directory;
+using lunisolar::translations::use_locale;
 
 }  // namespace lunar_anniversary

@@ -42,7 +42,7 @@ std::string holiday_calendar(int from, int to, const Texts& texts, std::chrono::
             uid += kind_word(holiday.kind);
             if (same > 1) uid += '-' + std::to_string(same);
             uid += "@holidays.korean-lunisolar";
-            const std::string summary = expand(
+            const std::string summary = fill(
                 texts.holiday_name, {{"korean", holiday.korean}, {"english", holiday.english}});
             const std::string description =
                 std::string(holiday.korean) + '\n' + std::string(holiday.english);

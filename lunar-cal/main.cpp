@@ -3,9 +3,11 @@
 
 #include "program.h"
 #include "shell.h"
+#include "translations.h"
 
 int main(int argc, char* argv[]) {
-    lunar_cal::use_locale(lunar_cal::installed_locale_directory().c_str());
+    lunisolar::translations::use_locale(
+        lunisolar::translations::installed_locale_directory().c_str());
     return lunisolar::shell::run(
         "lunar-cal", lunar_cal::shell_phrases(), [&](lunisolar::shell::Process& process) {
             const std::vector<std::string> arguments(argv + 1, argv + argc);

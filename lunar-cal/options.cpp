@@ -116,7 +116,7 @@ ColourChoice colour_value(const char* text) {
 
 BadInput bad_input(std::string_view pattern,
                    std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
-    BadInput fault(expand(pattern, values));
+    BadInput fault(fill(pattern, values));
     return fault;
 }
 

@@ -13,7 +13,6 @@
 #include <string_view>
 
 #include "holiday_calendar.h"
-#include "locale_paths.h"
 #include "month_grid.h"
 #include "month_html.h"
 #include "options.h"
@@ -246,8 +245,7 @@ std::string holiday_lines(YearSpan years, const Texts& texts) {
 std::string html_page(const std::vector<view::Month>& months, const Texts& texts,
                       lunisolar::SolarDate today) {
     std::string body;
-    const bool korean_names =
-        expand(texts.holiday_name, {{"korean", "k"}, {"english", "e"}}) == "k";
+    const bool korean_names = fill(texts.holiday_name, {{"korean", "k"}, {"english", "e"}}) == "k";
     for (const view::Month& month : months) {
         const std::string title = month_title(month.of, texts);
         const std::string names = year_line(month.of.year, texts);
@@ -351,13 +349,6 @@ Environment process_environment() {
     return environment;
 }
 
-void use_locale(const char* locale_directory) {
-    std::setlocale(LC_ALL, "");  // NOLINT(concurrency-mt-unsafe): before any thread
-    bindtextdomain("korean-lunisolar", locale_directory);
-    // The calendar's own names are UTF-8 whatever the locale's character set.
-    bind_textdomain_codeset("korean-lunisolar", "UTF-8");
-}
-
 lunisolar::shell::Phrases shell_phrases() {
     return {
         // TRANSLATORS: the system's reason follows, in the locale's language.
@@ -365,18 +356,6 @@ lunisolar::shell::Phrases shell_phrases() {
         .write_failed = translated("lunar-cal", "write failed"),
         .out_of_memory = translated("lunar-cal", "out of memory"),
     };
-}
-
-std::string installed_locale_directory() {
-    // Relative to the program, so that a build tree's program finds the build tree's catalogues
-    // and an installed one those of its prefix.
-    std::string self(4096, '\0');
-    const ssize_t n = ::readlink("/proc/self/exe", self.data(), self.size() - 1);
-    if (n <= 0) return build::locale_directory;
-    self.resize(static_cast<std::size_t>(n));
-    const std::size_t slash = self.rfind('/');
-    if (slash == std::string::npos) return build::locale_directory;
-    return self.substr(0, slash + 1) + build::locale_from_programs;
 }
 
 int deliver(const Outcome& outcome, lunisolar::shell::Process& process) {

@@ -33,16 +33,9 @@ Outcome run(const std::vector<std::string>& arguments, const Environment& enviro
 // This process's environment: the variables, the clock, the local time zone, the terminal.
 Environment process_environment();
 
-// Makes the program speak the locale's language, with the message catalogues under
-// `locale_directory`.
-void use_locale(const char* locale_directory);
-
-// The shell's lines (a write error, memory run out) in the output's language, as use_locale
-// made it.
+// The shell's lines (a write error, memory run out) in the output's language, as
+// lunisolar::translations::use_locale made it.
 lunisolar::shell::Phrases shell_phrases();
-
-// The message catalogues of an installed program: under the data directory beside its own.
-std::string installed_locale_directory();
 
 // Writes the outcome to the process's standard output and error and gives the exit status: the
 // outcome's, or 1 after a line on standard error when standard output cannot be written.

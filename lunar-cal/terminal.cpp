@@ -129,8 +129,8 @@ std::vector<Line> month_lines(const Month& month, const Texts& texts, const Look
         if (day.size() < 2) day.insert(0, 1, ' ');
         Line line;
         const std::string text =
-            expand(texts.holiday_line,
-                   {{"day", day}, {"korean", holiday.korean}, {"english", holiday.english}});
+            fill(texts.holiday_line,
+                 {{"day", day}, {"korean", holiday.korean}, {"english", holiday.english}});
         if (look.colour) {
             line.text += "\x1b[31m";
             line.add(text);
@@ -152,22 +152,22 @@ void trim_end(std::string& text) {
 std::string month_title(lunisolar::month_view::MonthOf month, const Texts& texts) {
     const std::string year_text = number(month.year);
     const std::string month_text = number(month.month);
-    return expand(texts.title,
-                  {{"month_name", texts.month_names[static_cast<std::size_t>(month.month - 1)]},
-                   {"month", month_text},
-                   {"year", year_text}});
+    return fill(texts.title,
+                {{"month_name", texts.month_names[static_cast<std::size_t>(month.month - 1)]},
+                 {"month", month_text},
+                 {"year", year_text}});
 }
 
 std::string year_line(int year, const Texts& texts) {
     const lunisolar::Ganji name =
         lunisolar::year_ganji(lunisolar::month_view::named_lunar_year(year));
     const std::string dangi = number(lunisolar::month_view::dangi_year(year));
-    return expand(texts.year_line, {{"romanized", lunisolar::romanized(name)},
-                                    {"animal", lunisolar::animal(name)},
-                                    {"hangul", lunisolar::hangul(name)},
-                                    {"hanja", lunisolar::hanja(name)},
-                                    {"animal_hangul", lunisolar::animal_hangul(name)},
-                                    {"dangi", dangi}});
+    return fill(texts.year_line, {{"romanized", lunisolar::romanized(name)},
+                                  {"animal", lunisolar::animal(name)},
+                                  {"hangul", lunisolar::hangul(name)},
+                                  {"hanja", lunisolar::hanja(name)},
+                                  {"animal_hangul", lunisolar::animal_hangul(name)},
+                                  {"dangi", dangi}});
 }
 
 std::string lunar_day_text(const lunisolar::LunarDate& date, const Texts& texts) {

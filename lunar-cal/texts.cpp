@@ -8,7 +8,7 @@
 namespace lunar_cal {
 namespace {
 
-constexpr const char* text_domain = "korean-lunisolar";
+using lunisolar::translations::text_domain;
 
 // A message of the catalogue; xgettext finds the calls by this name.
 std::string_view tr(const char* message) { return dgettext(text_domain, message); }
@@ -89,36 +89,6 @@ std::string_view translated(const char* context, const char* text) {
     const std::string key = std::string(context) + '\x04' + text;
     const char* found = dgettext(text_domain, key.c_str());
     return found == key.c_str() ? std::string_view(text) : std::string_view(found);
-}
-
-std::string expand(std::string_view pattern,
-                   std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
-    std::string text;
-    text.reserve(pattern.size() + 16);
-    while (!pattern.empty()) {
-        const std::size_t open = pattern.find('{');
-        text.append(pattern.substr(0, open));
-        if (open == std::string_view::npos) break;
-        pattern.remove_prefix(open);
-        const std::size_t close = pattern.find('}');
-        bool replaced = false;
-        if (close != std::string_view::npos) {
-            const std::string_view name = pattern.substr(1, close - 1);
-            for (const auto& [key, value] : values) {
-                if (key == name) {
-                    text.append(value);
-                    pattern.remove_prefix(close + 1);
-                    replaced = true;
-                    break;
-                }
-            }
-        }
-        if (!replaced) {
-            text += '{';
-            pattern.remove_prefix(1);
-        }
-    }
-    return text;
 }
 
 int display_width(std::string_view text) {

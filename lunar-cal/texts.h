@@ -3,10 +3,9 @@
 #pragma once
 
 #include <array>
-#include <initializer_list>
-#include <string>
 #include <string_view>
-#include <utility>
+
+#include "translations.h"
 
 namespace lunar_cal {
 
@@ -36,8 +35,7 @@ Texts english_texts();
 std::string_view translated(const char* context, const char* text);
 
 // `pattern` with each "{name}" of `values` replaced by its value; other braces stay as they are.
-std::string expand(std::string_view pattern,
-                   std::initializer_list<std::pair<std::string_view, std::string_view>> values);
+using lunisolar::translations::fill;
 
 // The columns that a UTF-8 text takes on a terminal: two for the wide characters of East Asian
 // scripts (hangul, hanja, their punctuation), none for an escape sequence, one for the rest.

@@ -266,9 +266,9 @@ TEST(LunarCal, TheDisplayWidthCountsHangulAndHanjaTwice) {
 }
 
 TEST(LunarCal, PatternsFillTheirNamesAndLeaveOtherBraces) {
-    EXPECT_EQ(lunar_cal::expand("{year}년 {month}월", {{"year", "2027"}, {"month", "2"}}),
+    EXPECT_EQ(lunar_cal::fill("{year}년 {month}월", {{"year", "2027"}, {"month", "2"}}),
               "2027년 2월");
-    EXPECT_EQ(lunar_cal::expand("{a} {b} {", {{"a", "x"}}), "x {b} {");
+    EXPECT_EQ(lunar_cal::fill("{a} {b} {", {{"a", "x"}}), "x {b} {");
 }
 
 TEST(LunarCal, HelpAndVersion) {

@@ -1,0 +1,58 @@
+#include "translations.h"
+
+#include <libintl.h>
+#include <unistd.h>
+
+#include <clocale>
+
+#include "locale_paths.h"
+
+namespace lunisolar::translations {
+
+void use_locale(const char* locale_directory) {
+    std::setlocale(LC_ALL, "");  // NOLINT(concurrency-mt-unsafe): before any thread
+    bindtextdomain(text_domain, locale_directory);
+    bind_textdomain_codeset(text_domain, "UTF-8");
+}
+
+std::string installed_locale_directory() {
+    std::string self(4096, '\0');
+    const ssize_t n = ::readlink("/proc/self/exe", self.data(), self.size() - 1);
+    if (n <= 0) return build::locale_directory;
+    self.resize(static_cast<std::size_t>(n));
+    const std::size_t slash = self.rfind('/');
+    if (slash == std::string::npos) return build::locale_directory;
+    return self.substr(0, slash + 1) + build::locale_from_programs;
+}
+
+std::string fill(std::string_view pattern,
+                 std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
+    std::string text;
+    text.reserve(pattern.size() + 16);
+    while (!pattern.empty()) {
+        const std::size_t open = pattern.find('{');
+        text.append(pattern.substr(0, open));
+        if (open == std::string_view::npos) break;
+        pattern.remove_prefix(open);
+        const std::size_t close = pattern.find('}');
+        bool replaced = false;
+        if (close != std::string_view::npos) {
+            const std::string_view name = pattern.substr(1, close - 1);
+            for (const auto& [key, value] : values) {
+                if (key == name) {
+                    text.append(value);
+                    pattern.remove_prefix(close + 1);
+                    replaced = true;
+                    break;
+                }
+            }
+        }
+        if (!replaced) {
+            text += '{';
+            pattern.remove_prefix(1);
+        }
+    }
+    return text;
+}
+
+}  // namespace lunisolar::translations
