@@ -1,6 +1,7 @@
 #include "month_grid.h"
 
 #include <charconv>
+#include <chrono>
 
 namespace lunisolar::month_view {
 
@@ -9,7 +10,10 @@ Month month(MonthOf of, std::chrono::weekday first_weekday) {
     result.of = of;
     if (!in_range(of)) return result;
     const SolarDate first = solar(of.year, of.month, 1);
-    const int length = detail::days_in_month(first);
+    const std::chrono::year_month_day_last last{
+        std::chrono::year{of.year} / std::chrono::month{static_cast<unsigned>(of.month)} /
+        std::chrono::last};
+    const auto length = static_cast<int>(static_cast<unsigned>(last.day()));
     result.lead = static_cast<int>((weekday_of(first) - first_weekday).count());
     for (const Holiday& holiday : holidays(of.year)) {
         if (holiday.date.month == of.month) result.holidays.push_back(holiday);
