@@ -6,11 +6,14 @@
 
 int main(int argc, char* argv[]) {
     lunar_anniversary::use_locale(lunar_anniversary::installed_locale_directory().c_str());
-    return lunisolar::shell::run("lunar-anniversary", [&](lunisolar::shell::Process& process) {
-        const std::vector<std::string> arguments(argv + 1, argv + argc);
-        const auto environment =
-            lunar_anniversary::environment_of(std::getenv("SOURCE_DATE_EPOCH"));
-        return lunar_anniversary::deliver(
-            lunar_anniversary::run(arguments, environment, process.in(), process.out()), process);
-    });
+    return lunisolar::shell::run(
+        "lunar-anniversary", lunar_anniversary::shell_phrases(),
+        [&](lunisolar::shell::Process& process) {
+            const std::vector<std::string> arguments(argv + 1, argv + argc);
+            const auto environment =
+                lunar_anniversary::environment_of(std::getenv("SOURCE_DATE_EPOCH"));
+            return lunar_anniversary::deliver(
+                lunar_anniversary::run(arguments, environment, process.in(), process.out()),
+                process);
+        });
 }

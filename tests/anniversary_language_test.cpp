@@ -3,6 +3,9 @@
 // machine lacks, or a catalogue that is not found, fails here: it is never a skip.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <clocale>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -223,6 +226,28 @@ TEST(AnniversaryLanguages, MessagesAndHelpAreKorean) {
     EXPECT_NE(help.out.find("음력\n                       1881-2050년"), std::string::npos)
         << help.out;
     EXPECT_TRUE(run_in(english, {"--help"}).out.starts_with("Usage: lunar-anniversary"));
+}
+
+// A write error in the locale's language, with the system's reason as the C library gives it
+// for that locale; 1 as the status in both.
+TEST(AnniversaryLanguages, AWriteErrorIsToldInTheLocalesLanguage) {
+    const auto on_full_disk = [](const std::vector<std::string>& locale) {
+        return run_command({.arguments = {program, "3", "15"},
+                            .environment = locale,
+                            .unset = locale_variables,
+                            .output_to_full_disk = true});
+    };
+    const Finished en = on_full_disk(english);
+    EXPECT_EQ(en.status, 1);
+    EXPECT_EQ(en.err, "lunar-anniversary: cannot write standard output: No space left on device\n");
+
+    locale_t korean_locale = newlocale(LC_ALL_MASK, "ko_KR.UTF-8", nullptr);
+    ASSERT_NE(korean_locale, nullptr) << "the ko_KR.UTF-8 locale is missing";
+    const std::string reason = strerror_l(ENOSPC, korean_locale);
+    freelocale(korean_locale);
+    const Finished ko = on_full_disk(korean);
+    EXPECT_EQ(ko.status, 1);
+    EXPECT_EQ(ko.err, "lunar-anniversary: 표준 출력에 쓸 수 없습니다: " + reason + "\n");
 }
 
 }  // namespace
