@@ -1,0 +1,237 @@
+// The page with the keyboard alone: Tab from control to control, typing, the arrow keys on
+// selects and on the month's grid, Space on checkboxes, Enter to submit. The lunar form (the
+// leap month offered only where the year has it, a date that does not exist), the grid (arrows
+// move a day or a week, Enter and Space select) and the anniversary form (its solar dates as the
+// library keeps the date, and the calendar file offered).
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { launch, serve, openPage, openMonth, everyDay, everyObservance } from './harness.mjs';
+
+const days = everyDay();
+const kept = everyObservance();
+const clock = new Date('2027-02-09T09:30:00+09:00');
+
+// The leap month of each lunar year, and the length of each of its months.
+const leapMonths = new Map();
+const lengths = new Map();
+for (const day of days.values()) {
+  leapMonths.set(day.lunarYear, day.leapMonth);
+  lengths.set(`${day.lunarYear}-${day.lunarMonth}${day.leap ? 'L' : ''}`, day.monthDays);
+}
+
+let browser;
+let site;
+before(async () => {
+  browser = await launch();
+  site = await serve(process.env.LUNISOLAR_SITE);
+});
+after(async () => {
+  await browser?.close();
+  await site?.close();
+});
+
+async function withPage(url, body) {
+  const tab = await openPage(browser, { clock });
+  try {
+    await openMonth(tab.page, site.url(url));
+    await body(tab.page);
+    assert.deepEqual(tab.problems, []);
+  } finally {
+    await tab.context.close();
+  }
+}
+
+const focused = (page) => page.evaluate(() => document.activeElement?.id ?? '');
+
+// Tab (forwards) until the control `id` has the focus.
+async function tabTo(page, id) {
+  for (let k = 0; k < 200; ++k) {
+    if ((await focused(page)) === id) return;
+    await page.keyboard.press('Tab');
+  }
+  assert.fail(`Tab never reaches #${id}`);
+}
+
+// The focused field's text replaced by `value`, typed.
+async function typeInto(page, id, value) {
+  await tabTo(page, id);
+  await page.keyboard.press('ControlOrMeta+A');
+  await page.keyboard.press('Backspace');
+  if (value !== '') await page.keyboard.type(String(value));
+}
+
+// The option `value` of the select `id`, chosen with Home and the down arrow.
+async function choose(page, id, value) {
+  await tabTo(page, id);
+  await page.keyboard.press('Home');
+  for (let k = 0; k < 40; ++k) {
+    if ((await page.inputValue(`#${id}`)) === String(value)) return;
+    await page.keyboard.press('ArrowDown');
+  }
+  assert.fail(`#${id} offers no ${value} to the keyboard`);
+}
+
+// The checkbox `id` brought to `checked` with Space, when it is offered.
+async function tick(page, id, checked) {
+  if ((await page.isChecked(`#${id}`)) === checked) return;
+  await tabTo(page, id);
+  await page.keyboard.press('Space');
+  assert.equal(await page.isChecked(`#${id}`), checked, `#${id} after Space`);
+}
+
+const leapState = (page) => page.evaluate(() => {
+  const box = document.querySelector('#lunar-leap');
+  return { disabled: box.disabled, checked: box.checked, label: [...box.labels].map((l) => l.textContent).join(' ') };
+});
+
+test('the lunar form offers the leap month only for the year\'s leap month, and says which', async () => {
+  await withPage('', async (page) => {
+    for (const year of [1881, 1900, 1984, 2020, 2023, 2033, 2034, 2050]) {
+      await typeInto(page, 'lunar-year', year);
+      await tabTo(page, 'lunar-month');
+      await page.keyboard.press('Home');
+      for (let month = 1; month <= 12; ++month) {
+        assert.equal(await page.inputValue('#lunar-month'), String(month));
+        const state = await leapState(page);
+        const leap = leapMonths.get(year);
+        assert.equal(state.disabled, month !== leap, `${year}-${month}: leap month ${leap}`);
+        assert.equal(state.checked, false, `${year}-${month}`);
+        if (leap !== 0) assert.match(state.label, new RegExp(`(^|\\D)${leap}(\\D|$)`), `${year}: ${state.label}`);
+        await page.keyboard.press('ArrowDown');
+      }
+    }
+    // Checked, then a month the year does not repeat: unchecked and no longer offered.
+    await typeInto(page, 'lunar-year', 2033);
+    await choose(page, 'lunar-month', 11);
+    await tick(page, 'lunar-leap', true);
+    await choose(page, 'lunar-month', 12);
+    assert.deepEqual({ ...(await leapState(page)), label: '' }, { disabled: true, checked: false, label: '' });
+  });
+});
+
+// A lunar date typed into the form and submitted with Enter: what #lunar-result says.
+async function convert(page, { year, month, leap, day }) {
+  await typeInto(page, 'lunar-year', year);
+  await choose(page, 'lunar-month', month);
+  await tick(page, 'lunar-leap', leap);
+  await typeInto(page, 'lunar-day', day);
+  const before = await page.locator('#lunar-result').innerText();
+  await page.keyboard.press('Enter');
+  await page.waitForFunction((b) => document.querySelector('#lunar-result').innerText !== b, before)
+    .catch(() => {});
+  return page.locator('#lunar-result').innerText();
+}
+
+test('the lunar form by keyboard: a solar date and its weekday, or no such date', async () => {
+  await withPage('', async (page) => {
+    assert.equal(await page.getAttribute('#lunar-result', 'aria-live'), 'polite');
+    const weekdays = { ko: ['일', '월', '화', '수', '목', '금', '토'] };
+    const cases = [
+      { year: 2033, month: 11, leap: true, day: 1, solar: '2033-12-22' },
+      { year: 2033, month: 11, leap: false, day: 1, solar: '2033-11-22' },
+      { year: 2016, month: 1, leap: false, day: 1, solar: '2016-02-08' },
+      { year: 2050, month: 12, leap: false, day: 29, solar: '2051-02-10' },
+      { year: 1881, month: 1, leap: false, day: 1, solar: '1881-01-30' },
+    ];
+    for (const c of cases) {
+      const result = await convert(page, c);
+      assert.ok(result.includes(c.solar), `${JSON.stringify(c)}: ${JSON.stringify(result)}`);
+      const weekday = new Date(`${c.solar}T00:00:00Z`).getUTCDay();
+      assert.ok(result.includes(weekdays.ko[weekday]), `the weekday in ${JSON.stringify(result)}`);
+      const shown = new URL(page.url()).searchParams.get('lunar');
+      assert.equal(shown, days.get(c.solar).lunar, 'the URL holds the lunar date');
+    }
+    // Dates that do not exist: day 30 of a short month, a day past 30, a year the table lacks.
+    assert.equal(lengths.get('2033-11L'), 29);
+    const short = [...lengths].find(([month, n]) => month.startsWith('2027-') && !month.endsWith('L') && n === 29)[0];
+    for (const c of [
+      { year: 2033, month: 11, leap: true, day: 30 },
+      { year: 2027, month: Number.parseInt(short.slice(5), 10), leap: false, day: 30 },
+      { year: 1880, month: 5, leap: false, day: 1 },
+      { year: 2051, month: 1, leap: false, day: 1 },
+    ]) {
+      const result = await convert(page, c);
+      assert.ok(result.trim() !== '', `${JSON.stringify(c)}: something is said`);
+      assert.doesNotMatch(result, /\d{4}-\d{2}-\d{2}/, `${JSON.stringify(c)}: ${JSON.stringify(result)}`);
+    }
+  });
+});
+
+const cellOf = (page) => page.evaluate(() => document.activeElement?.closest('[data-solar]')?.dataset.solar ?? '');
+const plus = (date, n) => new Date(Date.parse(`${date}T00:00:00Z`) + n * 86_400_000).toISOString().slice(0, 10);
+
+test('the month\'s grid by keyboard: arrows move a day or a week, Enter and Space select', async () => {
+  await withPage('?date=2027-02-10', async (page) => {
+    let start = '';
+    for (let k = 0; k < 200 && start === ''; ++k) {
+      await page.keyboard.press('Tab');
+      start = await cellOf(page);
+    }
+    assert.match(start, /^2027-02-/, 'Tab reaches a day of the month');
+    assert.ok(Number(start.slice(8)) <= 20, `the first day focused: ${start}`);
+    for (const [key, shift] of [['ArrowRight', 1], ['ArrowDown', 8], ['ArrowLeft', 7], ['ArrowUp', 0], ['ArrowDown', 7]]) {
+      await page.keyboard.press(key);
+      assert.equal(await cellOf(page), plus(start, shift), `${key} from ${start}`);
+    }
+    const target = plus(start, 7);
+    await page.keyboard.press('Enter');
+    await page.waitForSelector(`#calendar [data-solar="${target}"][aria-selected="true"]`);
+    assert.equal(new URL(page.url()).searchParams.get('date'), target);
+    assert.ok((await page.locator('#day-details').innerText()).includes(days.get(target).lunar));
+    await page.keyboard.press('ArrowLeft');
+    await page.keyboard.press(' ');
+    await page.waitForSelector(`#calendar [data-solar="${plus(target, -1)}"][aria-selected="true"]`);
+    assert.equal(await page.locator('#calendar [aria-selected="true"]').count(), 1);
+    assert.ok((await page.locator('#day-details').innerText()).includes(days.get(plus(target, -1)).lunar));
+  });
+});
+
+// An anniversary typed into its form; the solar dates listed against the library's.
+async function anniversary(page, a) {
+  await choose(page, 'anniversary-month', a.month);
+  await tick(page, 'anniversary-leap', a.leap);
+  await typeInto(page, 'anniversary-day', a.day);
+  await typeInto(page, 'anniversary-title', a.title);
+  await tick(page, 'anniversary-keep-leap', a.keepLeap);
+  await choose(page, 'anniversary-short-month', a.shortMonth);
+  await typeInto(page, 'anniversary-from', a.from);
+  await typeInto(page, 'anniversary-to', a.to);
+  await page.keyboard.press('Enter');
+}
+
+function expectedDates(a) {
+  const dates = [];
+  for (let year = a.from; year <= a.to; ++year) {
+    const key = `${a.month}${a.leap ? 'L' : ''}-${a.day} ${year} ${a.keepLeap ? 'keep' : ''} ${a.shortMonth}`;
+    assert.ok(kept.has(key), key);
+    if (kept.get(key)) dates.push(kept.get(key).solar);
+  }
+  return dates;
+}
+
+test('the anniversary form by keyboard: its solar dates, year after year, and a calendar file', async () => {
+  await withPage('', async (page) => {
+    for (const a of [
+      { month: 11, leap: true, day: 30, title: '할머니 생신', keepLeap: true, shortMonth: 'next', from: 2033, to: 2045 },
+      { month: 11, leap: true, day: 30, title: '', keepLeap: false, shortMonth: 'last', from: 2033, to: 2045 },
+      { month: 3, leap: false, day: 15, title: 'Grandfather', keepLeap: false, shortMonth: 'last', from: 2027, to: 2030 },
+      { month: 12, leap: false, day: 30, title: '', keepLeap: false, shortMonth: 'next', from: 2040, to: 2050 },
+      { month: 1, leap: false, day: 1, title: '', keepLeap: false, shortMonth: 'last', from: 1881, to: 2050 },
+    ]) {
+      await anniversary(page, a);
+      const expected = expectedDates(a);
+      await page.waitForFunction((n) => document.querySelectorAll('#anniversary-dates li').length === n,
+                                 expected.length).catch(() => {});
+      const shown = await page.$$eval('#anniversary-dates li', (items) => items.map((li) => li.dataset.solar));
+      assert.deepEqual(shown, expected, JSON.stringify(a));
+      const link = await page.evaluate(() => {
+        const a = document.querySelector('#anniversary-ics');
+        return { download: a.getAttribute('download'), href: a.getAttribute('href') };
+      });
+      assert.match(link.download ?? '', /\.ics$/);
+      assert.match(link.href ?? '', /^blob:/);
+      assert.ok(await page.evaluate(() => document.querySelector('#anniversary-dates').closest('[aria-live]') !== null),
+                'the dates are read out when they change');
+    }
+  });
+});

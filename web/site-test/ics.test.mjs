@@ -1,0 +1,111 @@
+// The calendar file the page makes for an anniversary, downloaded as a user downloads it, read
+// back by Python's icalendar and held against what `lunar-anniversary --ics` writes for the same
+// anniversary, customs and years, in the same language: the same events (UIDs, dates, titles,
+// descriptions, TRANSP, CATEGORIES), the same calendar name, and iCalendar's line rules kept.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { launch, serve, openPage, openMonth } from './harness.mjs';
+
+const reader = fileURLToPath(new URL('./read_ics.py', import.meta.url));
+const program = process.env.LUNISOLAR_ANNIVERSARY;
+const clock = new Date('2027-02-09T09:30:00+09:00');
+
+let browser;
+let site;
+let scratch;
+before(async () => {
+  browser = await launch();
+  site = await serve(process.env.LUNISOLAR_SITE);
+  scratch = mkdtempSync(join(tmpdir(), 'site-ics-'));
+});
+after(async () => {
+  await browser?.close();
+  await site?.close();
+  if (scratch) rmSync(scratch, { recursive: true, force: true });
+});
+
+const read = (file) => JSON.parse(execFileSync('/usr/bin/python3', [reader, file], { encoding: 'utf8' }));
+
+// The program's calendar for the anniversary, in the page's language as LANGUAGE chooses it.
+function programCalendar(a, lang) {
+  const args = ['--ics', '--from', String(a.from), '--to', String(a.to)];
+  if (a.leap) args.push('--leap');
+  if (a.keepLeap) args.push('--keep-leap');
+  args.push(`--short-month=${a.shortMonth}`);
+  if (a.title !== '') args.push('--summary', a.title);
+  args.push(String(a.month), String(a.day));
+  const env = { ...process.env };
+  delete env.LC_ALL;
+  delete env.LC_MESSAGES;
+  Object.assign(env, lang === 'ko' ? { LANG: 'ko_KR.UTF-8', LANGUAGE: 'ko' } : { LC_ALL: 'C', LANGUAGE: '' });
+  const file = join(scratch, `program-${lang}-${a.month}-${a.day}.ics`);
+  writeFileSync(file, execFileSync(program, args, { env }));
+  return read(file);
+}
+
+// The page's calendar for the anniversary: the form filled, submitted, the file downloaded.
+async function pageCalendar(a, lang) {
+  const tab = await openPage(browser, { clock, locale: lang === 'ko' ? 'ko-KR' : 'en-US' });
+  try {
+    const { page } = tab;
+    await openMonth(page, site.url());
+    assert.equal(await page.getAttribute('html', 'lang'), lang);
+    await page.selectOption('#anniversary-month', String(a.month));
+    await page.setChecked('#anniversary-leap', a.leap);
+    await page.fill('#anniversary-day', String(a.day));
+    await page.fill('#anniversary-title', a.title);
+    await page.setChecked('#anniversary-keep-leap', a.keepLeap);
+    await page.selectOption('#anniversary-short-month', a.shortMonth);
+    await page.fill('#anniversary-from', String(a.from));
+    await page.fill('#anniversary-to', String(a.to));
+    await page.press('#anniversary-to', 'Enter');
+    await page.waitForFunction(() => document.querySelector('#anniversary-ics')?.getAttribute('href')?.startsWith('blob:'));
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#anniversary-ics')]);
+    assert.match(download.suggestedFilename(), /\.ics$/);
+    const file = join(scratch, `page-${lang}-${a.month}-${a.day}.ics`);
+    await download.saveAs(file);
+    assert.deepEqual(tab.problems, []);
+    return { calendar: read(file), bytes: readFileSync(file) };
+  } finally {
+    await tab.context.close();
+  }
+}
+
+// Everything of an event but its stamp, which says when the file was made.
+const withoutStamp = ({ properties, alarms }) => {
+  const { DTSTAMP, ...rest } = properties;
+  return { properties: rest, alarms, stamped: DTSTAMP?.length === 1 && /^\d{8}T\d{6}Z$/.test(DTSTAMP[0]) };
+};
+
+const anniversaries = [
+  { month: 11, leap: true, day: 30, title: '할머니 생신', keepLeap: true, shortMonth: 'next', from: 2033, to: 2040 },
+  { month: 11, leap: true, day: 30, title: '', keepLeap: false, shortMonth: 'last', from: 2030, to: 2036 },
+  { month: 3, leap: false, day: 15, title: "Grandfather's jesa, with a title long enough to be folded over two lines; 제사", keepLeap: false, shortMonth: 'last', from: 2027, to: 2029 },
+  { month: 12, leap: false, day: 30, title: '', keepLeap: false, shortMonth: 'next', from: 2045, to: 2050 },
+];
+
+for (const lang of ['ko', 'en']) {
+  test(`the page's .ics (${lang}) holds the events lunar-anniversary --ics writes`, async () => {
+    for (const a of anniversaries) {
+      const expected = programCalendar(a, lang);
+      const { calendar: actual, bytes } = await pageCalendar(a, lang);
+      const what = `${lang} ${JSON.stringify(a)}`;
+      assert.deepEqual(actual.lines, [], `${what}: the page's lines`);
+      assert.deepEqual(expected.lines, [], `${what}: the program's lines`);
+      assert.equal(bytes.subarray(0, 3).toString('hex') === 'efbbbf', false, 'no byte order mark');
+      const { PRODID: pageId, ...pageCalendarProperties } = actual.calendar;
+      const { PRODID: programId, ...programCalendarProperties } = expected.calendar;
+      assert.equal(pageId?.length, 1, 'the page names its product');
+      assert.equal(programId?.length, 1);
+      assert.deepEqual(pageCalendarProperties, programCalendarProperties, `${what}: the calendar's properties`);
+      assert.deepEqual(actual.others, expected.others);
+      assert.ok(expected.events.length > 0);
+      assert.deepEqual(actual.events.map(withoutStamp), expected.events.map(withoutStamp), what);
+    }
+  });
+}

@@ -1,0 +1,50 @@
+#!/bin/sh
+# The page's browser suites: the built site served from 127.0.0.1, Debian's chromium driven by
+# playwright-core, node's test runner on one suite, with the C++ library's answers (every_day's
+# lines) written into a scratch folder for the suite to compare with.
+#   run-tests.sh skip REASON
+#   run-tests.sh SUITE SCRATCH SITE TOOLS EVERY_DAY_PROGRAM [LUNAR_ANNIVERSARY]
+# SUITE is months, state, forms, ics or phone (SUITE.test.mjs here); SITE the built site's folder;
+# TOOLS web/, with its node_modules. A suite that cannot run says why and is skipped (status 77),
+# or fails under CI=true.
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+
+skip() {
+  echo "skipped: $1"
+  if [ "${CI:-}" = true ]; then
+    echo "CI=true: a test that cannot run fails" >&2
+    exit 1
+  fi
+  exit 77
+}
+
+[ "$1" = skip ] && skip "$2"
+[ $# -ge 5 ] || { echo "usage: run-tests.sh SUITE SCRATCH SITE TOOLS EVERY_DAY [LUNAR_ANNIVERSARY]" >&2; exit 2; }
+suite=$1 scratch=$2 site=$3 tools=$4 program=$5 anniversary=${6:-}
+
+command -v node >/dev/null || skip "no node (Debian's nodejs)"
+[ -f "$tools/node_modules/playwright-core/package.json" ] ||
+  skip "no playwright-core in $tools/node_modules: npm ci in web/"
+CHROMIUM=${CHROMIUM:-$(command -v chromium || command -v chromium-browser || true)}
+if [ -z "$CHROMIUM" ] || [ ! -x "$CHROMIUM" ]; then
+  skip "no chromium ${CHROMIUM:+at $CHROMIUM }(Debian's chromium, or CHROMIUM=its path)"
+fi
+export CHROMIUM
+[ -f "$site/index.html" ] || skip "no page at $site/index.html: the web_site target builds it"
+if [ "$suite" = ics ]; then
+  [ -n "$anniversary" ] && [ -x "$anniversary" ] || skip "no lunar-anniversary (it needs libical)"
+  /usr/bin/python3 -c 'import icalendar' 2>/dev/null || skip "no Python icalendar (python3-icalendar)"
+fi
+
+mkdir -p "$scratch"
+scratch=$(cd "$scratch" && pwd)
+"$program" > "$scratch/every-day.tsv"
+"$program" holidays > "$scratch/holidays.tsv"
+"$program" observances > "$scratch/observances.tsv"
+absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
+LUNISOLAR_SITE=$(cd "$site" && pwd) LUNISOLAR_TOOLS=$(cd "$tools" && pwd) \
+  LUNISOLAR_EVERY_DAY=$scratch/every-day.tsv LUNISOLAR_HOLIDAYS=$scratch/holidays.tsv \
+  LUNISOLAR_OBSERVANCES=$scratch/observances.tsv \
+  LUNISOLAR_ANNIVERSARY=${anniversary:+$(absolute "$anniversary")} \
+  exec node --test --test-reporter=spec "$here/$suite.test.mjs"

@@ -1,0 +1,153 @@
+// What a link holds: ?month=, ?date= (a day selected, its details), ?lunar= (the lunar form
+// filled and answered) and ?lang=; the language from the browser's languages and from the
+// switch; and the changes made in the page written back into the URL.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { launch, serve, openPage, openMonth, shownMonth, everyDay, everyHoliday } from './harness.mjs';
+
+const days = everyDay();
+const holidays = everyHoliday();
+const clock = new Date('2027-02-09T09:30:00+09:00');
+
+let browser;
+let site;
+before(async () => {
+  browser = await launch();
+  site = await serve(process.env.LUNISOLAR_SITE);
+});
+after(async () => {
+  await browser?.close();
+  await site?.close();
+});
+
+// A page opened in a fresh context; the test's body runs with it, and nothing may go wrong in it.
+async function withPage(options, url, body) {
+  const tab = await openPage(browser, { clock, ...options });
+  try {
+    await openMonth(tab.page, site.url(url));
+    await body(tab.page);
+    assert.deepEqual(tab.problems, []);
+  } finally {
+    await tab.context.close();
+  }
+}
+
+const query = (page, name) => new URL(page.url()).searchParams.get(name);
+const text = (page, selector) => page.locator(selector).innerText();
+
+test('?date= opens the day\'s month, selects it and shows its lunar date and names', async () => {
+  for (const date of ['2033-12-22', '1881-01-30', '2051-02-10', '2016-02-08']) {
+    await withPage({}, `?date=${date}`, async (page) => {
+      await shownMonth(page, date.slice(0, 7));
+      const selected = await page.$$eval('#calendar [aria-selected="true"]',
+                                         (cells) => cells.map((c) => c.closest('[data-solar]')?.dataset.solar));
+      assert.deepEqual(selected, [date]);
+      assert.equal(await page.getAttribute('#day-details', 'aria-live'), 'polite');
+      const details = await text(page, '#day-details');
+      const day = days.get(date);
+      assert.ok(details.includes(day.lunar), `${date}: ${day.lunar} in ${JSON.stringify(details)}`);
+      for (const name of [day.yearName, day.monthName, day.dayName]) {
+        for (const form of ['hangul', 'hanja', 'romanized']) {
+          assert.ok(details.includes(name[form]), `${date}: ${name[form]} in ${JSON.stringify(details)}`);
+        }
+      }
+    });
+  }
+});
+
+test('a selected holiday\'s details name its holidays in the page\'s language', async () => {
+  for (const [lang, field] of [['ko', 'korean'], ['en', 'english']]) {
+    for (const date of ['2027-02-09', '2025-10-06', '2033-12-25']) {
+      await withPage({}, `?date=${date}&lang=${lang}`, async (page) => {
+        await shownMonth(page, date.slice(0, 7));
+        const details = await text(page, '#day-details');
+        for (const holiday of holidays.get(date)) {
+          assert.ok(details.includes(holiday[field]), `${date} ${lang}: ${holiday[field]} in ${JSON.stringify(details)}`);
+        }
+      });
+    }
+  }
+});
+
+test('?lunar= fills the lunar form and shows the solar date', async () => {
+  const cases = [
+    { lunar: '2033-11L-01', year: 2033, month: 11, leap: true, day: 1, solar: '2033-12-22' },
+    { lunar: '2033-11-01', year: 2033, month: 11, leap: false, day: 1, solar: '2033-11-22' },
+    { lunar: '2016-01-01', year: 2016, month: 1, leap: false, day: 1, solar: '2016-02-08' },
+    { lunar: '1881-01-01', year: 1881, month: 1, leap: false, day: 1, solar: '1881-01-30' },
+  ];
+  for (const c of cases) {
+    await withPage({}, `?lunar=${c.lunar}`, async (page) => {
+      await page.waitForFunction((s) => document.querySelector('#lunar-result')?.textContent.includes(s), c.solar);
+      assert.equal(await page.inputValue('#lunar-year'), String(c.year));
+      assert.equal(await page.inputValue('#lunar-month'), String(c.month));
+      assert.equal(await page.isChecked('#lunar-leap'), c.leap);
+      assert.equal(await page.inputValue('#lunar-day'), String(c.day));
+      assert.equal(await page.getAttribute('#lunar-result', 'aria-live'), 'polite');
+    });
+  }
+});
+
+test('the language: the browser\'s first language the page has, or ?lang=', async () => {
+  const cases = [
+    { locale: 'ko-KR', url: '', lang: 'ko', title: '2027년 2월' },
+    { locale: 'en-US', url: '', lang: 'en', title: 'February 2027' },
+    { locale: 'ko-KR', url: '?lang=en', lang: 'en', title: 'February 2027' },
+    { locale: 'en-US', url: '?lang=ko', lang: 'ko', title: '2027년 2월' },
+  ];
+  for (const c of cases) {
+    await withPage({ locale: c.locale }, c.url, async (page) => {
+      await shownMonth(page, '2027-02');
+      assert.equal(await page.getAttribute('html', 'lang'), c.lang, JSON.stringify(c));
+      assert.equal(await page.inputValue('#language'), c.lang);
+      assert.equal((await text(page, '#calendar h2')).trim(), c.title);
+    });
+  }
+});
+
+test('the language switch changes the page\'s language and the URL, and a reload keeps it', async () => {
+  await withPage({ locale: 'ko-KR' }, '?month=2033-12', async (page) => {
+    await shownMonth(page, '2033-12');
+    const cellsBefore = await page.$$eval('#calendar td[data-solar]', (cells) => cells.map((c) => c.dataset.lunar));
+    await page.focus('#language');
+    await page.selectOption('#language', 'en');
+    await page.waitForFunction(() => document.documentElement.lang === 'en');
+    await shownMonth(page, '2033-12');
+    assert.equal((await text(page, '#calendar h2')).trim(), 'December 2033');
+    assert.equal(query(page, 'lang'), 'en');
+    assert.equal(query(page, 'month'), '2033-12');
+    const cellsAfter = await page.$$eval('#calendar td[data-solar]', (cells) => cells.map((c) => c.dataset.lunar));
+    assert.deepEqual(cellsAfter, cellsBefore);
+    await page.reload();
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    assert.equal(await page.getAttribute('html', 'lang'), 'en');
+    await page.selectOption('#language', 'ko');
+    await page.waitForFunction(() => document.documentElement.lang === 'ko');
+    assert.equal((await text(page, '#calendar h2')).trim(), '2033년 12월');
+    assert.equal(query(page, 'lang'), 'ko');
+  });
+});
+
+test('the month changed, a day selected and the lunar form answered are written into the URL', async () => {
+  await withPage({}, '?month=2027-02', async (page) => {
+    await shownMonth(page, '2027-02');
+    await page.click('#next-month');
+    await shownMonth(page, '2027-03');
+    assert.equal(query(page, 'month'), '2027-03');
+    await page.click('#previous-month');
+    await page.click('#previous-month');
+    await shownMonth(page, '2027-01');
+    assert.equal(query(page, 'month'), '2027-01');
+    await page.fill('#month-picker', '2030-09');
+    await page.dispatchEvent('#month-picker', 'change');
+    await shownMonth(page, '2030-09');
+    assert.equal(query(page, 'month'), '2030-09');
+    await page.click('#calendar td[data-solar="2030-09-12"]');
+    await page.waitForSelector('#calendar td[data-solar="2030-09-12"][aria-selected="true"]');
+    assert.equal(query(page, 'date'), '2030-09-12');
+    assert.ok((await text(page, '#day-details')).includes(days.get('2030-09-12').lunar));
+    const opened = page.url();
+    await page.goto(opened);
+    await page.waitForSelector('#calendar td[data-solar="2030-09-12"][aria-selected="true"]');
+  });
+});
