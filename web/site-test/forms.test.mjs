@@ -115,10 +115,15 @@ async function convert(page, { year, month, leap, day }) {
   await choose(page, 'lunar-month', month);
   await tick(page, 'lunar-leap', leap);
   await typeInto(page, 'lunar-day', day);
-  const before = await page.locator('#lunar-result').innerText();
+  await page.evaluate(() => {
+    window.resultWritten = false;
+    new MutationObserver((_, observer) => {
+      window.resultWritten = true;
+      observer.disconnect();
+    }).observe(document.querySelector('#lunar-result'), { childList: true, characterData: true, subtree: true });
+  });
   await page.keyboard.press('Enter');
-  await page.waitForFunction((b) => document.querySelector('#lunar-result').innerText !== b, before)
-    .catch(() => {});
+  await page.waitForFunction(() => window.resultWritten, null, { timeout: 5000 });
   return page.locator('#lunar-result').innerText();
 }
 

@@ -1,0 +1,38 @@
+// The page's screenshots for docs/ and the README: on a desktop (1280x800) and on a phone
+// (390x844 CSS pixels, three device pixels each), in Korean, on a fixed day (2027-02-09, the
+// substitute holiday after Seollal) with Seollal itself selected, served from the built site.
+//   node tools/site_screenshots.mjs [BUILD]     (BUILD/web/site, by default build/web/site)
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { launch, serve, openPage, openMonth } from '../web/site-test/harness.mjs';
+
+const build = process.argv[2] ?? 'build';
+const docs = fileURLToPath(new URL('../docs/', import.meta.url));
+const clock = new Date('2027-02-09T10:00:00+09:00');
+const shots = [
+  { file: 'site-desktop.png', viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 },
+  { file: 'site-phone.png', viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+];
+
+const browser = await launch();
+const site = await serve(join(build, 'web', 'site'));
+let status = 0;
+try {
+  for (const { file, ...device } of shots) {
+    const { context, page, problems } = await openPage(browser, { clock, locale: 'ko-KR', ...device });
+    await openMonth(page, site.url('?date=2027-02-07'));
+    await page.waitForSelector('#calendar [data-solar="2027-02-07"][aria-selected="true"]');
+    await page.evaluate(() => document.fonts.ready);
+    await page.screenshot({ path: join(docs, file), animations: 'disabled', caret: 'hide' });
+    if (problems.length > 0) {
+      console.error(`${file}: ${problems.join('\n')}`);
+      status = 1;
+    }
+    console.log(`${join(docs, file)}: ${device.viewport.width}x${device.viewport.height} CSS pixels`);
+    await context.close();
+  }
+} finally {
+  await browser.close();
+  await site.close();
+}
+process.exit(status);
