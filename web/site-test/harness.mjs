@@ -5,14 +5,14 @@
 import { readFileSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { createRequire } from 'node:module';
-import { extname, join, normalize, sep } from 'node:path';
+import { extname, join, normalize, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const here = fileURLToPath(new URL('.', import.meta.url));
 
 // playwright-core as web/package-lock.json pins it.
 export function playwright(tools = process.env.LUNISOLAR_TOOLS ?? join(here, '..')) {
-  return createRequire(join(tools, 'package.json'))('playwright-core');
+  return createRequire(resolve(tools, 'package.json'))('playwright-core');
 }
 
 // Debian's chromium, on PATH or named by CHROMIUM.

@@ -74,7 +74,8 @@ test('at 360 CSS pixels no month scrolls sideways, in Korean or in English', asy
 
 // The roles of controls that a screen reader announces by name.
 const controls = new Set(['button', 'checkbox', 'combobox', 'link', 'listbox', 'menuitem', 'radio',
-                          'searchbox', 'slider', 'spinbutton', 'switch', 'tab', 'textbox', 'gridcell']);
+                          'searchbox', 'slider', 'spinbutton', 'switch', 'tab', 'textbox', 'gridcell',
+                          'DateTime', 'date', 'InputTime']);
 
 test('every control has an accessible name, and the results are read out', async () => {
   for (const lang of ['ko', 'en']) {
