@@ -180,13 +180,7 @@ export function anniversaryCalendar(ICAL, cal, texts, anniversary, customs, year
   const dates = anniversaryDates(cal, anniversary, customs, years);
   if (dates.length === 0) return '';
 
-  // The customs count only where they can move the date, as in the program.
-  const asked = customsOf(customs);
-  const settled = {
-    keepLeap: anniversary.leap ? asked.keepLeap : false,
-    shortMonth: anniversary.day === 30 ? asked.shortMonth : 'last',
-  };
-  const hash = uidHash(anniversary, settled);
+  const hash = uidHash(anniversary, customsOf(customs));
   const summary = shownTitle(words, anniversary);
   const name = options.calendarName ?? words.tr('Lunar anniversaries');
 
