@@ -72,7 +72,8 @@ function customText(texts, anniversary, date) {
   if (date.leapMove === 'regular_month') {
     notes.push(texts.tr('leap month kept in the regular month'));
   } else if (date.leapMove === 'no_leap_month') {
-    notes.push(fill(texts.tr('no leap month {month} this year: kept in the regular month'), { month }));
+    const pattern = texts.tr('no leap month {month} this year: kept in the regular month');
+    notes.push(fill(pattern, { month }));
   }
   if (date.dayMove !== 'none') {
     const inLeapMonth = anniversary.leap && date.leapMove === 'none';
@@ -110,7 +111,8 @@ const encoder = new TextEncoder();
 // that date (the leap-month custom for a leap-month date, the short-month one for day 30), in
 // hexadecimal. Calendars that import the file again then update its events.
 function uidHash(anniversary, customs) {
-  let key = `${anniversary.title || defaultTitle(anniversary)}\x1f${anniversary.month}\x1f${anniversary.day}`;
+  const title = anniversary.title || defaultTitle(anniversary);
+  let key = `${title}\x1f${anniversary.month}\x1f${anniversary.day}`;
   if (anniversary.leap) key += customs.keepLeap ? '\x1fleap\x1fkeep-leap' : '\x1fleap';
   if (anniversary.day === 30) key += `\x1fshort-month=${customs.shortMonth}`;
   const mask = (1n << 64n) - 1n;

@@ -191,7 +191,8 @@ const table = [
   { month: 3, day: 15, title: 'lunar 3-15', from: 2027, to: 2029 },
   { month: 4, day: 8, calendarName: '우리 집, 제사; 기일\\생일', from: 2027, to: 2029 },
   { month: 4, day: 8, calendarName: `${longKorean}\n둘째 줄`, from: 2027, to: 2029 },
-  { month: 9, day: 9, leap: true, title: longEnglish, calendarName: longEnglish, from: 2027, to: 2050 },
+  { month: 9, day: 9, leap: true, title: longEnglish, calendarName: longEnglish, from: 2027,
+    to: 2050 },
 ].flatMap((c) => [{ ...c, language: 'ko' }, { ...c, language: 'en' }]);
 
 // The program's --ics runs for many cases: a few shells, each running its share of them one
@@ -214,7 +215,8 @@ async function runAll(cases) {
     const script = join(folder, `run-${k}.sh`);
     writeFileSync(script, `${lines.join('\n')}\n`);
     return new Promise((resolve, reject) => {
-      execFile('/bin/sh', [script], { env: environment }, (error) => (error ? reject(error) : resolve()));
+      execFile('/bin/sh', [script], { env: environment }, (error) =>
+        error ? reject(error) : resolve());
     });
   }));
   return cases.map((c, i) => {
@@ -247,10 +249,8 @@ function compared(c, { out, err, status }) {
   if (out.length === 0) {
     // The program writes no calendar without an event, and says so.
     const said = /nothing written/.test(err);
-    return {
-      faults: text === '' && said ? [] : [`the page made ${JSON.stringify(text)}; the program ${err}`],
-      events: 0,
-    };
+    if (text === '' && said) return { faults: [], events: 0 };
+    return { faults: [`the page made ${JSON.stringify(text)}; the program ${err}`], events: 0 };
   }
   return differences(text, out);
 }
@@ -259,6 +259,24 @@ test('a table of anniversaries: the page\'s calendar is the program\'s', async (
   const { faults, events } = await compareAll(table);
   assert.deepEqual(faults, []);
   t.diagnostic(`${table.length} calendars, ${events} events`);
+});
+
+// The UIDs are the same in every language, and the same for customs that cannot move the date,
+// so that a calendar imported again, in the other language too, updates its events.
+test('the UIDs do not depend on the language, nor on customs that cannot move the date', () => {
+  const uids = (c) => page(c).split('\r\n').filter((line) => line.startsWith('UID:'));
+  for (const c of table.filter((t) => t.language === 'ko')) {
+    assert.deepEqual(uids({ ...c, language: 'en' }), uids(c), name(c));
+  }
+  const years = { from: 2027, to: 2040, language: 'ko' };
+  assert.deepEqual(uids({ month: 3, day: 15, ...years }),
+                   uids({ month: 3, day: 15, keepLeap: true, shortMonth: 'next', ...years }));
+  assert.deepEqual(uids({ month: 6, day: 29, leap: true, ...years }),
+                   uids({ month: 6, day: 29, leap: true, shortMonth: 'next', ...years }));
+  assert.notDeepEqual(uids({ month: 6, day: 30, leap: true, ...years }),
+                      uids({ month: 6, day: 30, leap: true, shortMonth: 'next', ...years }));
+  assert.notDeepEqual(uids({ month: 6, day: 1, leap: true, ...years }),
+                      uids({ month: 6, day: 1, leap: true, keepLeap: true, ...years }));
 });
 
 test('the table\'s dates are the program\'s text lines\'', async () => {
@@ -279,10 +297,11 @@ test('the table\'s dates are the program\'s text lines\'', async () => {
       lines.map((fields) => [fields[0], fields[2]]),
       name(c),
     );
-    for (const d of dates) {
+    // A line names the custom that moved its date, as a date's leapMove and dayMove do.
+    for (const [i, d] of dates.entries()) {
       const moved = d.leapMove !== 'none' || d.dayMove !== 'none';
       assert.ok(d.lunarYear >= c.from && d.lunarYear <= c.to, name(c));
-      assert.equal(lines[dates.indexOf(d)].length, moved ? 5 : 4, name(c));
+      assert.equal(lines[i].length, moved ? 5 : 4, `${name(c)}: ${lines[i].join(' ')}`);
     }
   }
 });
@@ -373,7 +392,8 @@ test('Python\'s icalendar reads the page\'s calendars as the program\'s', async 
       const { year, month, day } = dates[j].solar;
       const after = new Date(Date.UTC(year, month - 1, day + 1));
       assert.equal(e.end, after.toISOString().slice(0, 10), name(c));
-      assert.match(e.uid, new RegExp(`^lunar-anniversary-${dates[j].lunarYear}-[0-9a-f]{16}@korean-lunisolar\\.invalid$`));
+      const uid = `^lunar-anniversary-${dates[j].lunarYear}-[0-9a-f]{16}@korean-lunisolar\\.invalid$`;
+      assert.match(e.uid, new RegExp(uid), name(c));
       uids.add(e.uid);
       assert.equal(e.transp, 'TRANSPARENT');
       assert.deepEqual(e.categories, ['ANNIVERSARY']);
