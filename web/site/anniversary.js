@@ -169,15 +169,80 @@ function xText(value) {
   return value.replace(/[\\\n]/g, (c) => (c === '\n' ? '\\n' : '\\\\'));
 }
 
+// The C0 and C1 controls and DEL.
+const isControl = (c) => c < 0x20 || (c >= 0x7f && c <= 0x9f);
+
+// White space, which alone makes no title: Unicode's White_Space but for the controls.
+const isSpace = (c) =>
+  c === 0x20 || c === 0x09 || c === 0x0a || c === 0xa0 || c === 0x1680 ||
+  (c >= 0x2000 && c <= 0x200a) || c === 0x202f || c === 0x205f || c === 0x3000;
+
+// Characters that a calendar shows as nothing, or that move or hide the text around them: the
+// message that names them, or null for any other character.
+function deceiving(texts, c) {
+  if (c === 0xfeff) {
+    return texts.tr('the title holds the byte order mark {character} at byte {byte}');
+  }
+  if ((c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069)) {
+    return texts.tr('the title holds the bidirectional control {character} at byte {byte}');
+  }
+  if (c === 0x2028) {
+    return texts.tr('the title holds the line separator {character} at byte {byte}');
+  }
+  if (c === 0x2029) {
+    return texts.tr('the title holds the paragraph separator {character} at byte {byte}');
+  }
+  if ((c >= 0xfdd0 && c <= 0xfdef) || (c & 0xfffe) === 0xfffe) {
+    return texts.tr('the title holds the non-character {character} at byte {byte}');
+  }
+  return null;
+}
+
+// What makes `title` (or a calendar's name) one that lunar-anniversary refuses, in the texts'
+// language, as the program says it: empty, blank, a control character other than a tab or a
+// newline, a character that hides or moves the text around it, or no whole text (a lone
+// surrogate, which UTF-8 cannot hold); the byte counted from 1 in UTF-8. "" for a good title.
+export function titleFault(texts, title) {
+  const words = texts ?? english;
+  if (title === '') return words.tr('the title is empty');
+  let blank = true;
+  let byte = 1;
+  for (const character of title) {
+    const c = character.codePointAt(0);
+    const at = { byte: String(byte) };
+    if (c >= 0xd800 && c <= 0xdfff) {
+      return fill(words.tr('the title is not valid UTF-8 at byte {byte}'), at);
+    }
+    const name = `U+${c.toString(16).toUpperCase().padStart(4, '0')}`;
+    if (isControl(c) && c !== 0x0a && c !== 0x09) {
+      const pattern = words.tr('the title holds the control character {character} at byte {byte}');
+      return fill(pattern, { ...at, character: name });
+    }
+    const pattern = deceiving(words, c);
+    if (pattern !== null) return fill(pattern, { ...at, character: name });
+    blank = blank && isSpace(c);
+    byte += utf8Length(c);
+  }
+  return blank ? words.tr('the title is blank') : '';
+}
+
 // The iCalendar file (RFC 5545) of the anniversary's dates in `years`: an all-day event for
 // each, transparent, in the category ANNIVERSARY, stamped `options.stamp` (a Date), in a
 // calendar named `options.calendarName` (by default "Lunar anniversaries" in the texts'
-// language). "" when the years hold no date, as a calendar holds at least one event.
+// language). "" when the years hold no date, as a calendar holds at least one event. A title or
+// a name that the program refuses (see titleFault) throws a RangeError that says why.
 export function anniversaryCalendar(ICAL, cal, texts, anniversary, customs, years, options) {
   const words = texts ?? english;
   const stamp = options?.stamp;
   if (!(stamp instanceof Date) || Number.isNaN(stamp.getTime())) {
     throw new TypeError('anniversaryCalendar: options.stamp is not a valid Date');
+  }
+  for (const [what, text] of [
+    ['anniversary.title', anniversary.title || undefined],
+    ['options.calendarName', options.calendarName],
+  ]) {
+    const fault = text === undefined ? '' : titleFault(words, text);
+    if (fault !== '') throw new RangeError(`anniversaryCalendar: ${what}: ${fault}`);
   }
   const dates = anniversaryDates(cal, anniversary, customs, years);
   if (dates.length === 0) return '';
@@ -189,10 +254,8 @@ export function anniversaryCalendar(ICAL, cal, texts, anniversary, customs, year
   const calendar = new ICAL.Component('vcalendar');
   calendar.addPropertyWithValue('version', '2.0');
   calendar.addPropertyWithValue('prodid', productId);
-  if (name !== '') {
-    // An X- property's value is written as it is given ('unknown'): escaped here.
-    calendar.addProperty(new ICAL.Property(['x-wr-calname', {}, 'unknown', xText(name)]));
-  }
+  // An X- property's value is written as it is given ('unknown'): escaped here.
+  calendar.addProperty(new ICAL.Property(['x-wr-calname', {}, 'unknown', xText(name)]));
   const stamped = ICAL.Time.fromJSDate(stamp, true);
   const dayOf = ({ year, month, day }) => ICAL.Time.fromData({ year, month, day, isDate: true });
   for (const date of dates) {

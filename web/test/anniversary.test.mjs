@@ -23,7 +23,7 @@ import load from 'korean-lunisolar';
 const program = process.env.LUNISOLAR_ANNIVERSARY;
 const site = process.env.LUNISOLAR_SITE;
 const { default: ICAL } = await import(pathToFileURL(process.env.LUNISOLAR_ICAL).href);
-const { anniversaryCalendar, anniversaryDates, productId } = await import(
+const { anniversaryCalendar, anniversaryDates, productId, titleFault } = await import(
   pathToFileURL(join(site, 'anniversary.js')).href
 );
 const { textsOf } = await import(pathToFileURL(join(site, 'texts.js')).href);
@@ -304,6 +304,47 @@ test('the table\'s dates are the program\'s text lines\'', async () => {
       assert.equal(lines[i].length, moved ? 5 : 4, `${name(c)}: ${lines[i].join(' ')}`);
     }
   }
+});
+
+// The titles and names that the program refuses, the page refuses alike, with the same words:
+// the page says why before it makes a calendar, and anniversaryCalendar makes none.
+const badTitles = [
+  '', ' ', '\u3000\t\n', 'a\u0001b', 'a\rb', 'x\u007f', '가\u0085', '\ufeffa', '할머니\u202e일기',
+  '\u2066x', 'a\u2028', 'b\u2029', '\ufdd0', 'x\uffff', '🎂\u{1fffe}', '가나다\u{10ffff}',
+];
+
+test('the titles the program refuses, the page refuses, in the same words', async () => {
+  for (const language of ['ko', 'en']) {
+    const texts = languages[language];
+    for (const title of badTitles) {
+      for (const [option, member] of [['summary', 'title'], ['calendar-name', 'calendarName']]) {
+        const { status, err } = await new Promise((resolve) => {
+          execFile(program, ['--ics', `--${option}=${title}`, '1', '1'],
+            { env: { ...environment, LANGUAGE: language } },
+            (error, out, stderr) => resolve({ status: error?.code ?? 0, err: stderr }));
+        });
+        const fault = titleFault(texts, title);
+        assert.equal(status, 2, JSON.stringify(title));
+        assert.equal(err, `lunar-anniversary: --${option}: ${fault}\n`, JSON.stringify(title));
+        if (title === '' && member === 'title') continue; // the page's default title
+        const c = { month: 1, day: 1, from: 2027, to: 2028, language, [member]: title };
+        assert.throws(() => page(c), (error) => error instanceof RangeError &&
+          error.message.endsWith(`: ${fault}`), JSON.stringify(title));
+      }
+    }
+    for (const c of table) {
+      if (c.title) assert.equal(titleFault(texts, c.title), '', name(c));
+      if (c.calendarName) assert.equal(titleFault(texts, c.calendarName), '', name(c));
+    }
+  }
+  // A lone surrogate, which UTF-8 cannot hold, as the program's bytes that are not UTF-8.
+  const { stdout } = await new Promise((resolve) => {
+    execFile('/bin/sh', ['-c', '"$0" --ics --summary="$(printf \'ab\\355\\240\\200c\')" 1 1 2>&1',
+      program], { env: { ...environment, LANGUAGE: 'ko' } },
+      (error, out) => resolve({ stdout: out }));
+  });
+  assert.equal(stdout, `lunar-anniversary: --summary: ${titleFault(languages.ko, 'ab\ud800c')}\n`);
+  assert.equal(titleFault(languages.en, 'ab\udc00'), 'the title is not valid UTF-8 at byte 3');
 });
 
 // Every month and day, regular and leap, by every custom that can move it: 1116 anniversaries a
