@@ -150,14 +150,22 @@ test('the lunar form by keyboard: a solar date and its weekday, or no such date'
     assert.equal(lengths.get('2033-11L'), 29);
     const short = [...lengths].find(([month, n]) => month.startsWith('2027-') && !month.endsWith('L') && n === 29)[0];
     for (const c of [
-      { year: 2033, month: 11, leap: true, day: 30 },
       { year: 2027, month: Number.parseInt(short.slice(5), 10), leap: false, day: 30 },
       { year: 1880, month: 5, leap: false, day: 1 },
       { year: 2051, month: 1, leap: false, day: 1 },
+      { year: 2033, month: 11, leap: true, day: 30 },
     ]) {
       const result = await convert(page, c);
       assert.ok(result.trim() !== '', `${JSON.stringify(c)}: something is said`);
-      assert.doesNotMatch(result, /\d{4}-\d{2}-\d{2}/, `${JSON.stringify(c)}: ${JSON.stringify(result)}`);
+      // The date asked may be named, as the library writes it (or unpadded), and no other date:
+      // no solar date, and not the regular month's day for a leap month's.
+      const leap = c.leap ? 'L' : '';
+      const pad = (n) => String(n).padStart(2, '0');
+      let rest = result;
+      for (const asked of [`${c.year}-${pad(c.month)}${leap}-${pad(c.day)}`, `${c.year}-${c.month}${leap}-${c.day}`]) {
+        rest = rest.split(asked).join('');
+      }
+      assert.doesNotMatch(rest, /\d{4}-\d{1,2}-\d{1,2}/, `${JSON.stringify(c)}: ${JSON.stringify(result)} names another date`);
     }
   });
 });

@@ -84,7 +84,10 @@ test('every control has an accessible name, and the results are read out', async
       await askAnniversary(page, '');
       const session = await context.newCDPSession(page);
       const { nodes } = await session.send('Accessibility.getFullAXTree');
-      const named = nodes.filter((n) => !n.ignored && controls.has(n.role?.value));
+      // A grid's cell is a control where it takes the focus (a day), not where it is blank.
+      const focusable = (n) => n.properties?.some((p) => p.name === 'focusable' && p.value.value === true);
+      const named = nodes.filter((n) => !n.ignored && controls.has(n.role?.value) &&
+                                        (n.role.value !== 'gridcell' || focusable(n)));
       assert.ok(named.length >= 15, `${named.length} controls`);
       const unnamed = named.filter((n) => String(n.name?.value ?? '').trim() === '')
         .map((n) => `${n.role.value} (DOM node ${n.backendDOMNodeId})`);

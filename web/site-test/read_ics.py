@@ -3,7 +3,7 @@
 the calendar's properties, each event's properties (as icalendar writes each value back, after
 its parameters), and
 the faults of its lines against iCalendar's rules (CRLF endings, at most 75 octets a line, a
-line break never inside a character, folded lines going on with one space).
+line break never inside a character, no empty line, folded lines going on after a space).
 
     read_ics.py FILE
 """
@@ -31,8 +31,8 @@ def line_faults(data):
             faults.append(f"line {number}: broken inside a character")
         if line == b"" or line == b" ":
             faults.append(f"line {number}: empty")
-        if line.startswith(b"  ") or line.startswith(b"\t"):
-            faults.append(f"line {number}: folded with more than one space")
+        if line.startswith(b"\t"):
+            faults.append(f"line {number}: folded with a tab")
     return faults
 
 
