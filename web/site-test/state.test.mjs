@@ -151,3 +151,18 @@ test('the month changed, a day selected and the lunar form answered are written 
     await page.waitForSelector('#calendar td[data-solar="2030-09-12"][aria-selected="true"]');
   });
 });
+
+test('a link the page cannot follow still opens a month, with nothing wrong in the console', async () => {
+  for (const url of ['?month=1880-12', '?month=2051-03', '?month=abc', '?month=2027-13', '?month=-0001-01',
+                     '?date=2027-02-30', '?date=1800-01-01', '?date=2027-02-09T00', '?lunar=2033-11L-30',
+                     '?lunar=x', '?lunar=2033-13-01', '?lang=fr', '?month=2027-02&month=2033-12',
+                     '?date=%00', '?lunar=%F0%9F%8C%95']) {
+    await withPage({}, url, async (page) => {
+      const month = await page.getAttribute('#calendar', 'data-month');
+      assert.match(month ?? '', /^\d{4}-\d{2}$/, url);
+      const cells = await page.locator('#calendar td[data-solar]').count();
+      assert.ok(cells >= 28, `${url}: ${cells} days shown`);
+      assert.match(await page.getAttribute('html', 'lang'), /^(ko|en)$/);
+    });
+  }
+});
