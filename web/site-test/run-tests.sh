@@ -33,7 +33,9 @@ fi
 export CHROMIUM
 [ -f "$site/index.html" ] || skip "no page at $site/index.html: the web_site target builds it"
 if [ "$suite" = ics ]; then
-  [ -n "$anniversary" ] && [ -x "$anniversary" ] || skip "no lunar-anniversary (it needs libical)"
+  if [ -z "$anniversary" ] || [ ! -x "$anniversary" ]; then
+    skip "no lunar-anniversary (it needs libical)"
+  fi
   /usr/bin/python3 -c 'import icalendar' 2>/dev/null || skip "no Python icalendar (python3-icalendar)"
 fi
 
