@@ -248,3 +248,22 @@ test('the anniversary form by keyboard: its solar dates, year after year, and a 
     }
   });
 });
+
+test('the months before and after by keyboard: Enter and Space on their buttons', async () => {
+  await withPage('?month=2027-02', async (page) => {
+    await tabTo(page, 'next-month');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('#calendar[data-month="2027-03"]');
+    await page.keyboard.press(' ');
+    await page.waitForSelector('#calendar[data-month="2027-04"]');
+    assert.equal(await focused(page), 'next-month', 'the focus stays on the button');
+    await page.keyboard.press('Shift+Tab');
+    for (let k = 0; k < 10 && (await focused(page)) !== 'previous-month'; ++k) await page.keyboard.press('Shift+Tab');
+    assert.equal(await focused(page), 'previous-month');
+    for (const month of ['2027-03', '2027-02', '2027-01', '2026-12']) {
+      await page.keyboard.press('Enter');
+      await page.waitForSelector(`#calendar[data-month="${month}"]`);
+    }
+    assert.equal(new URL(page.url()).searchParams.get('month'), '2026-12');
+  });
+});
