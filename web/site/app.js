@@ -575,6 +575,7 @@ async function start() {
     month = monthAt(index);
   }
   showMonth(month);
+  performance.mark('month-shown');
   if (date) showDetails(date);
   const lunar = cal.parseLunar(params.get('lunar') ?? '');
   if (lunar) {
