@@ -406,7 +406,9 @@ function showLunar(lunar) {
     return null;
   }
   const solar = cal.toSolar(lunar.year, lunar.month, lunar.day, lunar.leap);
-  const text = cal.formatLunar(lunar) ?? `${lunar.year}-${lunar.month}-${lunar.day}`;
+  // The package writes only the dates that exist; one that does not, in the same form.
+  const text = cal.formatLunar(lunar) ??
+    `${String(lunar.year).padStart(4, '0')}-${two(lunar.month)}${lunar.leap ? 'L' : ''}-${two(lunar.day)}`;
   if (!solar) {
     result.textContent = fill(words.noSuchDate, { date: text });
     return null;
