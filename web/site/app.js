@@ -301,9 +301,13 @@ function onCalendarKey(event) {
     event.preventDefault();
     selectDay(parseSolar(cell.dataset.solar));
   } else if (event.key === 'PageUp' || event.key === 'PageDown') {
+    // The same day of the month before or after, or its last day when the month is shorter.
     event.preventDefault();
-    moveMonth(event.key === 'PageUp' ? -1 : 1);
-    cellOf(state.focused)?.focus();
+    const month = monthAt(monthIndex(state.shown) + (event.key === 'PageUp' ? -1 : 1));
+    if (!inMonths(month)) return;
+    const length = new Date(Date.UTC(month.year, month.month, 0)).getUTCDate();
+    showMonth(month, { focus: { ...month, day: Math.min(state.focused.day, length) } });
+    writeAddress({ month: monthText(month), date: null });
   }
 }
 
