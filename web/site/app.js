@@ -239,7 +239,24 @@ function showMonth(month, { focus = null } = {}) {
   const inMonth = (d) => d && d.year === month.year && d.month === month.month;
   const at = [focus, state.selected, state.today].find(inMonth) ?? { ...month, day: 1 };
   state.focused = at;
+  // Each day read out whole: its date and weekday, its lunar date, its holidays.
+  const entries = new Map(cal.calendarMonth(month.year, month.month)
+    .map((entry) => [solarText(entry.solar), entry]));
+  const holidayNames = new Map();
+  for (const holiday of cal.holidays(month.year)) {
+    if (holiday.date.month !== month.month) continue;
+    const key = solarText(holiday.date);
+    const name = state.language === 'ko' ? holiday.korean : holiday.english;
+    holidayNames.set(key, [...(holidayNames.get(key) ?? []), name]);
+  }
   for (const cell of days) {
+    const date = parseSolar(cell.dataset.solar);
+    const entry = entries.get(cell.dataset.solar);
+    const label = [fill(state.words.solarWeekday,
+      { date: cell.dataset.solar, weekday: date ? weekdayName(date) : '' })];
+    if (entry) label.push(lunarWords(entry.lunar));
+    label.push(...(holidayNames.get(cell.dataset.solar) ?? []));
+    cell.setAttribute('aria-label', label.join('; '));
     const selected = state.selected !== null && cell.dataset.solar === solarText(state.selected);
     cell.setAttribute('aria-selected', selected ? 'true' : 'false');
     cell.tabIndex = cell.dataset.solar === solarText(at) ? 0 : -1;
