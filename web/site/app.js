@@ -629,11 +629,13 @@ async function start() {
   $('anniversary-form').addEventListener('submit', (event) => {
     onAnniversarySubmit(event).catch(reportFault);
   });
+  document.documentElement.classList.remove('loading');
   document.documentElement.dataset.ready = 'true';
 }
 
 // A fault of the page itself: said on the page, where a reader sees it.
 function reportFault(error) {
+  document.documentElement.classList.remove('loading');
   const status = $('month-status');
   status.classList.remove('visually-hidden');
   status.textContent = String(error?.message ?? error);
