@@ -239,7 +239,24 @@ function showMonth(month, { focus = null } = {}) {
   const inMonth = (d) => d && d.year === month.year && d.month === month.month;
   const at = [focus, state.selected, state.today].find(inMonth) ?? { ...month, day: 1 };
   state.focused = at;
+  // Each day read out whole: its date and weekday, its lunar date, its holidays.
+  const entries = new Map(cal.calendarMonth(month.year, month.month)
+    .map((entry) => [solarText(entry.solar), entry]));
+  const holidayNames = new Map();
+  for (const holiday of cal.holidays(month.year)) {
+    if (holiday.date.month !== month.month) continue;
+    const key = solarText(holiday.date);
+    const name = state.language === 'ko' ? holiday.korean : holiday.english;
+    holidayNames.set(key, [...(holidayNames.get(key) ?? []), name]);
+  }
   for (const cell of days) {
+    const date = parseSolar(cell.dataset.solar);
+    const entry = entries.get(cell.dataset.solar);
+    const label = [fill(state.words.solarWeekday,
+      { date: cell.dataset.solar, weekday: date ? weekdayName(date) : '' })];
+    if (entry) label.push(lunarWords(entry.lunar));
+    label.push(...(holidayNames.get(cell.dataset.solar) ?? []));
+    cell.setAttribute('aria-label', label.join('; '));
     const selected = state.selected !== null && cell.dataset.solar === solarText(state.selected);
     cell.setAttribute('aria-selected', selected ? 'true' : 'false');
     cell.tabIndex = cell.dataset.solar === solarText(at) ? 0 : -1;
@@ -301,9 +318,13 @@ function onCalendarKey(event) {
     event.preventDefault();
     selectDay(parseSolar(cell.dataset.solar));
   } else if (event.key === 'PageUp' || event.key === 'PageDown') {
+    // The same day of the month before or after, or its last day when the month is shorter.
     event.preventDefault();
-    moveMonth(event.key === 'PageUp' ? -1 : 1);
-    cellOf(state.focused)?.focus();
+    const month = monthAt(monthIndex(state.shown) + (event.key === 'PageUp' ? -1 : 1));
+    if (!inMonths(month)) return;
+    const length = new Date(Date.UTC(month.year, month.month, 0)).getUTCDate();
+    showMonth(month, { focus: { ...month, day: Math.min(state.focused.day, length) } });
+    writeAddress({ month: monthText(month), date: null });
   }
 }
 
@@ -406,7 +427,9 @@ function showLunar(lunar) {
     return null;
   }
   const solar = cal.toSolar(lunar.year, lunar.month, lunar.day, lunar.leap);
-  const text = cal.formatLunar(lunar) ?? `${lunar.year}-${lunar.month}-${lunar.day}`;
+  // The package writes only the dates that exist; one that does not, in the same form.
+  const text = cal.formatLunar(lunar) ??
+    `${String(lunar.year).padStart(4, '0')}-${two(lunar.month)}${lunar.leap ? 'L' : ''}-${two(lunar.day)}`;
   if (!solar) {
     result.textContent = fill(words.noSuchDate, { date: text });
     return null;
@@ -575,6 +598,7 @@ async function start() {
     month = monthAt(index);
   }
   showMonth(month);
+  performance.mark('month-shown');
   if (date) showDetails(date);
   const lunar = cal.parseLunar(params.get('lunar') ?? '');
   if (lunar) {
@@ -605,11 +629,13 @@ async function start() {
   $('anniversary-form').addEventListener('submit', (event) => {
     onAnniversarySubmit(event).catch(reportFault);
   });
+  document.documentElement.classList.remove('loading');
   document.documentElement.dataset.ready = 'true';
 }
 
 // A fault of the page itself: said on the page, where a reader sees it.
 function reportFault(error) {
+  document.documentElement.classList.remove('loading');
   const status = $('month-status');
   status.classList.remove('visually-hidden');
   status.textContent = String(error?.message ?? error);
