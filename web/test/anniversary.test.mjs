@@ -261,6 +261,26 @@ test('a table of anniversaries: the page\'s calendar is the program\'s', async (
   t.diagnostic(`${table.length} calendars, ${events} events`);
 });
 
+test('anniversaryDates looks at the table\'s years alone, and takes integers only', () => {
+  const asked = { month: 11, day: 1, leap: true };
+  const customs = { keepLeap: true, shortMonth: 'last' };
+  const whole = anniversaryDates(cal, asked, customs, { from: 1881, to: 2050 });
+  assert.equal(whole.length, 170);
+  assert.deepEqual(anniversaryDates(cal, asked, customs, { from: -1e15, to: 1e15 }), whole);
+  assert.deepEqual(anniversaryDates(cal, asked, customs, { from: 2051, to: 1e15 }), []);
+  assert.deepEqual(anniversaryDates(cal, asked, customs, { from: 2040, to: 2030 }), []);
+  assert.deepEqual(anniversaryDates(cal, asked, customs, { from: 2033, to: 2033 }), [{
+    lunarYear: 2033, solar: { year: 2033, month: 12, day: 22 },
+    kept: { year: 2033, month: 11, day: 1, leap: true }, leapMove: 'none', dayMove: 'none',
+  }]);
+  for (const years of [{ from: '2027', to: 2030 }, { from: 2027, to: 2030.5 }, { from: 2027 },
+                       { from: NaN, to: 2030 }, undefined]) {
+    assert.throws(() => anniversaryDates(cal, asked, customs, years), TypeError,
+                  JSON.stringify(years));
+  }
+  assert.equal(page({ month: 1, day: 1, from: 2051, to: 2060, language: 'ko' }), '');
+});
+
 // The UIDs are the same in every language, and the same for customs that cannot move the date,
 // so that a calendar imported again, in the other language too, updates its events.
 test('the UIDs do not depend on the language, nor on customs that cannot move the date', () => {
