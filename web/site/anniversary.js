@@ -30,12 +30,17 @@ function customsOf(customs) {
 
 // The solar dates of `anniversary` in the lunar years of `years`: one entry for each year in
 // which it has a day (none for a year outside the table, nor for day 30 of the table's last
-// month kept on the day after, which lies past its end).
+// month kept on the day after, which lies past its end). Years that are not integers throw a
+// TypeError; only the table's years are looked at, however wide the span.
 export function anniversaryDates(cal, anniversary, customs, years) {
+  for (const [what, year] of [['years.from', years?.from], ['years.to', years?.to]]) {
+    if (!Number.isInteger(year)) throw new TypeError(`anniversaryDates: ${what} is not an integer`);
+  }
   const asked = { month: anniversary.month, day: anniversary.day, leap: anniversary.leap ?? false };
   const kept = customsOf(customs);
   const dates = [];
-  for (let lunarYear = years.from; lunarYear <= years.to; ++lunarYear) {
+  const last = Math.min(years.to, cal.lastLunarYear);
+  for (let lunarYear = Math.max(years.from, cal.firstLunarYear); lunarYear <= last; ++lunarYear) {
     const found = cal.observance(asked, lunarYear, kept);
     if (found === null) continue;
     dates.push({

@@ -261,6 +261,26 @@ test('a table of anniversaries: the page\'s calendar is the program\'s', async (
   t.diagnostic(`${table.length} calendars, ${events} events`);
 });
 
+test('anniversaryDates looks at the table\'s years alone, and takes integers only', () => {
+  const asked = { month: 11, day: 1, leap: true };
+  const customs = { keepLeap: true, shortMonth: 'last' };
+  const whole = anniversaryDates(cal, asked, customs, { from: 1881, to: 2050 });
+  assert.equal(whole.length, 170);
+  assert.deepEqual(anniversaryDates(cal, asked, customs, { from: -1e15, to: 1e15 }), whole);
+  assert.deepEqual(anniversaryDates(cal, asked, customs, { from: 2051, to: 1e15 }), []);
+  assert.deepEqual(anniversaryDates(cal, asked, customs, { from: 2040, to: 2030 }), []);
+  assert.deepEqual(anniversaryDates(cal, asked, customs, { from: 2033, to: 2033 }), [{
+    lunarYear: 2033, solar: { year: 2033, month: 12, day: 22 },
+    kept: { year: 2033, month: 11, day: 1, leap: true }, leapMove: 'none', dayMove: 'none',
+  }]);
+  for (const years of [{ from: '2027', to: 2030 }, { from: 2027, to: 2030.5 }, { from: 2027 },
+                       { from: NaN, to: 2030 }, undefined]) {
+    assert.throws(() => anniversaryDates(cal, asked, customs, years), TypeError,
+                  JSON.stringify(years));
+  }
+  assert.equal(page({ month: 1, day: 1, from: 2051, to: 2060, language: 'ko' }), '');
+});
+
 // The UIDs are the same in every language, and the same for customs that cannot move the date,
 // so that a calendar imported again, in the other language too, updates its events.
 test('the UIDs do not depend on the language, nor on customs that cannot move the date', () => {
@@ -366,15 +386,61 @@ function everyAnniversary(language, from, to) {
   return cases;
 }
 
-for (const [language, from, to] of [['ko', 1881, 2050], ['en', 2030, 2040]]) {
-  test(`every anniversary, ${language}, ${from}-${to}: the page's calendar is the program's`,
-    async (t) => {
-      const cases = everyAnniversary(language, from, to);
-      const { faults, events } = await compareAll(cases);
-      assert.deepEqual(faults.slice(0, 10), []);
-      t.diagnostic(`${cases.length} calendars, ${events} events`);
-    });
+test('every anniversary, ko, 1881-2050: the page\'s calendar is the program\'s', async (t) => {
+  const cases = everyAnniversary('ko', 1881, 2050);
+  const { faults, events } = await compareAll(cases);
+  assert.deepEqual(faults.slice(0, 10), []);
+  t.diagnostic(`${cases.length} calendars, ${events} events`);
+});
+
+// The events of a calendar, each from its BEGIN:VEVENT to its END:VEVENT, by their UIDs.
+function eventsOf(text) {
+  const events = new Map();
+  for (const block of text.split('BEGIN:VEVENT\r\n').slice(1)) {
+    const event = block.slice(0, block.indexOf('END:VEVENT\r\n'));
+    events.set(/^UID:(.*)\r\n/m.exec(event)[1], event);
+  }
+  return events;
 }
+
+// In English an anniversary given no title is the one given its default title ("lunar 3-15"):
+// the program writes the same events for both. So English runs the program once, on a list of
+// every anniversary, and each of the page's calendars holds, octet by octet, the events of the
+// program's calendar that are its anniversary's.
+test('every anniversary, en, 2030-2040: the page\'s events are the program\'s', async (t) => {
+  const cases = everyAnniversary('en', 2030, 2040);
+  const list = cases.map((c) => {
+    const words = [c.leap ? 'leap' : '', c.keepLeap ? 'keep-leap' : '',
+                   c.shortMonth ? `short-month=${c.shortMonth}` : ''].filter((w) => w !== '');
+    return `${c.leap ? 'lunar leap' : 'lunar'} ${c.month}-${c.day}\t${c.month}\t${c.day}` +
+           `\t${words.join(',')}\n`;
+  });
+  const file = join(process.cwd(), 'every-anniversary.tsv');
+  writeFileSync(file, list.join(''));
+  const out = await new Promise((resolve, reject) => {
+    execFile(program, ['--ics', '--from', '2030', '--to', '2040', '--file', file],
+      { env: { ...environment, LANGUAGE: 'en' }, encoding: 'buffer', maxBuffer: 1 << 26 },
+      (error, stdout, stderr) => (error ? reject(new Error(stderr.toString())) : resolve(stdout)));
+  });
+  assert.deepEqual(lineFaults(out), []);
+  const theirs = eventsOf(out.toString('utf8'));
+  const faults = [];
+  let events = 0;
+  for (const c of cases) {
+    const text = page(c);
+    for (const fault of lineFaults(Buffer.from(text, 'utf8'))) faults.push(`${name(c)}: ${fault}`);
+    for (const [uid, event] of eventsOf(text)) {
+      ++events;
+      if (theirs.get(uid) !== event) {
+        faults.push(`${name(c)}: ${JSON.stringify(event)}, the program's ` +
+                    `${JSON.stringify(theirs.get(uid))}`);
+      }
+    }
+  }
+  assert.deepEqual(faults.slice(0, 10), []);
+  assert.equal(events, theirs.size);
+  t.diagnostic(`${cases.length} calendars, ${events} events`);
+});
 
 // Python's icalendar (Debian's python3-icalendar) reads each calendar of the table back: the
 // page's as the program's, with the titles, dates and UIDs the page means.
