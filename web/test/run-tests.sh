@@ -5,6 +5,8 @@
 #   run-tests.sh node SCRATCH TARBALL EVERY_DAY_PROGRAM VERSION
 #   run-tests.sh types SCRATCH TARBALL TSC
 #   run-tests.sh browser SCRATCH TARBALL EVERY_DAY_PROGRAM TOOLS (web/, with its node_modules)
+#   run-tests.sh anniversary SCRATCH TARBALL LUNAR_ANNIVERSARY WEB (web/, with its node_modules)
+#                KOREAN_MO VERSION
 # A test that cannot run says why and is skipped (status 77), or fails under CI=true.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -29,7 +31,7 @@ tarball=$(absolute "$tarball")
 program=
 tsc=
 case $what in
-node | browser) program=$(absolute "$4") ;;
+node | browser | anniversary) program=$(absolute "$4") ;;
 types)
   [ -x "$4" ] || skip "no TypeScript ($4): npm ci in web/"
   tsc=$(absolute "$4")
@@ -44,6 +46,15 @@ if [ "$what" = browser ]; then
     skip "no chromium ${CHROMIUM:+at $CHROMIUM }(Debian's chromium, or CHROMIUM=its path)"
   fi
   export CHROMIUM
+fi
+
+if [ "$what" = anniversary ]; then
+  [ -f "$5/node_modules/ical.js/dist/ical.js" ] || skip "no ical.js in $5/node_modules: npm ci in web/"
+  /usr/bin/python3 -c 'import icalendar' 2>/dev/null ||
+    skip "no Python icalendar (Debian's python3-icalendar)"
+  [ -f "$6" ] || { echo "no message catalogue: $6" >&2; exit 1; }
+  web=$(cd "$5" && pwd)
+  catalogue=$(absolute "$6")
 fi
 
 rm -rf "$scratch"
@@ -68,6 +79,14 @@ browser)
   cp "$here/browser.test.mjs" .
   LUNISOLAR_EVERY_DAY=$PWD/every-day.tsv LUNISOLAR_HOLIDAYS=$PWD/holidays.tsv \
     LUNISOLAR_TOOLS=$tools/package.json node --test browser.test.mjs
+  ;;
+anniversary)
+  mkdir texts
+  node "$web/site/catalogue.mjs" ko "$catalogue" texts/ko.json
+  cp "$here/anniversary.test.mjs" .
+  LUNISOLAR_ANNIVERSARY=$program LUNISOLAR_SITE=$web/site \
+    LUNISOLAR_ICAL=$web/node_modules/ical.js/dist/ical.js LUNISOLAR_TEXTS_KO=$PWD/texts/ko.json \
+    LUNISOLAR_VERSION=$7 node --test anniversary.test.mjs
   ;;
 types)
   cp "$here/types.ts" .
