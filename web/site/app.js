@@ -6,7 +6,7 @@
 import load from './browser.js';
 import { textsOf } from './texts.js';
 import { monthTexts, monthViewOf, fill } from './month-view.js';
-import { anniversaryDates, anniversaryCalendar } from './anniversary.js';
+import { anniversaryDates, anniversaryCalendar, titleFault } from './anniversary.js';
 
 const LANGUAGES = ['ko', 'en'];
 // The months the calendar shows: those that hold a day of the table.
@@ -502,6 +502,13 @@ async function onAnniversarySubmit(event) {
   }
   if (!Number.isInteger(anniversary.day) || anniversary.day < 1 || anniversary.day > 30) {
     message.textContent = words.badDay;
+    return;
+  }
+  // A title that calendar readers would drop or show deceptively is refused, as the program
+  // refuses it, before any date is listed.
+  const fault = anniversary.title === '' ? '' : titleFault(state.texts, anniversary.title);
+  if (fault !== '') {
+    message.textContent = fault;
     return;
   }
   const first = cal.firstLunarYear;
