@@ -2,8 +2,8 @@
 // date, the lunar date and the holidays that the library gives for it, and the classes holiday,
 // saturday, sunday and today where they apply (today under a fixed clock). The months: whole
 // years at the start, in the middle and at the end of the table (walked with the next-month
-// button), every month of Seollal and of Chuseok in the holiday years, and a sample drawn with a
-// fixed seed (each opened by its ?month= link).
+// button), every month of Seollal and of Chuseok in the holiday years (chosen with the month
+// picker), and a sample drawn with a fixed seed (each opened by its ?month= link).
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import {
@@ -119,13 +119,18 @@ test('whole years at the start, in the middle and at the end of the table', asyn
   assert.deepEqual(tab.problems, []);
 });
 
-test('every month of Seollal and of Chuseok in the holiday years', async () => {
+test('every month of Seollal and of Chuseok in the holiday years, chosen with the month picker', async () => {
   const months = new Set();
   for (const [date, list] of holidays) {
     if (list.some((h) => h.english === 'Seollal' || h.english === 'Chuseok')) months.add(date.slice(0, 7));
   }
   assert.ok(months.size >= 100, `${months.size} months`);
-  for (const month of months) await openAndCompare(Number(month.slice(0, 4)), Number(month.slice(5, 7)));
+  await openMonth(tab.page, site.url('?month=1991-01'));
+  for (const month of months) {
+    await tab.page.fill('#month-picker', month);
+    await shownMonth(tab.page, month);
+    await compareShown(Number(month.slice(0, 4)), Number(month.slice(5, 7)));
+  }
   assert.deepEqual(tab.problems, []);
 });
 
