@@ -52,10 +52,15 @@ const types = {
 // folder's index.html for the folder, 404 for anything outside it or missing.
 export async function serve(root) {
   const server = createServer((request, response) => {
-    let path = normalize(decodeURIComponent(new URL(request.url, 'http://localhost').pathname));
+    let path = '';
+    try {
+      path = normalize(decodeURIComponent(new URL(request.url, 'http://localhost').pathname));
+    } catch {
+      // a malformed escape: no such file
+    }
     if (path.endsWith('/')) path += 'index.html';
     const file = join(root, path);
-    if (!file.startsWith(normalize(root + sep))) {
+    if (path === '' || !file.startsWith(normalize(root + sep))) {
       response.writeHead(404);
       response.end();
       return;

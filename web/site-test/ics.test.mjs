@@ -97,7 +97,7 @@ for (const lang of ['ko', 'en']) {
       const what = `${lang} ${JSON.stringify(a)}`;
       assert.deepEqual(actual.lines, [], `${what}: the page's lines`);
       assert.deepEqual(expected.lines, [], `${what}: the program's lines`);
-      assert.equal(bytes.subarray(0, 3).toString('hex') === 'efbbbf', false, 'no byte order mark');
+      assert.notEqual(bytes.subarray(0, 3).toString('hex'), 'efbbbf', 'no byte order mark');
       const { PRODID: pageId, ...pageCalendarProperties } = actual.calendar;
       const { PRODID: programId, ...programCalendarProperties } = expected.calendar;
       assert.equal(pageId?.length, 1, 'the page names its product');
