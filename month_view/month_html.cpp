@@ -63,47 +63,6 @@ void append_day(std::string& out, const Month& month, const Day& day, const Mont
     out += "</td>";
 }
 
-constexpr std::string_view page_style = R"(
-@page { size: A4; margin: 12mm; }
-* { box-sizing: border-box; }
-html { font-family: "Noto Sans CJK KR", "Noto Sans KR", "Apple SD Gothic Neo", "Malgun Gothic",
-       sans-serif; color: #222; background: #fff; }
-body { margin: 0 auto; padding: 1rem; max-width: 60rem; }
-.month { margin: 0 0 2rem; }
-.month header { text-align: center; margin-bottom: 0.5rem; }
-.month h2 { font-size: 2rem; margin: 0; }
-.month .year { margin: 0.25rem 0 0; color: #555; }
-.month table { width: 100%; border-collapse: collapse; table-layout: fixed; }
-.month th { padding: 0.4rem 0; border-bottom: 2px solid #222; font-weight: 600; }
-.month td { height: 4.5rem; vertical-align: top; padding: 0.3rem; border-bottom: 1px solid #ccc; }
-.month .solar { display: block; font-size: 1.4rem; font-weight: 600; }
-.month .lunar { display: block; font-size: 0.8rem; color: #666; }
-.month .lunar-month .lunar { font-weight: 700; color: #333; }
-.month .name { display: block; font-size: 0.7rem; line-height: 1.2; overflow-wrap: anywhere; }
-.month .saturday, .month th.saturday { color: #1a4fc4; }
-.month .sunday, .month th.sunday, .month .holiday { color: #c8102e; }
-.month .holiday .lunar, .month .sunday .lunar { color: #c8102e; }
-.month .saturday .lunar { color: #1a4fc4; }
-.month .holiday.saturday .lunar { color: #c8102e; }
-.month .today { outline: 3px solid #222; outline-offset: -3px; }
-.month .holidays { list-style: none; padding: 0; margin: 0.75rem 0 0; color: #c8102e; }
-.month .holidays li { margin: 0.1rem 0; }
-@media (max-width: 36rem) {
-  body { padding: 0.5rem; }
-  .month h2 { font-size: 1.4rem; }
-  .month td { height: 3.2rem; padding: 0.15rem; }
-  .month .solar { font-size: 1rem; }
-  .month .lunar { font-size: 0.65rem; }
-  .month .name { font-size: 0.55rem; }
-}
-@media print {
-  body { max-width: none; padding: 0; }
-  .month { break-after: page; page-break-after: always; margin: 0; }
-  .month:last-child { break-after: auto; page-break-after: auto; }
-  .month td { height: 30mm; }
-}
-)";
-
 }  // namespace
 
 void append_escaped(std::string& out, std::string_view text) {
@@ -170,22 +129,6 @@ void append_month_html(std::string& out, const Month& month, const MonthTexts& t
         out += "</ul>\n";
     }
     out += "</section>\n";
-}
-
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): in the order of the page
-std::string page_html(std::string_view language, std::string_view title, std::string_view body) {
-    std::string out = "<!DOCTYPE html>\n<html lang=\"";
-    append_escaped(out, language);
-    out +=
-        "\">\n<head>\n<meta charset=\"utf-8\">\n"
-        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
-    append_escaped(out, title);
-    out += "</title>\n<style>";
-    out += page_style;
-    out += "</style>\n</head>\n<body>\n";
-    out += body;
-    out += "</body>\n</html>\n";
-    return out;
 }
 
 }  // namespace lunisolar::month_view
