@@ -12,6 +12,15 @@
 
 namespace lunisolar::shell {
 
+Arguments::Arguments(std::string_view program, const std::vector<std::string>& arguments) {
+    texts_.reserve(arguments.size() + 1);
+    texts_.emplace_back(program);
+    texts_.insert(texts_.end(), arguments.begin(), arguments.end());
+    pointers_.reserve(texts_.size() + 1);
+    for (std::string& text : texts_) pointers_.push_back(text.data());
+    pointers_.push_back(nullptr);
+}
+
 void write_standard_error(std::string_view text) {
     for (std::string_view rest = text; !rest.empty();) {
         const ssize_t n = ::write(STDERR_FILENO, rest.data(), rest.size());

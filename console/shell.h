@@ -9,6 +9,7 @@
 //     }
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <istream>
 #include <new>
@@ -16,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "streams.h"
 
@@ -34,6 +36,30 @@ void write_standard_error(std::string_view text);
 
 // What --version prints: "NAME (korean-lunisolar) 1.2.0" and a line end.
 std::string version_line(std::string_view program);
+
+// A program's arguments as getopt_long takes them: its name, then `arguments`, in argv() and
+// argc(), with the null pointer that ends them. getopt_long reorders the pointers, never the
+// texts they point to, which this holds for as long as it lives.
+class Arguments {
+  public:
+    Arguments(std::string_view program, const std::vector<std::string>& arguments);
+    Arguments(const Arguments&) = delete;
+    Arguments& operator=(const Arguments&) = delete;
+    Arguments(Arguments&&) = delete;
+    Arguments& operator=(Arguments&&) = delete;
+    ~Arguments() = default;
+
+    [[nodiscard]] int argc() const { return static_cast<int>(texts_.size()); }
+    [[nodiscard]] char** argv() { return pointers_.data(); }
+    // Argument `index` as getopt_long left the pointers, 0 to argc() - 1.
+    [[nodiscard]] const char* operator[](int index) const {
+        return pointers_[static_cast<std::size_t>(index)];
+    }
+
+  private:
+    std::vector<std::string> texts_;
+    std::vector<char*> pointers_;
+};
 
 // The shell's own words on standard error, in English as every program has them; a program that
 // speaks the locale's language gives them translated (they must outlive the process's run).

@@ -177,14 +177,8 @@ void add_reminders(std::string_view text, std::vector<std::chrono::minutes>& rem
 }  // namespace
 
 Options parse_options(const std::vector<std::string>& arguments) {
-    // getopt_long reorders the pointers, never the texts they point to.
-    std::vector<std::string> texts{"lunar-anniversary"};
-    texts.insert(texts.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    argv.reserve(texts.size() + 1);
-    for (std::string& text : texts) argv.push_back(text.data());
-    argv.push_back(nullptr);
-    const int argc = static_cast<int>(texts.size());
+    lunisolar::shell::Arguments argv("lunar-anniversary", arguments);
+    const int argc = argv.argc();
 
     Options options;
     std::vector<std::string_view> operands;
@@ -194,13 +188,13 @@ Options parse_options(const std::vector<std::string>& arguments) {
         // "-": each operand in its place, whether or not POSIXLY_CORRECT is set, so that options
         // may follow the date either way; ":": a missing value is told apart.
         const int reading = optind == 0 ? 1 : optind;
-        const int code = getopt_long(argc, argv.data(), "-:", long_options.data(), nullptr);
+        const int code = getopt_long(argc, argv.argv(), "-:", long_options.data(), nullptr);
         if (code == -1) break;
         const std::string_view value = optarg != nullptr ? optarg : "";
         switch (code) {
             case 1: operands.push_back(value); break;
             case '?': {
-                const std::string_view element = argv[static_cast<std::size_t>(reading)];
+                const std::string_view element = argv[reading];
                 if (optopt < code_count && is_negative_number(element)) {
                     // A negative MONTH or DAY, refused as the number it is.
                     if (operands.empty()) month_number(element);
@@ -257,7 +251,7 @@ Options parse_options(const std::vector<std::string>& arguments) {
         }
     }
     // After "--", the rest are operands.
-    for (auto i = static_cast<std::size_t>(optind); i + 1 < argv.size(); ++i) {
+    for (int i = optind; i < argc; ++i) {
         operands.emplace_back(argv[i]);
     }
     if (options.years.count && (options.years.from || options.years.to)) {

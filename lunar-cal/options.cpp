@@ -6,6 +6,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "shell.h"
 #include "texts.h"
 
 namespace lunar_cal {
@@ -168,14 +169,8 @@ std::string quoted(std::string_view text) {
 }
 
 Options parse_options(const std::vector<std::string>& arguments) {
-    // getopt_long reorders the pointers, never the texts they point to.
-    std::vector<std::string> texts{"lunar-cal"};
-    texts.insert(texts.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    argv.reserve(texts.size() + 1);
-    for (std::string& text : texts) argv.push_back(text.data());
-    argv.push_back(nullptr);
-    const int argc = static_cast<int>(texts.size());
+    lunisolar::shell::Arguments argv("lunar-cal", arguments);
+    const int argc = argv.argc();
 
     Options options;
     opterr = 0;  // the messages are the program's own
@@ -190,12 +185,12 @@ Options parse_options(const std::vector<std::string>& arguments) {
             // (the first byte of "-é") is still in it.
             const int reading = optind == 0 ? 1 : optind;
             const int code =
-                getopt_long(argc, argv.data(), short_options, long_options.data(), nullptr);
+                getopt_long(argc, argv.argv(), short_options, long_options.data(), nullptr);
             if (code == -1) break;
             const std::string_view value = optarg != nullptr ? optarg : "";
             const int typed = optind == reading ? reading : optind - 1;
             switch (code) {
-                case '?': refuse_option(argv[static_cast<std::size_t>(typed)], optopt);
+                case '?': refuse_option(argv[typed], optopt);
                 case ':':
                     throw bad_input(translated("lunar-cal", "option {option} needs a value"),
                                     {{"option", option_name(optopt)}});
@@ -221,11 +216,10 @@ Options parse_options(const std::vector<std::string>& arguments) {
             }
         }
         if (optind >= argc) break;
-        const std::string_view at = argv[static_cast<std::size_t>(optind)];
-        if (at == "--" ||
-            (optind > 0 && std::string_view(argv[static_cast<std::size_t>(optind - 1)]) == "--")) {
+        const std::string_view at = argv[optind];
+        if (at == "--" || (optind > 0 && std::string_view(argv[optind - 1]) == "--")) {
             for (int k = optind + (at == "--" ? 1 : 0); k < argc; ++k) {
-                options.operands.emplace_back(argv[static_cast<std::size_t>(k)]);
+                options.operands.emplace_back(argv[k]);
             }
             break;
         }

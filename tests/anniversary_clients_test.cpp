@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "support/process.h"
+#include "support/scratch.h"
 
 namespace lunisolar::testing {
 namespace {
@@ -23,30 +24,6 @@ namespace {
 constexpr const char* program = LUNAR_ANNIVERSARY_PATH;
 constexpr const char* python = "/usr/bin/python3";
 const std::string epoch_2027 = "SOURCE_DATE_EPOCH=1798761600";  // 2027-01-01T00:00:00Z
-
-// A folder of its own, removed with it.
-class Scratch {
-  public:
-    Scratch() {
-        std::string folder = std::filesystem::temp_directory_path() / "anniversary-XXXXXX";
-        if (::mkdtemp(folder.data()) == nullptr) throw std::runtime_error("mkdtemp");
-        folder_ = folder;
-    }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-    Scratch(Scratch&&) = delete;
-    Scratch& operator=(Scratch&&) = delete;
-    ~Scratch() { std::filesystem::remove_all(folder_); }
-
-    [[nodiscard]] std::string path(const std::string& name) const { return folder_ / name; }
-    [[nodiscard]] std::string write(const std::string& name, const std::string& text) const {
-        std::ofstream(path(name), std::ios::binary) << text;
-        return path(name);
-    }
-
-  private:
-    std::filesystem::path folder_;
-};
 
 std::vector<std::string> split(const std::string& text, char separator) {
     std::vector<std::string> parts;
@@ -145,7 +122,7 @@ struct PythonReading {
 };
 
 PythonReading read_with_python(const std::string& calendar) {
-    const Scratch scratch;
+    const Scratch scratch("anniversary");
     const std::string file = scratch.write("calendar.ics", calendar);
     const Finished run = run_command({.arguments = {python, "-c", python_reader, file}});
     EXPECT_EQ(run.status, 0) << run.err;
@@ -170,7 +147,7 @@ PythonReading read_with_python(const std::string& calendar) {
 // its events from `first` to `last` (ISO dates).
 std::vector<Event> read_with_khal(const std::vector<std::string>& calendars,
                                   const std::string& first, const std::string& last) {
-    const Scratch scratch;
+    const Scratch scratch("anniversary");
     std::filesystem::create_directory(scratch.path("calendar"));
     const std::string config = scratch.write(
         "config", "[calendars]\n[[scratch]]\npath = " + scratch.path("calendar") +

@@ -12,21 +12,11 @@
 #include "list_file.h"
 #include "options.h"
 #include "program.h"
+#include "support/bad_input.h"
 #include "titles.h"
 
 namespace lunar_anniversary {
 namespace {
-
-// The message of the BadInput that `work` throws, or "" when it throws none.
-template <typename Work>
-std::string fault_of(Work work) {
-    try {
-        work();
-    } catch (const BadInput& fault) {
-        return fault.what();
-    }
-    return {};
-}
 
 const std::string sample =
     "\xEF\xBB\xBF# the family\r\n"

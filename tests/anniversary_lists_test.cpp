@@ -13,22 +13,13 @@
 #include "list_file.h"
 #include "output.h"
 #include "program.h"
+#include "support/bad_input.h"
 
 namespace lunar_anniversary {
 namespace {
 
 using std::chrono::days;
 using std::chrono::sys_days;
-
-template <typename Work>
-std::string fault_of(Work work) {
-    try {
-        work();
-    } catch (const BadInput& fault) {
-        return fault.what();
-    }
-    return {};
-}
 
 constexpr Customs common{};
 constexpr Customs keep_leap_next{.keep_leap = true, .short_month = ShortMonth::next};

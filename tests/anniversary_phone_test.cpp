@@ -12,35 +12,13 @@
 #include <vector>
 
 #include "support/process.h"
+#include "support/scratch.h"
 
 namespace lunisolar::testing {
 namespace {
 
 constexpr const char* program = LUNAR_ANNIVERSARY_PATH;
 constexpr const char* python = "/usr/bin/python3";
-
-class Scratch {
-  public:
-    Scratch() {
-        std::string folder = std::filesystem::temp_directory_path() / "anniversary-phone-XXXXXX";
-        if (::mkdtemp(folder.data()) == nullptr) throw std::runtime_error("mkdtemp");
-        folder_ = folder;
-    }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-    Scratch(Scratch&&) = delete;
-    Scratch& operator=(Scratch&&) = delete;
-    ~Scratch() { std::filesystem::remove_all(folder_); }
-
-    [[nodiscard]] std::string path(const std::string& name) const { return folder_ / name; }
-    [[nodiscard]] std::string write(const std::string& name, const std::string& text) const {
-        std::ofstream(path(name), std::ios::binary) << text;
-        return path(name);
-    }
-
-  private:
-    std::filesystem::path folder_;
-};
 
 std::vector<std::string> lines_of(const std::string& text) {
     std::vector<std::string> lines;
@@ -82,7 +60,7 @@ for e in calendar.walk('VEVENT'):
 )";
 
 std::vector<std::string> read_with_python(const std::string& calendar) {
-    const Scratch scratch;
+    const Scratch scratch("anniversary-phone");
     const Finished read =
         run_command({.arguments = {python, "-c", python_reader, scratch.write("c.ics", calendar)}});
     EXPECT_EQ(read.status, 0) << read.err;
@@ -149,7 +127,7 @@ TEST(AnniversaryPhone, RemindersAndTheNameNeedACalendar) {
 // khal imports the calendars one after the other into one scratch calendar and lists the
 // titles and UIDs of its events, one a line.
 std::vector<std::string> import_with_khal(const std::vector<std::string>& calendars) {
-    const Scratch scratch;
+    const Scratch scratch("anniversary-phone");
     std::filesystem::create_directory(scratch.path("calendar"));
     const std::string config = scratch.write(
         "config", "[calendars]\n[[scratch]]\npath = " + scratch.path("calendar") +

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "../dates.h"
 #include "civil_days.h"
@@ -35,7 +36,7 @@ constexpr MonthEntry month_entry(LunarDate date) noexcept {
     const std::size_t row = row_index(date.year);
     const std::size_t month_index = static_cast<unsigned>(date.month) - 1U;
     if (row >= TABLE_YEARS || month_index >= 12) return {0, 0};
-    return month_entries[row][month_index][date.leap ? 1 : 0];
+    return month_entries[(row * 12 + month_index) * 2 + (date.leap ? 1 : 0)];
 }
 
 // The ganji of each year of the table, by its row: a lookup, where reckoning it would take two
@@ -119,6 +120,23 @@ constexpr SolarDay solar_day_at(std::int32_t index) noexcept {
 constexpr SolarDay solar_day_of(MonthEntry entry, int day) noexcept {
     return solar_day_at(entry.first_day + day - 1 + (EPOCH_DAY_NUMBER - FIRST_OF_1881));
 }
+
+// The texts of each ganji, as views into the string that holds them all.
+inline constexpr GanjiTexts ganji_texts = [] {
+    GanjiTexts texts;
+    const auto text = [](std::size_t kind, std::size_t index) {
+        const std::uint32_t entry = ganji_text_slots[kind * (GANJI_SLOTS + 1) + index];
+        return std::string_view{&ganji_text_bytes[entry & 0xFFFFU], entry >> 16U};
+    };
+    for (std::size_t i = 0; i <= GANJI_SLOTS; ++i) {
+        texts.romanized[i] = text(0, i);
+        texts.hangul[i] = text(1, i);
+        texts.hanja[i] = text(2, i);
+        texts.animal[i] = text(3, i);
+        texts.animal_hangul[i] = text(4, i);
+    }
+    return texts;
+}();
 
 // The days from 1970-01-01 within the range of std::chrono's year_month_day, or nothing.
 constexpr std::optional<std::chrono::sys_days> held_day(std::int64_t day) noexcept {

@@ -1,12 +1,16 @@
-// The kinds of entry of the calendar's lookup tables (derived_tables.h), and the one search that
-// finds a day's month in them.
+// The kinds of entry of the calendar's lookup tables (derived_tables.h), how the tables hold
+// them, and the one search that finds a day's month in them.
 #pragma once
 
 #include <array>
+#include <bit>
 #include <chrono>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
+#include <type_traits>
 
 #include "../dates.h"
 
@@ -49,10 +53,10 @@ struct MonthPosition {
     std::int32_t day;
 };
 
-// The position of day `offset` of a run of months, 0 to the run's length - 1.
-template <std::size_t N>
-constexpr MonthPosition locate_in_run(const std::array<std::uint32_t, N>& blocks,
-                                      std::int32_t offset) noexcept {
+// The position of day `offset` of a run of months, 0 to the run's length - 1, in its blocks
+// (a table of them, or an array).
+template <typename Blocks>
+constexpr MonthPosition locate_in_run(const Blocks& blocks, std::int32_t offset) noexcept {
     const auto in_run = static_cast<std::uint32_t>(offset);
     constexpr auto block_days = static_cast<std::uint32_t>(BLOCK_DAYS);
     const std::uint32_t block = blocks[in_run / block_days];
@@ -99,5 +103,115 @@ constexpr std::size_t ganji_index(Ganji ganji) noexcept {
     return (ganji.stem | ganji.branch) < 16 ? std::size_t{ganji.stem} * 16 + ganji.branch
                                             : GANJI_SLOTS;
 }
+
+// The tables hold the texts in one string, and GANJI_TEXT_KINDS runs of GANJI_SLOTS + 1 entries,
+// one for each text of GanjiTexts in its order, each entry giving its text's place in the
+// string in the low 16 bits, and its length in the 8 above them.
+inline constexpr std::size_t GANJI_TEXT_KINDS = 5;
+
+// ---------------------------------------------------------------------------------------------
+// The tables as the header holds them: each one string of bytes, so that to a compiler a whole
+// table is one token, not thousands of initializers. An entry lies in the bytes as its object
+// does in memory where a byte has 8 bits, an int 32 and numbers lie low byte first (padding as
+// zeros); it is read field by field, each field there a copy of its bytes, as from an array of
+// the entries, and elsewhere, or in a constant expression, a number made of its bytes.
+
+// Whether the bytes of a field are its object in memory.
+inline constexpr bool FIELDS_AS_IN_MEMORY =
+    std::endian::native == std::endian::little && CHAR_BIT == 8 && sizeof(int) == 4 &&
+    sizeof(bool) == 1 && sizeof(std::chrono::weekday) == 1 &&
+    std::is_trivially_copyable_v<std::chrono::weekday>;
+
+// The field of type U in the `Size` bytes at `bytes`: a number, a bool (0 or 1), or a weekday
+// (its c_encoding()).
+template <typename U, std::size_t Size = sizeof(U)>
+constexpr U field_at(const char* bytes) noexcept {
+    if constexpr (FIELDS_AS_IN_MEMORY && Size == sizeof(U)) {
+        if (!std::is_constant_evaluated()) {
+            U field{};
+            std::memcpy(&field, bytes, Size);
+            return field;
+        }
+    }
+    std::uint32_t number = 0;
+    for (std::size_t k = Size; k-- > 0;) {
+        number = number << 8U | std::uint32_t{static_cast<unsigned char>(bytes[k])};
+    }
+    if constexpr (std::is_same_v<U, bool>) {
+        return number != 0;
+    } else {
+        return U{static_cast<U>(number)};
+    }
+}
+
+// How an entry of type T lies in the bytes: `size` bytes, which read() reads.
+template <typename T>
+struct EntryImage;
+
+template <>
+struct EntryImage<std::uint32_t> {
+    static constexpr std::size_t size = 4;
+    static constexpr std::uint32_t read(const char* bytes) noexcept {
+        return field_at<std::uint32_t>(bytes);
+    }
+};
+template <>
+struct EntryImage<std::uint16_t> {
+    static constexpr std::size_t size = 2;
+    static constexpr std::uint16_t read(const char* bytes) noexcept {
+        return field_at<std::uint16_t>(bytes);
+    }
+};
+template <>
+struct EntryImage<MonthEntry> {
+    static constexpr std::size_t size = 8;
+    static constexpr MonthEntry read(const char* bytes) noexcept {
+        return {field_at<std::int32_t>(bytes), field_at<std::int32_t>(bytes + 4)};
+    }
+};
+template <>
+struct EntryImage<SolarDate> {
+    static constexpr std::size_t size = 12;
+    static constexpr SolarDate read(const char* bytes) noexcept {
+        return {field_at<int, 4>(bytes), field_at<int, 4>(bytes + 4), field_at<int, 4>(bytes + 8)};
+    }
+};
+template <>
+struct EntryImage<LunarDate> {
+    static constexpr std::size_t size = 16;  // the leap mark in byte 12, then padding
+    static constexpr LunarDate read(const char* bytes) noexcept {
+        return {field_at<int, 4>(bytes), field_at<int, 4>(bytes + 4), field_at<int, 4>(bytes + 8),
+                field_at<bool, 1>(bytes + 12)};
+    }
+};
+template <>
+struct EntryImage<Ganji> {
+    static constexpr std::size_t size = 2;
+    static constexpr Ganji read(const char* bytes) noexcept {
+        return {field_at<std::uint8_t>(bytes), field_at<std::uint8_t>(bytes + 1)};
+    }
+};
+template <>
+struct EntryImage<DayIndices> {
+    static constexpr std::size_t size = 3;  // the weekday's c_encoding(), then its ganji
+    static constexpr DayIndices read(const char* bytes) noexcept {
+        return {field_at<std::chrono::weekday, 1>(bytes), EntryImage<Ganji>::read(bytes + 1)};
+    }
+};
+
+// A table of entries of type T, held in `Bytes` (whose closing null is no entry); entry i is
+// table[i], as from an array.
+template <typename T, const auto& Bytes>
+struct PackedTable {
+    static constexpr std::size_t width = EntryImage<T>::size;
+    static_assert((std::size(Bytes) - 1) % width == 0, "whole entries, and the closing null");
+
+    std::size_t size = (std::size(Bytes) - 1) / width;  // the number of entries
+
+    // `index` below size.
+    constexpr T operator[](std::size_t index) const noexcept {
+        return EntryImage<T>::read(&Bytes[index * width]);
+    }
+};
 
 }  // namespace lunisolar::detail
