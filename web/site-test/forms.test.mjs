@@ -3,13 +3,14 @@
 // leap month offered only where the year has it, a date that does not exist), the grid (arrows
 // move a day or a week, Enter and Space select) and the anniversary form (its solar dates as the
 // library keeps the date, and the calendar file offered).
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, serve, openPage, openMonth, everyDay, everyObservance } from './harness.mjs';
+import {
+  siteSession, clock, withPage, everyDay, everyObservance,
+} from './harness.mjs';
 
 const days = everyDay();
 const kept = everyObservance();
-const clock = new Date('2027-02-09T09:30:00+09:00');
 
 // The leap month of each lunar year, and the length of each of its months.
 const leapMonths = new Map();
@@ -19,27 +20,8 @@ for (const day of days.values()) {
   lengths.set(`${day.lunarYear}-${day.lunarMonth}${day.leap ? 'L' : ''}`, day.monthDays);
 }
 
-let browser;
-let site;
-before(async () => {
-  browser = await launch();
-  site = await serve(process.env.LUNISOLAR_SITE);
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const session = siteSession();
 
-async function withPage(url, body) {
-  const tab = await openPage(browser, { clock });
-  try {
-    await openMonth(tab.page, site.url(url));
-    await body(tab.page);
-    assert.deepEqual(tab.problems, []);
-  } finally {
-    await tab.context.close();
-  }
-}
 
 const focused = (page) => page.evaluate(() => document.activeElement?.id ?? '');
 
@@ -85,7 +67,7 @@ const leapState = (page) => page.evaluate(() => {
 });
 
 test('the lunar form offers the leap month only for the year\'s leap month, and says which', async () => {
-  await withPage('', async (page) => {
+  await withPage(session, {}, '', async (page) => {
     for (const year of [1881, 1900, 1984, 2020, 2023, 2033, 2034, 2050]) {
       await typeInto(page, 'lunar-year', year);
       await tabTo(page, 'lunar-month');
@@ -128,7 +110,7 @@ async function convert(page, { year, month, leap, day }) {
 }
 
 test('the lunar form by keyboard: a solar date and its weekday, or no such date', async () => {
-  await withPage('', async (page) => {
+  await withPage(session, {}, '', async (page) => {
     assert.equal(await page.getAttribute('#lunar-result', 'aria-live'), 'polite');
     const weekdays = { ko: ['일', '월', '화', '수', '목', '금', '토'] };
     const cases = [
@@ -174,7 +156,7 @@ const cellOf = (page) => page.evaluate(() => document.activeElement?.closest('[d
 const plus = (date, n) => new Date(Date.parse(`${date}T00:00:00Z`) + n * 86_400_000).toISOString().slice(0, 10);
 
 test('the month\'s grid by keyboard: arrows move a day or a week, Enter and Space select', async () => {
-  await withPage('?date=2027-02-10', async (page) => {
+  await withPage(session, {}, '?date=2027-02-10', async (page) => {
     let start = '';
     for (let k = 0; k < 200 && start === ''; ++k) {
       await page.keyboard.press('Tab');
@@ -223,7 +205,7 @@ function expectedDates(a) {
 }
 
 test('the anniversary form by keyboard: its solar dates, year after year, and a calendar file', async () => {
-  await withPage('', async (page) => {
+  await withPage(session, {}, '', async (page) => {
     for (const a of [
       { month: 11, leap: true, day: 30, title: '할머니 생신', keepLeap: true, shortMonth: 'next', from: 2033, to: 2045 },
       { month: 11, leap: true, day: 30, title: '', keepLeap: false, shortMonth: 'last', from: 2033, to: 2045 },
@@ -250,7 +232,7 @@ test('the anniversary form by keyboard: its solar dates, year after year, and a 
 });
 
 test('the months before and after by keyboard: Enter and Space on their buttons', async () => {
-  await withPage('?month=2027-02', async (page) => {
+  await withPage(session, {}, '?month=2027-02', async (page) => {
     await tabTo(page, 'next-month');
     await page.keyboard.press('Enter');
     await page.waitForSelector('#calendar[data-month="2027-03"]');

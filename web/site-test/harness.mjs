@@ -2,10 +2,12 @@
 // from 127.0.0.1 by node:http on a port the system picks, Debian's chromium driven by
 // playwright-core (from web/node_modules), pages that record every console error or warning,
 // page error and failed request, and the C++ library's answers read from every_day's lines.
+import assert from 'node:assert/strict';
 import { readFileSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { createRequire } from 'node:module';
 import { extname, join, normalize, resolve, sep } from 'node:path';
+import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 const here = fileURLToPath(new URL('.', import.meta.url));
@@ -115,6 +117,40 @@ export async function openPage(browser, options = {}) {
   });
   if (clock) await page.clock.setFixedTime(clock);
   return { context, page, problems };
+}
+
+// The suites' clock: a morning of Seollal's month, 2027-02-09, in Seoul.
+export const clock = new Date('2027-02-09T09:30:00+09:00');
+
+// The browser and the served site that a suite's tests share: started before its first test,
+// closed after its last; `start` and `end`, when given, run just after the start and just
+// before the end.
+export function siteSession({ start, end } = {}) {
+  const session = { browser: undefined, site: undefined };
+  before(async () => {
+    session.browser = await launch();
+    session.site = await serve(process.env.LUNISOLAR_SITE);
+    await start?.(session);
+  });
+  after(async () => {
+    await end?.(session);
+    await session.browser?.close();
+    await session.site?.close();
+  });
+  return session;
+}
+
+// `body` run on a page of its own, opened at `url` with the suites' clock (and `options` for its
+// context); nothing may go wrong in the page meanwhile.
+export async function withPage(session, options, url, body) {
+  const tab = await openPage(session.browser, { clock, ...options });
+  try {
+    await openMonth(tab.page, session.site.url(url));
+    await body(tab.page, tab.context);
+    assert.deepEqual(tab.problems, []);
+  } finally {
+    await tab.context.close();
+  }
 }
 
 // Opens `url` and waits for the month it shows.

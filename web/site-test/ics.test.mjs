@@ -9,23 +9,19 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { launch, serve, openPage, openMonth } from './harness.mjs';
+import {
+  siteSession, clock, openPage, openMonth,
+} from './harness.mjs';
 
 const reader = fileURLToPath(new URL('./read_ics.py', import.meta.url));
 const program = process.env.LUNISOLAR_ANNIVERSARY;
-const clock = new Date('2027-02-09T09:30:00+09:00');
 
-let browser;
-let site;
+const session = siteSession();
 let scratch;
-before(async () => {
-  browser = await launch();
-  site = await serve(process.env.LUNISOLAR_SITE);
+before(() => {
   scratch = mkdtempSync(join(tmpdir(), 'site-ics-'));
 });
-after(async () => {
-  await browser?.close();
-  await site?.close();
+after(() => {
   if (scratch) rmSync(scratch, { recursive: true, force: true });
 });
 
@@ -50,10 +46,10 @@ function programCalendar(a, lang) {
 
 // The page's calendar for the anniversary: the form filled, submitted, the file downloaded.
 async function pageCalendar(a, lang) {
-  const tab = await openPage(browser, { clock, locale: lang === 'ko' ? 'ko-KR' : 'en-US' });
+  const tab = await openPage(session.browser, { clock, locale: lang === 'ko' ? 'ko-KR' : 'en-US' });
   try {
     const { page } = tab;
-    await openMonth(page, site.url());
+    await openMonth(page, session.site.url());
     assert.equal(await page.getAttribute('html', 'lang'), lang);
     await page.selectOption('#anniversary-month', String(a.month));
     await page.setChecked('#anniversary-leap', a.leap);

@@ -4,16 +4,15 @@
 // years at the start, in the middle and at the end of the table (walked with the next-month
 // button), every month of Seollal and of Chuseok in the holiday years (chosen with the month
 // picker), and a sample drawn with a fixed seed (each opened by its ?month= link).
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  launch, serve, openPage, openMonth, shownMonth, everyDay, everyHoliday, monthDays, solarText,
+  siteSession, clock, openPage, openMonth, shownMonth, everyDay, everyHoliday, monthDays, solarText,
 } from './harness.mjs';
 
 const days = everyDay();
 const holidays = everyHoliday();
 const today = '2027-02-09';
-const clock = new Date('2027-02-09T09:30:00+09:00');
 const weekdays = ['SUN', 'MON', 'TUE', 'WED', 'THU', 'FRI', 'SAT'];
 const monthText = (year, month) => solarText(year, month, 1).slice(0, 7);
 
@@ -57,20 +56,16 @@ async function shownCells(page) {
   });
 }
 
-let browser;
-let site;
 let tab;
 let compared = { months: 0, days: 0 };
-before(async () => {
-  browser = await launch();
-  site = await serve(process.env.LUNISOLAR_SITE);
-  tab = await openPage(browser, { clock });
-});
-after(async () => {
-  await tab?.context.close();
-  await browser?.close();
-  await site?.close();
-  console.log(`compared ${compared.days} days of ${compared.months} months with the library`);
+const session = siteSession({
+  start: async ({ browser }) => {
+    tab = await openPage(browser, { clock });
+  },
+  end: async () => {
+    await tab?.context.close();
+    console.log(`compared ${compared.days} days of ${compared.months} months with the library`);
+  },
 });
 
 async function compareShown(year, month) {
@@ -83,7 +78,7 @@ async function compareShown(year, month) {
 
 async function openAndCompare(year, month) {
   const text = monthText(year, month);
-  await openMonth(tab.page, site.url(`?month=${text}`));
+  await openMonth(tab.page, session.site.url(`?month=${text}`));
   await shownMonth(tab.page, text);
   await compareShown(year, month);
 }
@@ -101,7 +96,7 @@ async function walkYear(year) {
 }
 
 test('with no month asked for, the page opens today\'s month and marks today', async () => {
-  await openMonth(tab.page, site.url());
+  await openMonth(tab.page, session.site.url());
   await shownMonth(tab.page, '2027-02');
   await compareShown(2027, 2);
   const marked = await tab.page.$$eval('#calendar td.today', (cells) => cells.map((c) => c.dataset.solar));
@@ -125,7 +120,7 @@ test('every month of Seollal and of Chuseok in the holiday years, chosen with th
     if (list.some((h) => h.english === 'Seollal' || h.english === 'Chuseok')) months.add(date.slice(0, 7));
   }
   assert.ok(months.size >= 100, `${months.size} months`);
-  await openMonth(tab.page, site.url('?month=1991-01'));
+  await openMonth(tab.page, session.site.url('?month=1991-01'));
   for (const month of months) {
     await tab.page.fill('#month-picker', month);
     await shownMonth(tab.page, month);

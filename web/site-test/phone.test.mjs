@@ -2,23 +2,15 @@
 // language, scrolls sideways (the longest holiday names, six-week months, leap months); every
 // control has an accessible name (chromium's own accessibility tree); the results are read out
 // (aria-live).
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, serve, openPage, openMonth, shownMonth } from './harness.mjs';
+import {
+  siteSession, clock, withPage, shownMonth,
+} from './harness.mjs';
 
-const clock = new Date('2027-02-09T09:30:00+09:00');
 const phone = { viewport: { width: 360, height: 740 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 
-let browser;
-let site;
-before(async () => {
-  browser = await launch();
-  site = await serve(process.env.LUNISOLAR_SITE);
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const session = siteSession();
 
 // An anniversary asked of the form: its dates listed.
 async function askAnniversary(page, title) {
@@ -32,16 +24,6 @@ async function askAnniversary(page, title) {
   await page.waitForSelector('#anniversary-dates li');
 }
 
-async function withPage(options, url, body) {
-  const tab = await openPage(browser, { clock, ...options });
-  try {
-    await openMonth(tab.page, site.url(url));
-    await body(tab.page, tab.context);
-    assert.deepEqual(tab.problems, []);
-  } finally {
-    await tab.context.close();
-  }
-}
 
 const widths = (page) => page.evaluate(() => ({
   scroll: document.scrollingElement.scrollWidth,
@@ -54,15 +36,15 @@ test('at 360 CSS pixels no month scrolls sideways, in Korean or in English', asy
   const months = ['2027-02', '2025-10', '2017-10', '2020-05', '2026-05', '2033-12', '2033-11',
                   '2023-04', '1881-01', '2051-02', '2024-06', '2037-09'];
   for (const lang of ['ko', 'en']) {
-    await withPage(phone, `?lang=${lang}&date=2027-02-09&lunar=2033-11L-01`, async (page) => {
+    await withPage(session, phone, `?lang=${lang}&date=2027-02-09&lunar=2033-11L-01`, async (page) => {
       for (const month of months) {
-        await page.goto(site.url(`?lang=${lang}&month=${month}`));
+        await page.goto(session.site.url(`?lang=${lang}&month=${month}`));
         await shownMonth(page, month);
         const { scroll } = await widths(page);
         assert.ok(scroll <= 360, `${lang} ${month}: ${scroll} CSS pixels wide`);
       }
       // With a day's details, a lunar date's answer and an anniversary's dates shown.
-      await page.goto(site.url(`?lang=${lang}&date=2027-02-09&lunar=2033-11L-01`));
+      await page.goto(session.site.url(`?lang=${lang}&date=2027-02-09&lunar=2033-11L-01`));
       await page.waitForFunction(() => document.querySelector('#lunar-result')?.textContent.trim() !== '');
       await askAnniversary(page, lang === 'ko' ? '할아버지 제사 (음력 윤달, 다음 날에 지냄)'
                                                : 'Grandfather\'s memorial rite, kept on the next day');
@@ -79,7 +61,7 @@ const controls = new Set(['button', 'checkbox', 'combobox', 'link', 'listbox', '
 
 test('every control has an accessible name, and the results are read out', async () => {
   for (const lang of ['ko', 'en']) {
-    await withPage(phone, `?lang=${lang}&date=2033-12-22&lunar=2033-11L-01`, async (page, context) => {
+    await withPage(session, phone, `?lang=${lang}&date=2033-12-22&lunar=2033-11L-01`, async (page, context) => {
       await page.waitForFunction(() => document.querySelector('#lunar-result')?.textContent.trim() !== '');
       await askAnniversary(page, '');
       const session = await context.newCDPSession(page);

@@ -1,43 +1,25 @@
 // What a link holds: ?month=, ?date= (a day selected, its details), ?lunar= (the lunar form
 // filled and answered) and ?lang=; the language from the browser's languages and from the
 // switch; and the changes made in the page written back into the URL.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, serve, openPage, openMonth, shownMonth, everyDay, everyHoliday } from './harness.mjs';
+import {
+  siteSession, clock, withPage, shownMonth, everyDay, everyHoliday,
+} from './harness.mjs';
 
 const days = everyDay();
 const holidays = everyHoliday();
-const clock = new Date('2027-02-09T09:30:00+09:00');
 
-let browser;
-let site;
-before(async () => {
-  browser = await launch();
-  site = await serve(process.env.LUNISOLAR_SITE);
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const session = siteSession();
 
 // A page opened in a fresh context; the test's body runs with it, and nothing may go wrong in it.
-async function withPage(options, url, body) {
-  const tab = await openPage(browser, { clock, ...options });
-  try {
-    await openMonth(tab.page, site.url(url));
-    await body(tab.page);
-    assert.deepEqual(tab.problems, []);
-  } finally {
-    await tab.context.close();
-  }
-}
 
 const query = (page, name) => new URL(page.url()).searchParams.get(name);
 const text = (page, selector) => page.locator(selector).innerText();
 
 test('?date= opens the day\'s month, selects it and shows its lunar date and names', async () => {
   for (const date of ['2033-12-22', '1881-01-30', '2051-02-10', '2016-02-08']) {
-    await withPage({}, `?date=${date}`, async (page) => {
+    await withPage(session, {}, `?date=${date}`, async (page) => {
       await shownMonth(page, date.slice(0, 7));
       const selected = await page.$$eval('#calendar [aria-selected="true"]',
                                          (cells) => cells.map((c) => c.closest('[data-solar]')?.dataset.solar));
@@ -58,7 +40,7 @@ test('?date= opens the day\'s month, selects it and shows its lunar date and nam
 test('a selected holiday\'s details name its holidays in the page\'s language', async () => {
   for (const [lang, field] of [['ko', 'korean'], ['en', 'english']]) {
     for (const date of ['2027-02-09', '2025-10-06', '2033-12-25']) {
-      await withPage({}, `?date=${date}&lang=${lang}`, async (page) => {
+      await withPage(session, {}, `?date=${date}&lang=${lang}`, async (page) => {
         await shownMonth(page, date.slice(0, 7));
         const details = await text(page, '#day-details');
         for (const holiday of holidays.get(date)) {
@@ -77,7 +59,7 @@ test('?lunar= fills the lunar form and shows the solar date', async () => {
     { lunar: '1881-01-01', year: 1881, month: 1, leap: false, day: 1, solar: '1881-01-30' },
   ];
   for (const c of cases) {
-    await withPage({}, `?lunar=${c.lunar}`, async (page) => {
+    await withPage(session, {}, `?lunar=${c.lunar}`, async (page) => {
       await page.waitForFunction((s) => document.querySelector('#lunar-result')?.textContent.includes(s), c.solar);
       assert.equal(await page.inputValue('#lunar-year'), String(c.year));
       assert.equal(await page.inputValue('#lunar-month'), String(c.month));
@@ -96,7 +78,7 @@ test('the language: the browser\'s first language the page has, or ?lang=', asyn
     { locale: 'en-US', url: '?lang=ko', lang: 'ko', title: '2027년 2월' },
   ];
   for (const c of cases) {
-    await withPage({ locale: c.locale }, c.url, async (page) => {
+    await withPage(session, { locale: c.locale }, c.url, async (page) => {
       await shownMonth(page, '2027-02');
       assert.equal(await page.getAttribute('html', 'lang'), c.lang, JSON.stringify(c));
       assert.equal(await page.inputValue('#language'), c.lang);
@@ -106,7 +88,7 @@ test('the language: the browser\'s first language the page has, or ?lang=', asyn
 });
 
 test('the language switch changes the page\'s language and the URL, and a reload keeps it', async () => {
-  await withPage({ locale: 'ko-KR' }, '?month=2033-12', async (page) => {
+  await withPage(session, { locale: 'ko-KR' }, '?month=2033-12', async (page) => {
     await shownMonth(page, '2033-12');
     const cellsBefore = await page.$$eval('#calendar td[data-solar]', (cells) => cells.map((c) => c.dataset.lunar));
     await page.focus('#language');
@@ -129,7 +111,7 @@ test('the language switch changes the page\'s language and the URL, and a reload
 });
 
 test('the month changed, a day selected and the lunar form answered are written into the URL', async () => {
-  await withPage({}, '?month=2027-02', async (page) => {
+  await withPage(session, {}, '?month=2027-02', async (page) => {
     await shownMonth(page, '2027-02');
     await page.click('#next-month');
     await shownMonth(page, '2027-03');
@@ -157,7 +139,7 @@ test('a link the page cannot follow still opens a month, with nothing wrong in t
                      '?date=2027-02-30', '?date=1800-01-01', '?date=2027-02-09T00', '?lunar=2033-11L-30',
                      '?lunar=x', '?lunar=2033-13-01', '?lang=fr', '?month=2027-02&month=2033-12',
                      '?date=%00', '?lunar=%F0%9F%8C%95']) {
-    await withPage({}, url, async (page) => {
+    await withPage(session, {}, url, async (page) => {
       const month = await page.getAttribute('#calendar', 'data-month');
       assert.match(month ?? '', /^\d{4}-\d{2}$/, url);
       const cells = await page.locator('#calendar td[data-solar]').count();
