@@ -49,4 +49,4 @@ LUNISOLAR_SITE=$(cd "$site" && pwd) LUNISOLAR_TOOLS=$(cd "$tools" && pwd) \
   LUNISOLAR_EVERY_DAY=$scratch/every-day.tsv LUNISOLAR_HOLIDAYS=$scratch/holidays.tsv \
   LUNISOLAR_OBSERVANCES=$scratch/observances.tsv \
   LUNISOLAR_ANNIVERSARY=${anniversary:+$(absolute "$anniversary")} \
-  exec node --test --test-reporter=spec "$here/$suite.test.mjs"
+  exec node --test "$here/$suite.test.mjs"
