@@ -70,6 +70,21 @@ test('?lunar= fills the lunar form and shows the solar date', async () => {
   }
 });
 
+test('a ?lunar= link to a date that does not exist says so, in the form\'s words', async () => {
+  const cases = [
+    { lunar: '2033-11L-30', words: '없는 음력 날짜입니다: 2033-11L-30' },
+    { lunar: '2033-12L-01', words: '없는 음력 날짜입니다: 2033-12L-01' },
+    { lunar: '2027-01-30', words: '없는 음력 날짜입니다: 2027-01-30' },
+  ];
+  for (const c of cases) {
+    await withPage(session, {}, `?lunar=${c.lunar}`, async (page) => {
+      await page.waitForFunction((w) => document.querySelector('#lunar-result')?.textContent.includes(w), c.words);
+      assert.equal(await page.inputValue('#lunar-year'), c.lunar.slice(0, 4));
+      assert.equal(await page.inputValue('#lunar-month'), String(Number(c.lunar.slice(5, 7))));
+    });
+  }
+});
+
 test('the language: the browser\'s first language the page has, or ?lang=', async () => {
   const cases = [
     { locale: 'ko-KR', url: '', lang: 'ko', title: '2027년 2월' },

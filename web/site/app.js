@@ -39,6 +39,16 @@ function parseSolar(text) {
   return inMonths(d) ? d : null;
 }
 
+// A lunar date in a link, written as the library writes one (2033-11L-01), whether or not the
+// calendar holds it: a link to a date that does not exist is answered as the form answers it.
+function parseLunarLink(text) {
+  const match = /^(\d{4})-(\d{2})(L?)-(\d{2})$/.exec(text ?? '');
+  if (!match) return null;
+  const lunar = { year: Number(match[1]), month: Number(match[2]), day: Number(match[4]),
+                  leap: match[3] === 'L' };
+  return lunar.month >= 1 && lunar.month <= 12 ? lunar : null;
+}
+
 // The page's own words, each a message of the catalogue under the context "page".
 function pageWords(texts) {
   const { translated } = texts;
@@ -563,7 +573,7 @@ async function switchLanguage() {
   writeAddress({ lang: language });
   showMonth(state.shown);
   if (state.selected) showDetails(state.selected);
-  const lunar = state.cal.parseLunar(new URLSearchParams(location.search).get('lunar') ?? '');
+  const lunar = parseLunarLink(new URLSearchParams(location.search).get('lunar'));
   if (lunar) showLunar(lunar);
   else $('lunar-result').textContent = '';
   $('anniversary-message').textContent = '';
@@ -607,7 +617,7 @@ async function start() {
   showMonth(month);
   performance.mark('month-shown');
   if (date) showDetails(date);
-  const lunar = cal.parseLunar(params.get('lunar') ?? '');
+  const lunar = parseLunarLink(params.get('lunar'));
   if (lunar) {
     fillLunarForm(lunar);
     showLunar(lunar);
