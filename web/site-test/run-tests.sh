@@ -10,14 +10,8 @@
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 
-skip() {
-  echo "skipped: $1"
-  if [ "${CI:-}" = true ]; then
-    echo "CI=true: a test that cannot run fails" >&2
-    exit 1
-  fi
-  exit 77
-}
+# shellcheck source=web/test/test-support.sh
+. "$here/../test/test-support.sh"
 
 [ "$1" = skip ] && skip "$2"
 [ $# -ge 5 ] || { echo "usage: run-tests.sh SUITE SCRATCH SITE TOOLS EVERY_DAY [LUNAR_ANNIVERSARY]" >&2; exit 2; }
@@ -26,11 +20,7 @@ suite=$1 scratch=$2 site=$3 tools=$4 program=$5 anniversary=${6:-}
 command -v node >/dev/null || skip "no node (Debian's nodejs)"
 [ -f "$tools/node_modules/playwright-core/package.json" ] ||
   skip "no playwright-core in $tools/node_modules: npm ci in web/"
-CHROMIUM=${CHROMIUM:-$(command -v chromium || command -v chromium-browser || true)}
-if [ -z "$CHROMIUM" ] || [ ! -x "$CHROMIUM" ]; then
-  skip "no chromium ${CHROMIUM:+at $CHROMIUM }(Debian's chromium, or CHROMIUM=its path)"
-fi
-export CHROMIUM
+find_chromium
 [ -f "$site/index.html" ] || skip "no page at $site/index.html: the web_site target builds it"
 if [ "$suite" = ics ]; then
   if [ -z "$anniversary" ] || [ ! -x "$anniversary" ]; then
@@ -44,7 +34,6 @@ scratch=$(cd "$scratch" && pwd)
 "$program" > "$scratch/every-day.tsv"
 "$program" holidays > "$scratch/holidays.tsv"
 "$program" observances > "$scratch/observances.tsv"
-absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
 LUNISOLAR_SITE=$(cd "$site" && pwd) LUNISOLAR_TOOLS=$(cd "$tools" && pwd) \
   LUNISOLAR_EVERY_DAY=$scratch/every-day.tsv LUNISOLAR_HOLIDAYS=$scratch/holidays.tsv \
   LUNISOLAR_OBSERVANCES=$scratch/observances.tsv \

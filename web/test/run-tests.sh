@@ -11,14 +11,8 @@
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 
-skip() {
-  echo "skipped: $1"
-  if [ "${CI:-}" = true ]; then
-    echo "CI=true: a test that cannot run fails" >&2
-    exit 1
-  fi
-  exit 77
-}
+# shellcheck source=web/test/test-support.sh
+. "$here/test-support.sh"
 
 [ "$1" = skip ] && skip "$2"
 what=$1 scratch=$2 tarball=$3
@@ -26,7 +20,6 @@ what=$1 scratch=$2 tarball=$3
 command -v node >/dev/null || skip "no node (Debian's nodejs and npm)"
 command -v npm >/dev/null || skip "no npm"
 [ -f "$tarball" ] || { echo "no package: $tarball" >&2; exit 1; }
-absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
 tarball=$(absolute "$tarball")
 program=
 tsc=
@@ -41,11 +34,7 @@ if [ "$what" = browser ]; then
   [ -f "$5/node_modules/playwright-core/package.json" ] ||
     skip "no playwright-core in $5/node_modules: npm ci in web/"
   tools=$(cd "$5" && pwd)
-  CHROMIUM=${CHROMIUM:-$(command -v chromium || command -v chromium-browser || true)}
-  if [ -z "$CHROMIUM" ] || [ ! -x "$CHROMIUM" ]; then
-    skip "no chromium ${CHROMIUM:+at $CHROMIUM }(Debian's chromium, or CHROMIUM=its path)"
-  fi
-  export CHROMIUM
+  find_chromium
 fi
 
 if [ "$what" = anniversary ]; then
