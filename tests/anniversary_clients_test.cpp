@@ -15,6 +15,7 @@
 #include <tuple>
 #include <vector>
 
+#include "support/khal.h"
 #include "support/process.h"
 #include "support/scratch.h"
 
@@ -147,36 +148,11 @@ PythonReading read_with_python(const std::string& calendar) {
 // its events from `first` to `last` (ISO dates).
 std::vector<Event> read_with_khal(const std::vector<std::string>& calendars,
                                   const std::string& first, const std::string& last) {
-    const Scratch scratch("anniversary");
-    std::filesystem::create_directory(scratch.path("calendar"));
-    const std::string config = scratch.write(
-        "config", "[calendars]\n[[scratch]]\npath = " + scratch.path("calendar") +
-                      "\ntype = calendar\n"
-                      "[locale]\nlocal_timezone = UTC\ndefault_timezone = UTC\n"
-                      "timeformat = %H:%M\ndateformat = %Y-%m-%d\nlongdateformat = %Y-%m-%d\n"
-                      "datetimeformat = %Y-%m-%d %H:%M\nlongdatetimeformat = %Y-%m-%d %H:%M\n"
-                      "[sqlite]\npath = " +
-                      scratch.path("khal.db") + "\n");
-    const std::vector<std::string> environment = {"HOME=" + scratch.path(""),
-                                                  "XDG_CONFIG_HOME=" + scratch.path(""),
-                                                  "XDG_DATA_HOME=" + scratch.path(""), "TZ=UTC"};
-    int n = 0;
-    for (const std::string& calendar : calendars) {
-        const std::string file = scratch.write("import" + std::to_string(n++) + ".ics", calendar);
-        const Finished imported = run_command(
-            {.arguments = {"khal", "-c", config, "import", "--batch", "-a", "scratch", file},
-             .environment = environment});
-        EXPECT_EQ(imported.status, 0) << imported.err;
-        EXPECT_EQ(imported.err, "");
-    }
-    const Finished listed = run_command(
-        {.arguments = {"khal", "-c", config, "list", "--day-format", "", "--format",
-                       "{start-date}\x1f{end-date}\x1f{title}\x1f{description}\x1f{uid}\x1e", first,
-                       next_day(last)},
-         .environment = environment});
-    EXPECT_EQ(listed.status, 0) << listed.err;
+    const std::string listed =
+        khal_list(calendars, "{start-date}\x1f{end-date}\x1f{title}\x1f{description}\x1f{uid}\x1e",
+                  first, next_day(last));
     std::vector<Event> events;
-    for (std::string record : split(listed.out, '\x1e')) {
+    for (std::string record : split(listed, '\x1e')) {
         if (record.starts_with('\n')) record.erase(0, 1);
         if (record.empty()) continue;
         const std::vector<std::string> f = split(record, '\x1f');

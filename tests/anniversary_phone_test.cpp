@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/khal.h"
 #include "support/process.h"
 #include "support/scratch.h"
 
@@ -127,35 +128,10 @@ TEST(AnniversaryPhone, RemindersAndTheNameNeedACalendar) {
 // khal imports the calendars one after the other into one scratch calendar and lists the
 // titles and UIDs of its events, one a line.
 std::vector<std::string> import_with_khal(const std::vector<std::string>& calendars) {
-    const Scratch scratch("anniversary-phone");
-    std::filesystem::create_directory(scratch.path("calendar"));
-    const std::string config = scratch.write(
-        "config", "[calendars]\n[[scratch]]\npath = " + scratch.path("calendar") +
-                      "\ntype = calendar\n"
-                      "[locale]\nlocal_timezone = UTC\ndefault_timezone = UTC\n"
-                      "timeformat = %H:%M\ndateformat = %Y-%m-%d\nlongdateformat = %Y-%m-%d\n"
-                      "datetimeformat = %Y-%m-%d %H:%M\nlongdatetimeformat = %Y-%m-%d %H:%M\n"
-                      "[sqlite]\npath = " +
-                      scratch.path("khal.db") + "\n");
-    const std::vector<std::string> environment = {"HOME=" + scratch.path(""),
-                                                  "XDG_CONFIG_HOME=" + scratch.path(""),
-                                                  "XDG_DATA_HOME=" + scratch.path(""), "TZ=UTC"};
-    int n = 0;
-    for (const std::string& calendar : calendars) {
-        const std::string file = scratch.write("import" + std::to_string(n++) + ".ics", calendar);
-        const Finished imported = run_command(
-            {.arguments = {"khal", "-c", config, "import", "--batch", "-a", "scratch", file},
-             .environment = environment});
-        EXPECT_EQ(imported.status, 0) << imported.err;
-        EXPECT_EQ(imported.err, "");
-    }
-    const Finished listed =
-        run_command({.arguments = {"khal", "-c", config, "list", "--day-format", "", "--format",
-                                   "{start-date} {title} {uid}", "2027-01-01", "2040-01-01"},
-                     .environment = environment});
-    EXPECT_EQ(listed.status, 0) << listed.err;
+    const std::string listed =
+        khal_list(calendars, "{start-date} {title} {uid}", "2027-01-01", "2040-01-01");
     std::vector<std::string> events;
-    for (const std::string& line : lines_of(listed.out)) {
+    for (const std::string& line : lines_of(listed)) {
         if (!line.empty()) events.push_back(line);
     }
     std::sort(events.begin(), events.end());
