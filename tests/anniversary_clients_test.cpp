@@ -15,6 +15,7 @@
 #include <tuple>
 #include <vector>
 
+#include "support/dates.h"
 #include "support/khal.h"
 #include "support/process.h"
 #include "support/scratch.h"
@@ -62,10 +63,7 @@ void PrintTo(const Event& e, std::ostream* os) {
 }
 
 std::string next_day(const std::string& iso) {
-    const int y = std::stoi(iso.substr(0, 4));
-    const std::chrono::month m{static_cast<unsigned>(std::stoi(iso.substr(5, 2)))};
-    const std::chrono::day d{static_cast<unsigned>(std::stoi(iso.substr(8, 2)))};
-    return iso_date(std::chrono::sys_days{std::chrono::year{y} / m / d} + std::chrono::days{1});
+    return text_of(std::chrono::sys_days{solar_date_of(iso)} + std::chrono::days{1});
 }
 
 // The events that the text lines of the same command describe: the title (\t, \n, \\ undone),

@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "support/process.h"
+#include "support/scratch.h"
 
 namespace lunisolar::testing {
 namespace {
@@ -19,41 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* program = LUNAR_ANNIVERSARY_PATH;
-
-// A folder of its own, removed with it.
-class Folder {
-  public:
-    Folder() {
-        std::string folder = fs::temp_directory_path() / "anniversary-output-XXXXXX";
-        if (::mkdtemp(folder.data()) == nullptr) throw std::runtime_error("mkdtemp");
-        path_ = folder;
-    }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-    Folder(Folder&&) = delete;
-    Folder& operator=(Folder&&) = delete;
-    ~Folder() {
-        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(path_);
-    }
-    [[nodiscard]] const fs::path& path() const { return path_; }
-    [[nodiscard]] std::vector<std::string> names() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(path_)) {
-            names.push_back(entry.path().filename());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-  private:
-    fs::path path_;
-};
-
-std::string contents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 Finished run_program(std::vector<std::string> arguments, std::string input = {},
                      const char* epoch = "SOURCE_DATE_EPOCH=1798761600") {
@@ -65,33 +30,33 @@ Finished run_program(std::vector<std::string> arguments, std::string input = {},
 }
 
 TEST(AnniversaryOutputFile, HoldsWhatStandardOutputWouldAndKeepsItsMode) {
-    const Folder folder;
-    const fs::path calendar = folder.path() / "family.ics";
+    const Scratch scratch("anniversary-output");
+    const std::string calendar = scratch.path("family.ics");
     const Finished to_stdout = run_program({"--ics", "3", "15"});
     ASSERT_EQ(to_stdout.status, 0) << to_stdout.err;
     const Finished done = run_program({"--ics", "--output", calendar, "3", "15"});
     EXPECT_EQ(done.status, 0) << done.err;
     EXPECT_EQ(done.out, "");
     EXPECT_EQ(done.err, "");
-    EXPECT_EQ(contents(calendar), to_stdout.out);
-    EXPECT_EQ(folder.names(), std::vector<std::string>{"family.ics"});
+    EXPECT_EQ(file_text(calendar), to_stdout.out);
+    EXPECT_EQ(scratch.names(), std::vector<std::string>{"family.ics"});
 
     fs::permissions(calendar,
                     fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     const Finished again = run_program({"--output", calendar, "1", "1"});
     EXPECT_EQ(again.status, 0) << again.err;
-    EXPECT_TRUE(contents(calendar).starts_with("2027-02-07\tSUN\t2027-01-01\tlunar 1-1\n"));
+    EXPECT_TRUE(file_text(calendar).starts_with("2027-02-07\tSUN\t2027-01-01\tlunar 1-1\n"));
     EXPECT_EQ(fs::status(calendar).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_EQ(folder.names(), std::vector<std::string>{"family.ics"});
+    EXPECT_EQ(scratch.names(), std::vector<std::string>{"family.ics"});
 }
 
 // Bad input, no date at all, a folder it cannot write: the good calendar stays as it was.
 TEST(AnniversaryOutputFile, IsLeftAsItWasOnAnyFaultAndOnNoDate) {
-    const Folder folder;
-    const fs::path calendar = folder.path() / "family.ics";
+    const Scratch scratch("anniversary-output");
+    const std::string calendar = scratch.path("family.ics");
     ASSERT_EQ(run_program({"--ics", "--output", calendar, "3", "15"}).status, 0);
-    const std::string good = contents(calendar);
+    const std::string good = file_text(calendar);
     ASSERT_FALSE(good.empty());
 
     struct Case {
@@ -117,44 +82,44 @@ TEST(AnniversaryOutputFile, IsLeftAsItWasOnAnyFaultAndOnNoDate) {
         EXPECT_EQ(done.status, c.status) << done.err;
         EXPECT_EQ(done.out, "");
         EXPECT_EQ(std::count(done.err.begin(), done.err.end(), '\n'), 1) << done.err;
-        EXPECT_EQ(contents(calendar), good);
-        EXPECT_EQ(folder.names(), std::vector<std::string>{"family.ics"});
+        EXPECT_EQ(file_text(calendar), good);
+        EXPECT_EQ(scratch.names(), std::vector<std::string>{"family.ics"});
     }
 
     if (::geteuid() != 0) {  // root writes anywhere
-        fs::permissions(folder.path(), fs::perms::owner_write, fs::perm_options::remove);
+        fs::permissions(scratch.folder(), fs::perms::owner_write, fs::perm_options::remove);
         const Finished refused = run_program({"--ics", "--output", calendar, "1", "1"});
         EXPECT_EQ(refused.status, 1);
         EXPECT_EQ(refused.out, "");
         EXPECT_EQ(refused.err,
-                  "lunar-anniversary: cannot write " + calendar.string() + ": Permission denied\n");
-        fs::permissions(folder.path(), fs::perms::owner_write, fs::perm_options::add);
-        EXPECT_EQ(contents(calendar), good);
-        EXPECT_EQ(folder.names(), std::vector<std::string>{"family.ics"});
+                  "lunar-anniversary: cannot write " + calendar + ": Permission denied\n");
+        fs::permissions(scratch.folder(), fs::perms::owner_write, fs::perm_options::add);
+        EXPECT_EQ(file_text(calendar), good);
+        EXPECT_EQ(scratch.names(), std::vector<std::string>{"family.ics"});
     }
     // A pipe, a device or a folder of that name is left as it is, and nothing is made beside it.
-    const std::string pipe = folder.path() / "pipe";
+    const std::string pipe = scratch.path("pipe");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    for (const std::string& other : {pipe, folder.path().string()}) {
+    for (const std::string& other : {pipe, scratch.folder().string()}) {
         const Finished refused = run_program({"--ics", "--output", other, "1", "1"});
         EXPECT_EQ(refused.status, 1);
         EXPECT_EQ(refused.err,
                   "lunar-anniversary: cannot replace " + other + ": it is not a regular file\n");
     }
     EXPECT_TRUE(fs::is_fifo(pipe));
-    EXPECT_EQ(folder.names(), (std::vector<std::string>{"family.ics", "pipe"}));
+    EXPECT_EQ(scratch.names(), (std::vector<std::string>{"family.ics", "pipe"}));
 
     // Through a symbolic link, the file it names is replaced and the link stays.
-    const fs::path link = folder.path() / "link.ics";
+    const std::string link = scratch.path("link.ics");
     fs::create_symlink(calendar, link);
     const Finished linked = run_program({"--output", link, "1", "1"});
     EXPECT_EQ(linked.status, 0) << linked.err;
     EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_TRUE(contents(calendar).starts_with("2027-02-07\tSUN\t2027-01-01\tlunar 1-1\n"));
+    EXPECT_TRUE(file_text(calendar).starts_with("2027-02-07\tSUN\t2027-01-01\tlunar 1-1\n"));
     fs::remove(link);
 
     const Finished missing =
-        run_program({"--ics", "--output", folder.path() / "no-such-folder" / "x.ics", "1", "1"});
+        run_program({"--ics", "--output", scratch.folder() / "no-such-folder" / "x.ics", "1", "1"});
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find("No such file or directory"), std::string::npos) << missing.err;
 }

@@ -5,14 +5,14 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "build_version.h"
+#include "support/dates.h"
 #include "support/process.h"
+#include "support/scratch.h"
 
 namespace lunisolar::testing {
 namespace {
@@ -28,26 +28,6 @@ Finished run_program(std::vector<std::string> arguments, std::vector<std::string
                         .unset = {"SOURCE_DATE_EPOCH"},
                         .input = std::move(input)});
 }
-
-// A list file in a folder of its own, removed with it.
-class ListFile {
-  public:
-    explicit ListFile(const std::string& text) {
-        std::string folder = (std::filesystem::temp_directory_path() / "anniversary-XXXXXX");
-        if (::mkdtemp(folder.data()) == nullptr) throw std::runtime_error("mkdtemp");
-        folder_ = folder;
-        std::ofstream(path(), std::ios::binary) << text;
-    }
-    ListFile(const ListFile&) = delete;
-    ListFile& operator=(const ListFile&) = delete;
-    ListFile(ListFile&&) = delete;
-    ListFile& operator=(ListFile&&) = delete;
-    ~ListFile() { std::filesystem::remove_all(folder_); }
-    [[nodiscard]] std::string path() const { return folder_ / "family.tsv"; }
-
-  private:
-    std::filesystem::path folder_;
-};
 
 struct BadCase {
     const char* name;
@@ -191,17 +171,20 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(AnniversaryFiles, ALineOfAListFileIsNamedByItsPathAndNumber) {
-    const ListFile list("# family\nMother\t3\t15\n\nFather\t13\t1\n");
-    const Finished run = run_program({"--ics", "--file", list.path()}, {epoch_2027});
+    const Scratch scratch("anniversary");
+    const std::string list =
+        scratch.write("family.tsv", "# family\nMother\t3\t15\n\nFather\t13\t1\n");
+    const Finished run = run_program({"--ics", "--file", list}, {epoch_2027});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "lunar-anniversary: " + list.path() + ":4: MONTH 13 is outside 1-12\n");
+    EXPECT_EQ(run.err, "lunar-anniversary: " + list + ":4: MONTH 13 is outside 1-12\n");
 }
 
 TEST(AnniversaryFiles, AListFileAndTheSameOnStandardInputGiveTheSameLines) {
     const std::string text = "\xEF\xBB\xBFMother\t3\t15\r\n아버지 제사\t11\t30\tleap\r\n";
-    const ListFile list(text);
-    const Finished from_file = run_program({"--file", list.path()}, {epoch_2027});
+    const Scratch scratch("anniversary");
+    const Finished from_file =
+        run_program({"--file", scratch.write("family.tsv", text)}, {epoch_2027});
     const Finished from_pipe = run_program({"--file", "-"}, {epoch_2027}, text);
     EXPECT_EQ(from_file.status, 0);
     EXPECT_EQ(from_file.err, "");
@@ -254,7 +237,7 @@ TEST(AnniversaryOutput, TodayIsTheLocalDate) {
     if (lunar->leap) arguments.insert(arguments.begin(), {"--leap", "--keep-leap"});
     const Finished west = run_program(arguments, {"TZ=<-12>+12"});
     const Finished east = run_program(arguments, {"TZ=<+14>-14"});
-    const std::string date = iso_date(year_month_day{west_today});
+    const std::string date = text_of(west_today);
     EXPECT_TRUE(west.out.starts_with(date + '\t')) << west.out;
     EXPECT_FALSE(east.out.starts_with(date + '\t')) << east.out;
     EXPECT_EQ(west.status, 0);
@@ -288,24 +271,25 @@ TEST(AnniversaryOutput, OptionsAfterTheDateAndTheEndOfOptions) {
 // Every --file, in order, as one list: duplicates across the files add nothing, and a message
 // names the file and its line.
 TEST(AnniversaryFiles, EveryFileIsReadInOrderAsOneList) {
-    const ListFile first("Mother\t3\t15\n");
-    const ListFile second(
-        "\xEF\xBB\xBF"
-        "Father\t1\t1\nMother\t3\t15\n");
-    const Finished run = run_program(
-        {"--file", first.path(), "--file", "-", "--file", second.path(), "--count", "1"},
-        {epoch_2027}, "Sister\t2\t2\n");
+    const Scratch scratch("anniversary");
+    const std::string first = scratch.write("first.tsv", "Mother\t3\t15\n");
+    const std::string second = scratch.write("second.tsv",
+                                             "\xEF\xBB\xBF"
+                                             "Father\t1\t1\nMother\t3\t15\n");
+    const Finished run =
+        run_program({"--file", first, "--file", "-", "--file", second, "--count", "1"},
+                    {epoch_2027}, "Sister\t2\t2\n");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out,
               "2027-02-07\tSUN\t2027-01-01\tFather\n"
               "2027-03-09\tTUE\t2027-02-02\tSister\n"
               "2027-04-21\tWED\t2027-03-15\tMother\n");
-    const ListFile bad("ok\t1\t1\n#1 Dad memorial\t3\t15\nbad\t1\t31\n");
-    const Finished refused =
-        run_program({"--ics", "--file", first.path(), "--file", bad.path()}, {epoch_2027});
+    const std::string bad =
+        scratch.write("bad.tsv", "ok\t1\t1\n#1 Dad memorial\t3\t15\nbad\t1\t31\n");
+    const Finished refused = run_program({"--ics", "--file", first, "--file", bad}, {epoch_2027});
     EXPECT_EQ(refused.status, 2);
     EXPECT_EQ(refused.out, "");
-    EXPECT_EQ(refused.err, "lunar-anniversary: " + bad.path() + ":3: DAY 31 is outside 1-30\n");
+    EXPECT_EQ(refused.err, "lunar-anniversary: " + bad + ":3: DAY 31 is outside 1-30\n");
 }
 
 TEST(AnniversaryFiles, AListWithoutLineEndsIsRefusedAfterItsLongestLine) {
@@ -348,8 +332,9 @@ TEST(AnniversaryOutput, EventsAreWrittenAsTheyAreMade) {
         list += "family " + std::to_string(i) + '\t' + std::to_string(i % 12 + 1) + '\t' +
                 std::to_string(i % 30 + 1) + (i % 7 == 0 ? "\tleap\n" : "\n");
     }
-    const ListFile file(list);
-    const Finished run = run_limited(80 * 1024, {"--file", file.path(), "--from", "1881"});
+    const Scratch scratch("anniversary");
+    const std::string file = scratch.write("family.tsv", list);
+    const Finished run = run_limited(80 * 1024, {"--file", file, "--from", "1881"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'),
@@ -362,8 +347,9 @@ TEST(AnniversaryOutput, MemoryThatRunsOutIsOneLineAndStatus1) {
     for (int i = 0; i < 1'000'000; ++i) {
         list += "anniversary " + std::to_string(i) + "\t3\t15\n";
     }
-    const ListFile file(list);
-    const Finished run = run_limited(64 * 1024, {"--file", file.path(), "--count", "1"});
+    const Scratch scratch("anniversary");
+    const std::string file = scratch.write("family.tsv", list);
+    const Finished run = run_limited(64 * 1024, {"--file", file, "--count", "1"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "lunar-anniversary: out of memory\n");
 }
@@ -375,10 +361,11 @@ TEST(AnniversaryOutput, AWriteErrorStopsALongCalendar) {
         list += "family " + std::to_string(i) + '\t' + std::to_string(i % 12 + 1) + '\t' +
                 std::to_string(i % 30 + 1) + '\n';
     }
-    const ListFile file(list);
+    const Scratch scratch("anniversary");
+    const std::string file = scratch.write("family.tsv", list);
     const auto start = std::chrono::steady_clock::now();
     const Finished run =
-        run_command({.arguments = {program, "--ics", "--from", "1881", "--file", file.path()},
+        run_command({.arguments = {program, "--ics", "--from", "1881", "--file", file},
                      .environment = {epoch_2027},
                      .output_to_full_disk = true});
     EXPECT_EQ(run.status, 1);

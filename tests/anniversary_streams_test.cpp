@@ -7,11 +7,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "support/process.h"
+#include "support/scratch.h"
 
 namespace lunisolar::testing {
 namespace {
@@ -53,14 +53,15 @@ TEST(AnniversaryStreams, AStandardInputThatCannotBeReadIsBadInput) {
 // A non-blocking standard output fills when its reader is slower than the program; the program
 // waits for room and loses nothing.
 TEST(AnniversaryStreams, ANonBlockingOutputBehindASlowReaderComesOutWhole) {
-    const std::string list_file = scratch_file("anniversary-nonblocking-list.tsv");
-    {
-        std::ofstream list(list_file);
-        for (int month = 1; month <= 12; ++month) {
-            for (int day = 1; day <= 28; day += 3)
-                list << "day " << day << '\t' << month << '\t' << day << '\n';
+    const Scratch scratch("anniversary-nonblocking");
+    std::string list;
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 1; day <= 28; day += 3) {
+            list += "day " + std::to_string(day) + '\t' + std::to_string(month) + '\t' +
+                    std::to_string(day) + '\n';
         }
     }
+    const std::string list_file = scratch.write("list.tsv", list);
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"--from", "1881", "--file", list_file},
           std::vector<std::string>{"--ics", "--from", "1990", "--file", list_file}}) {
@@ -93,7 +94,6 @@ TEST(AnniversaryStreams, ANonBlockingOutputBehindASlowReaderComesOutWhole) {
         EXPECT_EQ(run.out.size(), blocking.out.size()) << arguments[0];
         EXPECT_TRUE(run.out == blocking.out) << arguments[0];
     }
-    std::remove(list_file.c_str());
 }
 
 }  // namespace

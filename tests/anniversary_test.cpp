@@ -16,7 +16,7 @@
 #include "options.h"
 #include "output.h"
 #include "program.h"
-#include "test_support.h"
+#include "support/dates.h"
 #include "titles.h"
 
 namespace lunar_anniversary {

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "test_support.h"
+#include "support/dates.h"
 
 namespace lunisolar {
 namespace {
@@ -84,7 +84,7 @@ TEST(Conversions, EverySolarDayOfTheTable) {
     testing::for_each_solar_date(first_solar_day, last_solar_day, [&](SolarDate solar) {
         const sys_days day{year_month_day(solar)};
         const std::optional<LunarDate> lunar = to_lunar(solar);
-        ASSERT_TRUE(lunar) << solar.year << '-' << solar.month << '-' << solar.day;
+        ASSERT_TRUE(lunar) << ::testing::PrintToString(solar);
         ASSERT_EQ(*lunar, walk_the_table(detail::day_number(solar)));
         ASSERT_EQ(to_lunar(day), lunar);
         ASSERT_EQ(to_lunar(year_month_day(solar)), lunar);
@@ -103,8 +103,7 @@ TEST(Conversions, EverySolarDayOfTheTable) {
             const bool next_month =
                 lunar->day == 1 &&
                 previous->day == lunar_month_days(previous->year, previous->month, previous->leap);
-            ASSERT_TRUE(next_day || next_month)
-                << solar.year << '-' << solar.month << '-' << solar.day;
+            ASSERT_TRUE(next_day || next_month) << ::testing::PrintToString(solar);
         }
         previous = lunar;
         ++days;
@@ -141,7 +140,7 @@ TEST(Conversions, WhatDoesNotExistHasNoAnswer) {
           SolarDate{1881, 1, 29}, SolarDate{1800, 6, 1}, SolarDate{-32768, 1, 1},
           solar_date(first - std::chrono::days{1}), solar_date(last + std::chrono::days{1}),
           SolarDate{32767, 12, 31}}) {
-        EXPECT_EQ(to_lunar(s), std::nullopt) << s.year << '-' << s.month << '-' << s.day;
+        EXPECT_EQ(to_lunar(s), std::nullopt) << ::testing::PrintToString(s);
         EXPECT_EQ(to_lunar(year_month_day(s)), std::nullopt);
     }
     EXPECT_EQ(to_lunar(first - std::chrono::days{1}), std::nullopt);
@@ -164,8 +163,7 @@ TEST(Conversions, WhatDoesNotExistHasNoAnswer) {
           LunarDate{2016, 1, 31, false}, LunarDate{1880, 12, 1, false},
           LunarDate{static_cast<std::int16_t>(last_lunar_year + 1), 1, 1, false},
           LunarDate{-32768, 1, 1, false}}) {
-        EXPECT_EQ(to_solar(l), std::nullopt)
-            << l.year << '-' << l.month << (l.leap ? " leap-" : "-") << l.day;
+        EXPECT_EQ(to_solar(l), std::nullopt) << ::testing::PrintToString(l);
     }
 }
 

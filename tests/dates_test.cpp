@@ -1,6 +1,8 @@
 // The dates as users write and hold them: their order, their days in std::chrono, the chrono
 // types that every function takes beside SolarDate, their text form, and the ends of every
 // argument, which the sanitizers watch.
+#include "support/dates.h"
+
 #include <gtest/gtest.h>
 #include <lunisolar/calendar.h>
 
@@ -14,8 +16,6 @@
 #include <string_view>
 #include <system_error>
 #include <vector>
-
-#include "test_support.h"
 
 namespace lunisolar {
 namespace {
@@ -99,7 +99,7 @@ TEST(ChronoDays, ADateThatChronoCannotHoldIsNotOk) {
     };
     for (const Case& c : cases) {
         const year_month_day date = c.date;
-        EXPECT_EQ(date.ok(), c.ok) << c.date.year << '-' << c.date.month << '-' << c.date.day;
+        EXPECT_EQ(date.ok(), c.ok) << ::testing::PrintToString(c.date);
         EXPECT_EQ(is_valid(c.date), c.ok) << c.date.year << '-' << c.date.month;
         // Never a wrapped year: 67560 is not 2024.
         if (c.date.year < -32767 || c.date.year > 32767) {
@@ -255,13 +255,7 @@ TEST(WeekdayNames, InEnglishAndInKorean) {
     EXPECT_EQ(weekday_hangul(weekday_of(SolarDate{2016, 2, 8})), "월");
 }
 
-template <typename Date>
-std::string text_of(const Date& date) {
-    std::array<char, 40> text{};
-    const std::to_chars_result r = to_chars(text.data(), text.data() + text.size(), date);
-    if (r.ec != std::errc{}) return "error";
-    return {text.data(), r.ptr};
-}
+using testing::text_of;
 
 TEST(TextForm, EveryDateOfTheTableWrittenAndReadBack) {
     const TableDays& t = table_days();

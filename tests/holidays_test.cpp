@@ -8,16 +8,14 @@
 #include <chrono>
 #include <climits>
 #include <cstdint>
-#include <fstream>
-#include <iomanip>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "test_support.h"
+#include "support/dates.h"
+#include "support/tsv.h"
 
 namespace lunisolar {
 namespace {
@@ -36,36 +34,10 @@ static_assert(is_holiday(SolarDate{2016, 2, 10}));  // 대체공휴일(설날)
 static_assert(!is_holiday(SolarDate{2016, 2, 11}));
 static_assert(holidays(1990).empty() && holidays(2051).empty());
 
-std::vector<std::vector<std::string>> read_tsv(const char* path) {
-    std::ifstream file(path);
-    EXPECT_TRUE(file) << path;
-    std::vector<std::vector<std::string>> lines;
-    for (std::string line; std::getline(file, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        std::vector<std::string> fields;
-        std::istringstream in(line);
-        for (std::string field; std::getline(in, field, '\t');) fields.push_back(field);
-        lines.push_back(fields);
-    }
-    return lines;
-}
-
-sys_days iso_day(const std::string& text) {
-    return sys_days{std::chrono::year{std::stoi(text.substr(0, 4))} /
-                    static_cast<int>(std::stoul(text.substr(5, 2))) /
-                    static_cast<int>(std::stoul(text.substr(8, 2)))};
-}
+using testing::read_tsv;
+using testing::text_of;
 
 sys_days day_of(SolarDate date) { return sys_days{year_month_day(date)}; }
-
-std::string iso(sys_days day) {
-    const year_month_day date{day};
-    std::ostringstream out;
-    out << static_cast<int>(date.year()) << '-' << std::setw(2) << std::setfill('0')
-        << static_cast<unsigned>(date.month()) << '-' << std::setw(2)
-        << static_cast<unsigned>(date.day());
-    return out.str();
-}
 
 // A holiday as the tests compare it.
 struct Listed {
@@ -84,8 +56,7 @@ struct Listed {
 std::vector<Listed> listed(int year) {
     std::vector<Listed> list;
     for (const Holiday& h : holidays(year)) {
-        list.push_back(
-            {iso(day_of(h.date)), h.kind, std::string(h.korean), std::string(h.english)});
+        list.push_back({text_of(h.date), h.kind, std::string(h.korean), std::string(h.english)});
     }
     return list;
 }
@@ -116,7 +87,7 @@ const std::vector<OneOff>& one_off_file() {
     static const std::vector<OneOff> file = [] {
         std::vector<OneOff> read;
         for (const auto& f : read_tsv(ONE_OFF_HOLIDAYS_TSV)) {
-            read.push_back({iso_day(f.at(0)),
+            read.push_back({day_of(testing::solar_date_of(f.at(0))),
                             f.at(1) == "election" ? HolidayKind::election : HolidayKind::designated,
                             f.at(2), f.at(3)});
         }
@@ -254,7 +225,8 @@ std::vector<Listed> plain_reading(int y) {
 
     std::vector<Listed> list;
     for (const auto& [d, on_day] : by_day) {
-        for (const PlainHoliday& h : on_day) list.push_back({iso(d), h.kind, h.korean, h.english});
+        for (const PlainHoliday& h : on_day)
+            list.push_back({text_of(d), h.kind, h.korean, h.english});
     }
     return list;
 }
@@ -280,11 +252,11 @@ TEST(Holidays, EveryYearIsInDateOrderWithItsSubstitutesOnFreeWeekdays) {
             }
             if (h.kind != HolidayKind::substitute) continue;
             const std::chrono::weekday weekday = weekday_of(h.date);
-            EXPECT_NE(weekday, std::chrono::Saturday) << iso(day_of(h.date));
-            EXPECT_NE(weekday, std::chrono::Sunday) << iso(day_of(h.date));
+            EXPECT_NE(weekday, std::chrono::Saturday) << text_of(h.date);
+            EXPECT_NE(weekday, std::chrono::Sunday) << text_of(h.date);
             const auto same_day = std::count_if(list.begin(), list.end(),
                                                 [&](const Holiday& o) { return o.date == h.date; });
-            EXPECT_EQ(same_day, 1) << iso(day_of(h.date));
+            EXPECT_EQ(same_day, 1) << text_of(h.date);
         }
     }
 }
@@ -302,7 +274,7 @@ TEST(Holidays, EveryDayOfTheOfficialList) {
     for (auto& [year, listed_days] : official) {
         std::vector<std::pair<std::string, bool>> ours;
         for (const Holiday& h : holidays(year))
-            ours.emplace_back(iso(day_of(h.date)), h.kind == HolidayKind::substitute);
+            ours.emplace_back(text_of(h.date), h.kind == HolidayKind::substitute);
         std::sort(listed_days.begin(), listed_days.end());
         std::sort(ours.begin(), ours.end());
         EXPECT_EQ(ours, listed_days) << year;
@@ -315,11 +287,11 @@ TEST(Holidays, TheOneOffDaysAreTheFile) {
     ASSERT_EQ(file.size(), detail::one_off_holidays.size());
     for (std::size_t k = 0; k < file.size(); ++k) {
         const detail::OneOffHoliday& ours = detail::one_off_holidays[k];
-        EXPECT_EQ(iso(day_of(ours.date)), iso(file[k].day));
+        EXPECT_EQ(text_of(ours.date), text_of(file[k].day));
         EXPECT_EQ(ours.kind == detail::OneOffKind::election ? HolidayKind::election
                                                             : HolidayKind::designated,
                   file[k].kind)
-            << iso(file[k].day);
+            << text_of(file[k].day);
         EXPECT_EQ(ours.korean, file[k].korean);
         EXPECT_EQ(ours.english, file[k].english);
     }
@@ -399,7 +371,7 @@ TEST(Holidays, TheHardCases) {
     for (const Case& c : cases) {
         std::vector<std::pair<std::string, std::string>> ours;
         for (const Holiday& h : holidays(c.year)) {
-            const std::string date = iso(day_of(h.date));
+            const std::string date = text_of(h.date);
             if (date >= c.from && date <= c.to) ours.emplace_back(date, h.korean);
         }
         EXPECT_EQ(ours, c.holidays) << c.from;
@@ -459,9 +431,9 @@ TEST(Holidays, IsHolidayAgreesWithTheListsOnEveryDay) {
     testing::for_each_solar_date({1989, 1, 1}, {2052, 12, 31}, [&](SolarDate date) {
         const sys_days day = day_of(date);
         const bool expected = listed_days.contains(day);
-        ASSERT_EQ(is_holiday(date), expected) << iso(day);
-        ASSERT_EQ(is_holiday(year_month_day{day}), expected) << iso(day);
-        ASSERT_EQ(is_holiday(day), expected) << iso(day);
+        ASSERT_EQ(is_holiday(date), expected) << text_of(day);
+        ASSERT_EQ(is_holiday(year_month_day{day}), expected) << text_of(day);
+        ASSERT_EQ(is_holiday(day), expected) << text_of(day);
         count += expected ? 1 : 0;
     });
     EXPECT_EQ(static_cast<std::size_t>(count), listed_days.size());
@@ -509,7 +481,7 @@ TEST(Holidays, EdgeInputs) {
                                                        {32768, 12, 25},
                                                        {highest, 12, 25},
                                                        {0, 0, 0}}) {
-        EXPECT_FALSE(is_holiday(date)) << date.year << '-' << date.month << '-' << date.day;
+        EXPECT_FALSE(is_holiday(date)) << ::testing::PrintToString(date);
     }
     using std::chrono::year;
     for (const year_month_day date :

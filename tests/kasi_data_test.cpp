@@ -4,39 +4,22 @@
 #include <gtest/gtest.h>
 #include <lunisolar/calendar.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "test_support.h"
+#include "support/dates.h"
+#include "support/tsv.h"
 
 namespace lunisolar {
 namespace {
 
-std::vector<std::vector<std::string>> read_tsv(const char* path) {
-    std::ifstream file(path);
-    EXPECT_TRUE(file) << path;
-    std::vector<std::vector<std::string>> lines;
-    for (std::string line; std::getline(file, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        std::vector<std::string> fields;
-        std::istringstream in(line);
-        for (std::string field; std::getline(in, field, '\t');) fields.push_back(field);
-        if (line.back() == '\t') fields.emplace_back();  // a blank last field
-        lines.push_back(fields);
-    }
-    return lines;
-}
+using testing::read_tsv;
+using testing::solar_date_of;
 
-std::int16_t number(const std::string& text) { return static_cast<std::int16_t>(std::stoi(text)); }
-
-SolarDate iso_date(const std::string& text) {
-    return {number(text.substr(0, 4)), number(text.substr(5, 2)), number(text.substr(8, 2))};
-}
+int number(const std::string& text) { return std::stoi(text); }
 
 struct Month {
-    std::int16_t year, month;
+    int year, month;
     bool leap;
     int days;  // 0 where the file leaves it blank
     SolarDate first;
@@ -44,15 +27,15 @@ struct Month {
     friend bool operator==(const Month&, const Month&) = default;
     friend std::ostream& operator<<(std::ostream& os, const Month& m) {
         return os << m.year << '-' << m.month << (m.leap ? " leap" : "") << ": " << m.days
-                  << " days from " << m.first.year << '-' << m.first.month << '-' << m.first.day;
+                  << " days from " << testing::text_of(m.first);
     }
 };
 
 // The table's months, 1881 to its last year, in the order of the calendar.
 std::vector<Month> table_months() {
     std::vector<Month> months;
-    for (std::int16_t year = first_lunar_year; year <= last_lunar_year; ++year) {
-        for (std::int16_t month = 1; month <= 12; ++month) {
+    for (int year = first_lunar_year; year <= last_lunar_year; ++year) {
+        for (int month = 1; month <= 12; ++month) {
             for (const bool leap : {false, true}) {
                 const int days = lunar_month_days(year, month, leap);
                 if (days == 0) continue;
@@ -68,7 +51,7 @@ TEST(KasiMonths, TheTableHoldsExactlyThePublishedMonths) {
     for (const auto& f : read_tsv(KASI_MONTHS_TSV)) {
         ASSERT_EQ(f.size(), 5u);
         published.push_back({number(f[0]), number(f[1]), f[2] == "1",
-                             f[3].empty() ? 0 : std::stoi(f[3]), iso_date(f[4])});
+                             f[3].empty() ? 0 : std::stoi(f[3]), solar_date_of(f[4])});
     }
     ASSERT_FALSE(published.empty());
     std::vector<Month> ours = table_months();
@@ -91,7 +74,7 @@ TEST(KasiGanji, EveryNameAgrees) {
     for (const auto& f : read_tsv(KASI_GANJI_TSV)) {
         ASSERT_EQ(f.size(), 11u);
         const LunarDate lunar{number(f[0]), number(f[1]), number(f[3]), f[2] == "1"};
-        const SolarDate solar = iso_date(f[4]);
+        const SolarDate solar = solar_date_of(f[4]);
         EXPECT_EQ(to_solar(lunar), solar);
         const Ganji year = year_ganji(lunar.year);
         const Ganji month = month_ganji(lunar);

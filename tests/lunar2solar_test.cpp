@@ -3,8 +3,8 @@
 #include <string>
 
 #include "lunar2solar_dialogue.h"
+#include "support/dialogue.h"
 #include "support/prompts.h"
-#include "test_support.h"
 
 namespace lunisolar {
 namespace {

@@ -4,25 +4,24 @@
 #include <gtest/gtest.h>
 #include <lunisolar/calendar.h>
 #include <lunisolar/holidays.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iomanip>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "program.h"
+#include "support/dates.h"
 #include "support/process.h"
+#include "support/scratch.h"
 
 namespace {
 
 using lunisolar::testing::Finished;
 using lunisolar::testing::run_command;
+using lunisolar::testing::Scratch;
+using lunisolar::testing::text_of;
 
 // The page's days as the parser read them: solar date to the rest of the line.
 struct ReadDay {
@@ -38,13 +37,9 @@ struct ReadPage {
 };
 
 ReadPage read_page(const std::string& page) {
-    std::string path = (std::filesystem::temp_directory_path() / "lunar-cal-page-XXXXXX").string();
-    const int fd = ::mkstemp(path.data());
-    EXPECT_GE(fd, 0);
-    ::close(fd);
-    std::ofstream(path, std::ios::binary) << page;
-    const Finished read = run_command({.arguments = {"/usr/bin/python3", HTML_DAYS_PY, path}});
-    std::filesystem::remove(path);
+    const Scratch scratch("lunar-cal-page");
+    const Finished read = run_command(
+        {.arguments = {"/usr/bin/python3", HTML_DAYS_PY, scratch.write("page.html", page)}});
     EXPECT_EQ(read.status, 0) << read.err;
     EXPECT_EQ(read.err, "");
     ReadPage result;
@@ -69,13 +64,6 @@ ReadPage read_page(const std::string& page) {
     return result;
 }
 
-std::string iso(int year, int month, int day, bool leap = false) {
-    std::ostringstream text;
-    text << std::setfill('0') << std::setw(4) << year << '-' << std::setw(2) << month
-         << (leap ? "L" : "") << '-' << std::setw(2) << day;
-    return text.str();
-}
-
 lunar_cal::Environment environment_on(const std::string& epoch) {
     lunar_cal::Environment environment;
     environment.source_date_epoch = epoch;
@@ -93,7 +81,7 @@ TEST(LunarCalHtml, EveryDayOfTheTableCarriesItsLunarDateHolidaysAndClasses) {
     std::map<std::string, std::string> holidays;
     for (int year = lunisolar::first_holiday_year; year <= lunisolar::last_holiday_year; ++year) {
         for (const lunisolar::Holiday& h : lunisolar::holidays(year)) {
-            std::string& names = holidays[iso(h.date.year, h.date.month, h.date.day)];
+            std::string& names = holidays[text_of(h.date)];
             names += (names.empty() ? "" : "; ") + std::string(h.korean);
         }
     }
@@ -102,9 +90,7 @@ TEST(LunarCalHtml, EveryDayOfTheTableCarriesItsLunarDateHolidaysAndClasses) {
     const std::chrono::sys_days last{std::chrono::year{2051} / 2 / 28};
     for (std::chrono::sys_days day = first; day <= last; day += std::chrono::days{1}) {
         ++days;
-        const std::chrono::year_month_day ymd{day};
-        const std::string solar = iso(int{ymd.year()}, static_cast<int>(unsigned{ymd.month()}),
-                                      static_cast<int>(unsigned{ymd.day()}));
+        const std::string solar = text_of(day);
         const auto found = page.days.find(solar);
         if (found == page.days.end()) {
             ADD_FAILURE() << solar << " is not on the page";
@@ -112,8 +98,7 @@ TEST(LunarCalHtml, EveryDayOfTheTableCarriesItsLunarDateHolidaysAndClasses) {
         }
         const ReadDay& read = found->second;
         const auto lunar = lunisolar::to_lunar(day);
-        EXPECT_EQ(read.lunar, lunar ? iso(lunar->year, lunar->month, lunar->day, lunar->leap) : "-")
-            << solar;
+        EXPECT_EQ(read.lunar, lunar ? text_of(*lunar) : "-") << solar;
         const auto holiday = holidays.find(solar);
         EXPECT_EQ(read.holiday, holiday != holidays.end() ? holiday->second : "-") << solar;
         const unsigned weekday = std::chrono::weekday{day}.c_encoding();

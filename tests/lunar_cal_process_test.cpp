@@ -5,18 +5,18 @@
 #include <cerrno>
 #include <clocale>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "support/process.h"
+#include "support/scratch.h"
 #include "texts.h"
 
 namespace {
 
 using lunisolar::testing::Command;
+using lunisolar::testing::file_text;
 using lunisolar::testing::Finished;
 using lunisolar::testing::run_command;
 
@@ -248,11 +248,6 @@ TEST(LunarCalProcess, AWriteErrorIsToldInTheLocalesLanguage) {
         EXPECT_EQ(korean.status, 1);
         EXPECT_EQ(korean.err, "lunar-cal: 표준 출력에 쓸 수 없습니다: " + reason + "\n");
     }
-}
-
-std::string file_text(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // Months that show everything, exactly: a leap month, Seollal and Chuseok with their substitute

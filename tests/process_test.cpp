@@ -9,16 +9,15 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "build_version.h"
+#include "support/dates.h"
 #include "support/prompts.h"
-#include "test_support.h"
+#include "support/scratch.h"
 #include "transcript_rules.h"
 
 namespace lunisolar {
@@ -30,6 +29,7 @@ using testing::Finished;
 using testing::Input;
 using testing::Launch;
 using testing::Output;
+using testing::Scratch;
 using testing::Terminal;
 namespace prompts = testing::prompts;
 
@@ -126,16 +126,12 @@ TEST(Programs, EachPromptReachesTheReaderBeforeTheProgramWaits) {
 TEST(Programs, APipedBatchOfEveryDateComesOutWhole) {
     for (const Program& p : programs) {
         for (const Output output : {Output::pipe, Output::file}) {
-            const std::string file = testing::scratch_file(std::string(p.name) + "-batch.txt");
+            const Scratch scratch(std::string(p.name) + "-batch");
             const std::string input = p.batch(1);
             const std::size_t dates = count_of(input, "\n") - 1;
-            Child child(p.path, {.output = output, .file = file});
+            Child child(p.path, {.output = output, .file = scratch.path("output.txt")});
             Finished run = child.finish(input, 60);
-            if (output == Output::file) {
-                std::ifstream written(file);
-                run.out.assign(std::istreambuf_iterator<char>(written), {});
-                std::remove(file.c_str());
-            }
+            if (output == Output::file) run.out = scratch.read("output.txt");
             EXPECT_EQ(run.status, 0) << p.name;
             EXPECT_EQ(run.err, "") << p.name;
             EXPECT_EQ(count_of(run.out, "\nLunar date") + count_of(run.out, "\nSolar date"), dates)
@@ -310,13 +306,11 @@ TEST(Programs, ANonBlockingInputIsWaitedFor) {
 // waits for room and loses nothing.
 TEST(Programs, ANonBlockingOutputBehindASlowReaderComesOutWhole) {
     for (const Program& p : programs) {
-        const std::string input_file =
-            testing::scratch_file(std::string(p.name) + "-nonblocking-input.txt");
+        const Scratch scratch(std::string(p.name) + "-nonblocking");
         const std::string input = p.batch(1);
-        std::ofstream(input_file) << input;
         Launch launch;
         launch.input = Input::file;
-        launch.file = input_file;
+        launch.file = scratch.write("input.txt", input);
         launch.nonblocking_output = true;
         Child child(p.path, launch);
         // Nothing is read until the pipe is full, so the program's next write cannot go through.
@@ -331,7 +325,6 @@ TEST(Programs, ANonBlockingOutputBehindASlowReaderComesOutWhole) {
         }
         ASSERT_GE(child.output_held(), full) << p.name;
         const Finished run = child.finish("", 60);
-        std::remove(input_file.c_str());
         EXPECT_EQ(run.status, 0) << p.name;
         EXPECT_EQ(run.err, "") << p.name;
         EXPECT_GT(run.out.size(), std::size_t{1} << 16) << p.name;
@@ -596,16 +589,12 @@ TEST(Terminals, OutputAfterAnAnswerEndedByCtrlDStartsANewLine) {
 TEST(Programs, AnInputEndedWithoutALineEndAddsNone) {
     for (const Program& p : programs) {
         for (const Output output : {Output::pipe, Output::file}) {
-            const std::string file = testing::scratch_file(std::string(p.name) + "-unended.txt");
+            const Scratch scratch(std::string(p.name) + "-unended");
             std::string input = answer_line(p);
             input.pop_back();
-            Child child(p.path, {.output = output, .file = file});
+            Child child(p.path, {.output = output, .file = scratch.path("output.txt")});
             Finished run = child.finish(input, 10);
-            if (output == Output::file) {
-                std::ifstream written(file);
-                run.out.assign(std::istreambuf_iterator<char>(written), {});
-                std::remove(file.c_str());
-            }
+            if (output == Output::file) run.out = scratch.read("output.txt");
             EXPECT_EQ(run.out, converted_pass(p) + year_prompt) << p.name;
             EXPECT_EQ(run.status, 0) << p.name;
         }

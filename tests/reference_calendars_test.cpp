@@ -2,46 +2,34 @@
 // Chuseok that KASI publishes, and ICU's astronomical Korean calendar.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "converter_range.h"
 #include "icu_comparison.h"
-#include "test_support.h"
+#include "support/dates.h"
+#include "support/tsv.h"
 
 namespace lunisolar {
 namespace {
 
 struct Holiday {
-    std::int16_t lunar_year;
-    std::int16_t month;
-    std::int16_t day;
+    int lunar_year;
+    int month;
+    int day;
     SolarDate solar;
 };
 
-SolarDate parse_iso_date(const std::string& text) {
-    const auto year = static_cast<std::int16_t>(std::stoi(text.substr(0, 4)));
-    const auto month = static_cast<std::int16_t>(std::stoi(text.substr(5, 2)));
-    const auto day = static_cast<std::int16_t>(std::stoi(text.substr(8, 2)));
-    return {year, month, day};
-}
-
 std::vector<Holiday> published_holidays() {
-    std::ifstream file(KOREAN_HOLIDAYS_TSV);
     std::vector<Holiday> holidays;
-    for (std::string line; std::getline(file, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
-        std::string year;
-        std::string seollal;
-        std::string chuseok;
-        fields >> year >> seollal >> chuseok;
-        const auto y = static_cast<std::int16_t>(std::stoi(year));
-        holidays.push_back({y, 1, 1, parse_iso_date(seollal)});
-        holidays.push_back({y, 8, 15, parse_iso_date(chuseok)});
+    for (const auto& f : testing::read_tsv(KOREAN_HOLIDAYS_TSV)) {
+        EXPECT_EQ(f.size(), 3U);
+        if (f.size() != 3) continue;
+        const int year = std::stoi(f[0]);
+        holidays.push_back({year, 1, 1, testing::solar_date_of(f[1])});
+        holidays.push_back({year, 8, 15, testing::solar_date_of(f[2])});
     }
     return holidays;
 }
@@ -98,10 +86,10 @@ TEST(IcuDangiCalendar, AgreesOnEveryDayButTheKnownDepartures) {
         ++compared;
         if (const auto known = known_departure(dn)) {
             ++departed;
-            EXPECT_EQ(ours, *known) << solar.year << '-' << solar.month << '-' << solar.day;
-            EXPECT_NE(ours, theirs) << solar.year << '-' << solar.month << '-' << solar.day;
+            EXPECT_EQ(ours, *known) << ::testing::PrintToString(solar);
+            EXPECT_NE(ours, theirs) << ::testing::PrintToString(solar);
         } else {
-            EXPECT_EQ(ours, theirs) << solar.year << '-' << solar.month << '-' << solar.day;
+            EXPECT_EQ(ours, theirs) << ::testing::PrintToString(solar);
         }
         if (ours == theirs) ++agreed;
     }

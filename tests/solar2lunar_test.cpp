@@ -3,8 +3,9 @@
 #include <string>
 
 #include "solar2lunar_dialogue.h"
+#include "support/dates.h"
+#include "support/dialogue.h"
 #include "support/prompts.h"
-#include "test_support.h"
 
 namespace lunisolar {
 namespace {

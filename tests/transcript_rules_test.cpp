@@ -8,7 +8,7 @@
 
 #include "lunar2solar_dialogue.h"
 #include "solar2lunar_dialogue.h"
-#include "test_support.h"
+#include "support/dialogue.h"
 
 namespace lunisolar::testing {
 namespace {

@@ -322,11 +322,6 @@ Finished Terminal::finish() {
     return run;
 }
 
-std::string scratch_file(std::string_view name) {
-    return ::testing::TempDir() + "lunisolar-" + std::to_string(::getpid()) + "-" +
-           std::string(name);
-}
-
 Finished run_command(const Command& command) {
     Launch launch;
     launch.arguments.assign(command.arguments.begin() + 1, command.arguments.end());

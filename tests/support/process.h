@@ -5,8 +5,6 @@
 #include <sys/types.h>
 
 #include <chrono>
-#include <iomanip>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -127,17 +125,5 @@ struct Command {
 };
 
 Finished run_command(const Command& command);
-
-// A path for a scratch file of this test process, `name` with the process's id in it, so that
-// the same test run elsewhere at the same time (another checkout, another preset) has its own.
-std::string scratch_file(std::string_view name);
-
-// The ISO form of a date, as the programs write it.
-inline std::string iso_date(const std::chrono::year_month_day& date) {
-    std::ostringstream text;
-    text << std::setfill('0') << std::setw(4) << int{date.year()} << '-' << std::setw(2)
-         << unsigned{date.month()} << '-' << std::setw(2) << unsigned{date.day()};
-    return text.str();
-}
 
 }  // namespace lunisolar::testing

@@ -1,16 +1,27 @@
-// A scratch folder for a test: made under the system's temporary folder, and removed, with all
-// that the test wrote into it, when the test ends.
+// A scratch folder for a test: made under the system's temporary folder, with a name of its own
+// so that the same test run elsewhere at the same time (another checkout, another preset) has
+// its own, and removed, with all that the test wrote into it, when the test ends.
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <ios>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 namespace lunisolar::testing {
+
+// All the bytes of the file at `path`; empty when it cannot be read.
+inline std::string file_text(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 class Scratch {
   public:
@@ -25,14 +36,32 @@ class Scratch {
     Scratch& operator=(const Scratch&) = delete;
     Scratch(Scratch&&) = delete;
     Scratch& operator=(Scratch&&) = delete;
-    ~Scratch() { std::filesystem::remove_all(folder_); }
+    // Removed even when the test took away its owner's permissions.
+    ~Scratch() {
+        std::error_code ignored;
+        std::filesystem::permissions(folder_, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ignored);
+        std::filesystem::remove_all(folder_, ignored);
+    }
 
+    [[nodiscard]] const std::filesystem::path& folder() const { return folder_; }
     // The path of `name` in the folder.
     [[nodiscard]] std::string path(const std::string& name) const { return folder_ / name; }
     // Writes `text` to `name` in the folder, byte for byte, and gives its path.
     [[nodiscard]] std::string write(const std::string& name, const std::string& text) const {
         std::ofstream(path(name), std::ios::binary) << text;
         return path(name);
+    }
+    // What `name` in the folder holds.
+    [[nodiscard]] std::string read(const std::string& name) const { return file_text(path(name)); }
+    // The names in the folder, in order.
+    [[nodiscard]] std::vector<std::string> names() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+            names.push_back(entry.path().filename());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
     }
 
   private:
