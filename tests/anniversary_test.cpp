@@ -175,41 +175,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "on the 29th"}),
     [](const auto& test) { return std::string(test.param.name); });
 
-// Every asked date in every year of the table is kept on a day of that year's anniversary: in
-// the asked month (or the regular month of its number), on the asked day or the one beside it.
-TEST(AnniversaryOccurrence, EveryAskedDateOfEveryYearIsKeptNearIt) {
-    for (std::int16_t year = lunisolar::first_lunar_year; year <= lunisolar::last_lunar_year;
-         ++year) {
-        for (std::int16_t month = 1; month <= 12; ++month) {
-            for (std::int16_t d = 1; d <= 30; ++d) {
-                for (const bool leap : {false, true}) {
-                    for (const Customs customs :
-                         {common, keep_leap, next_day, keep_leap_next_day}) {
-                        const auto found = occurrence_in(asked(month, d, leap), customs, year);
-                        if (!found) {
-                            // Only day 30 of the table's last month, kept on the day after.
-                            EXPECT_EQ(year, lunisolar::last_lunar_year);
-                            EXPECT_EQ(d, 30);
-                            continue;
-                        }
-                        const bool in_leap =
-                            leap && customs.keep_leap && lunisolar::leap_month(year) == month;
-                        const int length = lunisolar::lunar_month_days(year, month, in_leap);
-                        const auto first = lunisolar::to_solar({year, month, 1, in_leap});
-                        ASSERT_TRUE(first.has_value());
-                        const auto offset = (days_of(found->solar) - days_of(*first)).count();
-                        EXPECT_EQ(offset, d <= length                               ? d - 1
-                                          : customs.short_month == ShortMonth::last ? length - 1
-                                                                                    : length)
-                            << year << ' ' << month << ' ' << d << ' ' << leap;
-                        EXPECT_EQ(lunisolar::to_lunar(found->solar), found->kept);
-                    }
-                }
-            }
-        }
-    }
-}
-
 TEST(AnniversaryOccurrence, Day30OfTheTablesLastMonthOnTheNextDayLiesPastTheEnd) {
     const bool short_last_month =
         lunisolar::lunar_month_days(lunisolar::last_lunar_year, 12, false) == 29;

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <lunisolar/calendar.h>
 
+#include <array>
+#include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "support/dates.h"
 
@@ -250,14 +253,33 @@ TEST(Names, OnlyPairsOfTheSameParityAreNames) {
             EXPECT_EQ(!hanja(g).empty(), named);
             EXPECT_EQ(!animal(g).empty(), named);
             EXPECT_EQ(!animal_hangul(g).empty(), named);
-            if (named) {
-                EXPECT_EQ(romanized(g), std::string(detail::stem_names[stem]) + "-" +
-                                            std::string(detail::branch_names[branch]));
-                names.insert(romanized(g));
-            }
+            if (named) names.insert(romanized(g));
         }
     }
     EXPECT_EQ(names.size(), 60u);
+}
+
+// The sixty names as the programs print them, in the order of the cycle: place p pairs stem
+// p mod 10 with branch p mod 12, and the year 1984 + p bears the name of place p.
+TEST(Names, TheSixtyNamesInTheOrderOfTheCycle) {
+    const std::array<std::string_view, 60> cycle = {
+        "GAP-JAH",    "EUL-CHOOK",   "BYEONG-EEN", "JEONG-MYO", "MOO-JIN",    "GEE-SAH",
+        "GYEONG-OH",  "SIN-MEE",     "EEM-SIN",    "GYE-YOU",   "GAP-SUL",    "EUL-HAE",
+        "BYEONG-JAH", "JEONG-CHOOK", "MOO-EEN",    "GEE-MYO",   "GYEONG-JIN", "SIN-SAH",
+        "EEM-OH",     "GYE-MEE",     "GAP-SIN",    "EUL-YOU",   "BYEONG-SUL", "JEONG-HAE",
+        "MOO-JAH",    "GEE-CHOOK",   "GYEONG-EEN", "SIN-MYO",   "EEM-JIN",    "GYE-SAH",
+        "GAP-OH",     "EUL-MEE",     "BYEONG-SIN", "JEONG-YOU", "MOO-SUL",    "GEE-HAE",
+        "GYEONG-JAH", "SIN-CHOOK",   "EEM-EEN",    "GYE-MYO",   "GAP-JIN",    "EUL-SAH",
+        "BYEONG-OH",  "JEONG-MEE",   "MOO-SIN",    "GEE-YOU",   "GYEONG-SUL", "SIN-HAE",
+        "EEM-JAH",    "GYE-CHOOK",   "GAP-EEN",    "EUL-MYO",   "BYEONG-JIN", "JEONG-SAH",
+        "MOO-OH",     "GEE-MEE",     "GYEONG-SIN", "SIN-YOU",   "EEM-SUL",    "GYE-HAE",
+    };
+    for (int place = 0; place < 60; ++place) {
+        const Ganji g{static_cast<std::uint8_t>(place % 10), static_cast<std::uint8_t>(place % 12)};
+        EXPECT_EQ(romanized(g), cycle[static_cast<std::size_t>(place)]) << place;
+        EXPECT_EQ(romanized(year_ganji(1984 + place)), cycle[static_cast<std::size_t>(place)])
+            << 1984 + place;
+    }
 }
 
 // The day's names and the weekday, on every day of the table and past both ends: one step a

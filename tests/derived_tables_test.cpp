@@ -45,45 +45,48 @@ constexpr auto month_entries_by_row() {
     return entries;
 }
 
-static_assert(detail::month_entries.size == detail::TABLE_YEARS * 12 * 2);
-static_assert(month_entries_by_row() == derived::month_entries);
-static_assert(same_entries(detail::lunar_months, derived::lunar_months));
-static_assert(same_entries(detail::month_year_ganji, derived::month_year_ganji));
-static_assert(same_entries(detail::table_blocks, derived::TableBlocks::blocks));
-static_assert(same_entries(detail::solar_month_start, derived::solar_month_start));
-static_assert(same_entries(detail::solar_month_dates, derived::solar_month_dates));
-static_assert(same_entries(detail::month_name_phase, derived::month_name_phase));
-static_assert(same_entries(detail::solar_blocks, derived::SolarBlocks::blocks));
-static_assert(same_entries(detail::day_indices, derived::day_indices));
+// The tables, each of whose entries is checked below.
+constexpr auto table_names = std::to_array<std::string_view>(
+    {"month_entries", "lunar_months", "month_year_ganji", "table_blocks", "solar_month_start",
+     "solar_month_dates", "month_name_phase", "solar_blocks", "day_indices"});
 
-// The same at run time, where the entries are read as the programs read them (a copy of the
-// bytes where they are the entry's object) and a failure names the table and the entry.
-template <typename Table, typename Derived>
-void expect_same_entries(std::string_view name, const Table& table, const Derived& derived) {
-    ASSERT_EQ(table.size, std::size(derived)) << name;
-    for (std::size_t i = 0; i < table.size; ++i) {
-        EXPECT_TRUE(table[i] == derived[i]) << name << " entry " << i;
+// Whether table `k` of table_names, as the library reads it, holds what the rows give.
+constexpr bool holds_what_the_rows_give(std::size_t k) {
+    switch (k) {
+        case 0:
+            return detail::month_entries.size == detail::TABLE_YEARS * 12 * 2 &&
+                   month_entries_by_row() == derived::month_entries;
+        case 1: return same_entries(detail::lunar_months, derived::lunar_months);
+        case 2: return same_entries(detail::month_year_ganji, derived::month_year_ganji);
+        case 3: return same_entries(detail::table_blocks, derived::TableBlocks::blocks);
+        case 4: return same_entries(detail::solar_month_start, derived::solar_month_start);
+        case 5: return same_entries(detail::solar_month_dates, derived::solar_month_dates);
+        case 6: return same_entries(detail::month_name_phase, derived::month_name_phase);
+        case 7: return same_entries(detail::solar_blocks, derived::SolarBlocks::blocks);
+        case 8: return same_entries(detail::day_indices, derived::day_indices);
+        default: return false;
     }
 }
 
+// In a constant expression the library makes each field of an entry from its bytes; each table
+// is a check of its own, within the compiler's limit of steps.
+static_assert(holds_what_the_rows_give(0));
+static_assert(holds_what_the_rows_give(1));
+static_assert(holds_what_the_rows_give(2));
+static_assert(holds_what_the_rows_give(3));
+static_assert(holds_what_the_rows_give(4));
+static_assert(holds_what_the_rows_give(5));
+static_assert(holds_what_the_rows_give(6));
+static_assert(holds_what_the_rows_give(7));
+static_assert(holds_what_the_rows_give(8));
+static_assert(table_names.size() == 9);
+
+// At run time, as the programs read the tables, it copies the bytes where they are the field's
+// object: the same checks through that reading.
 TEST(DerivedTables, EveryEntryIsWhatTheRowsGive) {
-    for (std::size_t r = 0; r < detail::TABLE_YEARS; ++r) {
-        for (std::size_t m = 0; m < 12; ++m) {
-            for (std::size_t leap = 0; leap < 2; ++leap) {
-                EXPECT_EQ(detail::month_entries[(r * 12 + m) * 2 + leap],
-                          derived::month_entries[r][m][leap])
-                    << "month_entries row " << r << " month " << m + 1 << " leap " << leap;
-            }
-        }
+    for (std::size_t k = 0; k < table_names.size(); ++k) {
+        EXPECT_TRUE(holds_what_the_rows_give(k)) << table_names[k];
     }
-    expect_same_entries("lunar_months", detail::lunar_months, derived::lunar_months);
-    expect_same_entries("month_year_ganji", detail::month_year_ganji, derived::month_year_ganji);
-    expect_same_entries("table_blocks", detail::table_blocks, derived::TableBlocks::blocks);
-    expect_same_entries("solar_month_start", detail::solar_month_start, derived::solar_month_start);
-    expect_same_entries("solar_month_dates", detail::solar_month_dates, derived::solar_month_dates);
-    expect_same_entries("month_name_phase", detail::month_name_phase, derived::month_name_phase);
-    expect_same_entries("solar_blocks", detail::solar_blocks, derived::SolarBlocks::blocks);
-    expect_same_entries("day_indices", detail::day_indices, derived::day_indices);
 }
 
 // The texts of the ganji only at run time, as g++ 12 does not compare views into another

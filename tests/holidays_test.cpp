@@ -231,6 +231,8 @@ std::vector<Listed> plain_reading(int y) {
     return list;
 }
 
+// Every holiday of every year as the plain reading gives it: its date, its kind, and its names
+// in Korean and in English, a substitute's named after the holiday it stands for.
 TEST(Holidays, EveryYearIsThePlainReadingOfTheRules) {
     for (int year = first_holiday_year; year <= last_holiday_year; ++year) {
         EXPECT_EQ(listed(year), plain_reading(year)) << year;
@@ -376,49 +378,6 @@ TEST(Holidays, TheHardCases) {
         }
         EXPECT_EQ(ours, c.holidays) << c.from;
     }
-}
-
-// The English names of the yearly holidays, as the rules name them.
-TEST(Holidays, TheEnglishNames) {
-    const std::map<std::string, std::string> english = {
-        {"1월 1일", "New Year's Day"},
-        {"1월 2일", "New Year's Holiday"},
-        {"설날 전날", "Day before Seollal"},
-        {"설날", "Seollal"},
-        {"설날 다음 날", "Day after Seollal"},
-        {"3ㆍ1절", "Independence Movement Day"},
-        {"식목일", "Arbor Day"},
-        {"노동절", "Labour Day"},
-        {"어린이날", "Children's Day"},
-        {"부처님 오신 날", "Buddha's Birthday"},
-        {"현충일", "Memorial Day"},
-        {"제헌절", "Constitution Day"},
-        {"광복절", "Liberation Day"},
-        {"추석 전날", "Day before Chuseok"},
-        {"추석", "Chuseok"},
-        {"추석 다음 날", "Day after Chuseok"},
-        {"개천절", "National Foundation Day"},
-        {"한글날", "Hangeul Day"},
-        {"기독탄신일", "Christmas Day"},
-    };
-    std::set<std::string> seen;
-    for (int year = first_holiday_year; year <= last_holiday_year; ++year) {
-        for (const Holiday& h : holidays(year)) {
-            std::string korean(h.korean);
-            if (h.kind == HolidayKind::substitute) {
-                ASSERT_TRUE(korean.starts_with("대체공휴일(") && korean.ends_with(")")) << korean;
-                korean = korean.substr(std::string("대체공휴일(").size());
-                korean.pop_back();
-                ASSERT_TRUE(english.contains(korean)) << korean;
-                EXPECT_EQ(h.english, "Substitute holiday (" + english.at(korean) + ")");
-            } else if (h.kind == HolidayKind::regular) {
-                ASSERT_TRUE(english.contains(korean)) << korean;
-                EXPECT_EQ(h.english, english.at(korean));
-                seen.insert(korean);
-            }
-        }
-    }
-    EXPECT_EQ(seen.size(), english.size());
 }
 
 // is_holiday is true exactly on the days that holidays() lists, through each of its types.

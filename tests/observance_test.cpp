@@ -56,8 +56,14 @@ static_assert(observance({11, 30, true}, 2033, {true, ShortMonth::next})->kept =
               LunarDate{2033, 12, 1, false});
 static_assert(!observance({.month = 13, .day = 1}, 2016));
 static_assert(!observance({.month = 1, .day = 1}, lunisolar::last_lunar_year + 1));
-static_assert(Customs{} == Customs{false, ShortMonth::last});
-static_assert(LunarMonthDay{3, 15} == LunarMonthDay{3, 15, false});
+// Without customs, the common ones: in 2036, which repeats month 6 (of 29 days), day 30 of the
+// leap month is kept in the regular month, on its last day; and a date asked without a leap
+// mark is one of the regular month.
+static_assert(observance({.month = 6, .day = 30, .leap = true}, 2036) ==
+              Observance{
+                  {2036, 7, 22}, {2036, 6, 29, false}, LeapMove::regular_month, DayMove::last_day});
+static_assert(observance({.month = 6, .day = 30}, 2036) ==
+              Observance{{2036, 7, 22}, {2036, 6, 29, false}, LeapMove::none, DayMove::last_day});
 
 // "2033-11L-01" or "2033-12-22" into its numbers, the leap mark aside.
 struct DateText {

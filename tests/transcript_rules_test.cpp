@@ -41,10 +41,9 @@ TEST(TranscriptRules, CatchASolar2LunarOutputThatBreaksThem) {
         {"[SIN-SAH, SNAKE]", "[SIN-SAH, HORSE]"},          // the animal
         {"Input data error !!", "Input data error !"},     // a text not the program's
         {"Month [1-12]     : Day", "Day"},                 // a lost prompt
-        {"MOO-SIN\n\nYear", "MOO-SIN\nYear"},              // a pass without its line end
+        {"GAP-JAH\n\nYear", "GAP-JAH\nYear"},              // a pass without its line end
     };
     for (const auto& [from, to] : faults) {
-        if (good.find(from) == std::string::npos) continue;  // a fault for the other output
         EXPECT_NE(check_solar2lunar_transcript(replaced(good, from, to)), "")
             << from << " -> " << to;
     }
