@@ -310,6 +310,103 @@ Outcome run_with(const std::vector<std::string>& arguments, const std::string& i
     return run(arguments, {.source_date_epoch = epoch, .now = {}, .local_today = {}}, in);
 }
 
+// What the program as a whole refuses, from its arguments, its list on standard input, a file
+// or SOURCE_DATE_EPOCH: one line on standard error, nothing on standard output, status 2.
+// (anniversary_process_test shows the same of the built program, on one case of each kind.)
+struct Refused {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string input;
+    std::string epoch;
+    std::string message;  // after "lunar-anniversary: "
+};
+
+void PrintTo(const Refused& c, std::ostream* os) { *os << c.name; }
+
+class AnniversaryRefused : public ::testing::TestWithParam<Refused> {};
+
+TEST_P(AnniversaryRefused, OneLineStatus2AndNothingElse) {
+    const Refused& c = GetParam();
+    const Outcome o = run_with(c.arguments, c.input, c.epoch);
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.err, "lunar-anniversary: " + c.message + "\n");
+}
+
+const std::string epoch_2027 = "1798761600";  // 2027-01-01T00:00:00Z
+const std::string not_an_epoch =
+    " is not a number of seconds since 1970-01-01 (up to the year 9999)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AnniversaryRefused,
+    ::testing::Values(
+        Refused{"DayOutOfRange", {"3", "31"}, {}, epoch_2027, "DAY 31 is outside 1-30"},
+        Refused{"CountNotANumber",
+                {"--count=ten", "3", "15"},
+                {},
+                epoch_2027,
+                "--count \"ten\" is not a number"},
+        Refused{"FromAfterTo",
+                {"--from", "2040", "--to", "2030", "3", "15"},
+                {},
+                epoch_2027,
+                "--from 2040 is after --to 2030"},
+        Refused{"ToBeforeToday",
+                {"--to", "2025", "3", "15"},
+                {},
+                epoch_2027,
+                "--to 2025 is before today's lunar year 2026 (give --from too)"},
+        Refused{"SummaryNotUtf8",
+                {"--summary", "\xFF", "3", "15"},
+                {},
+                epoch_2027,
+                "--summary: the title is not valid UTF-8 at byte 1"},
+        Refused{"SummaryWithCarriageReturn",
+                {"--summary", "a\r\nb", "3", "15"},
+                {},
+                epoch_2027,
+                "--summary: the title holds the control character U+000D at byte 2"},
+        Refused{"SummaryEmpty",
+                {"--summary=", "3", "15"},
+                {},
+                epoch_2027,
+                "--summary: the title is empty"},
+        Refused{"MissingFile",
+                {"--file", "/nonexistent/family.tsv"},
+                {},
+                epoch_2027,
+                "cannot read /nonexistent/family.tsv: No such file or directory"},
+        Refused{"FileIsAFolder", {"--file", "/"}, {}, epoch_2027, "cannot read /: Is a directory"},
+        Refused{"ListLineOnStandardInput",
+                {"--ics", "--file", "-"},
+                "\xEF\xBB\xBF# family\r\nMother\t3\t15\r\n\r\nFather\t3\t15\tleap\tx\r\n",
+                epoch_2027,
+                "standard input:4: expected TITLE<TAB>MONTH<TAB>DAY, and leap in a fourth field "
+                "for a leap month; found 5 fields"},
+        Refused{"ListTitleNotUtf8",
+                {"--ics", "--file", "-"},
+                "Mother\t3\t15\n\xE9t\xE9\t1\t1\n",
+                epoch_2027,
+                "standard input:2: the title is not valid UTF-8 at byte 1"},
+        Refused{"SourceDateEpochNotANumber",
+                {"3", "15"},
+                {},
+                "yesterday",
+                "SOURCE_DATE_EPOCH \"yesterday\"" + not_an_epoch},
+        Refused{"SourceDateEpochNegative",
+                {"3", "15"},
+                {},
+                "-1",
+                "SOURCE_DATE_EPOCH \"-1\"" + not_an_epoch},
+        Refused{
+            "SourceDateEpochEmpty", {"3", "15"}, {}, "", "SOURCE_DATE_EPOCH \"\"" + not_an_epoch},
+        Refused{"SourceDateEpochTooLate",
+                {"3", "15"},
+                {},
+                "253402300800",
+                "SOURCE_DATE_EPOCH \"253402300800\"" + not_an_epoch}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 TEST(AnniversaryInput, AnEmptyFileNameIsShownQuoted) {
     const Outcome o = run_with({"--file", ""});
     EXPECT_EQ(o.status, 2);

@@ -78,113 +78,35 @@ std::vector<std::string> lines_of(const std::string& text) {
     return lines;
 }
 
-// The same bad input in both languages: one line on standard error naming it, nothing on
-// standard output, status 2. The Korean lines are asked for by LANG and by LC_ALL.
+// Bad input in the language that the locale's variables ask for: one line on standard error,
+// nothing on standard output, status 2. Korean by LANG and by LC_ALL over LANG; and
+// SOURCE_DATE_EPOCH read from the environment. (Every message, in both languages, is checked
+// in-process, in lunar_cal_test.cpp.)
 TEST(LunarCalProcess, BadInputIsToldInTheLocalesLanguage) {
     struct Case {
         std::vector<std::string> arguments;
-        std::string english;
-        std::string korean;
+        std::vector<std::string> environment;
+        std::string err;
     };
+    const std::string english = "lunar-cal: month 13 is outside 1-12\n";
+    const std::string korean = "lunar-cal: 월 13: 1-12 범위 밖입니다\n";
     const std::vector<Case> cases = {
-        {{"13", "2027"}, "month 13 is outside 1-12", "월 13: 1-12 범위 밖입니다"},
-        {{"x", "2027"}, "\"x\" is not a month", "\"x\": 월이 아닙니다"},
-        {{"2", "해"}, "\"해\" is not a year", "\"해\": 연도가 아닙니다"},
-        {{"1880"},
-         "year 1880 is outside the calendar's years 1881-2051",
-         "연도 1880: 달력의 연도 범위(1881-2051) 밖입니다"},
-        {{"3", "2051"},
-         "month 2051-03 is outside the calendar's months 1881-01 to 2051-02",
-         "2051-03: 달력의 달 범위(1881-01부터 2051-02까지) 밖입니다"},
-        {{"1", "2", "3"},
-         "too many operands: \"3\" (give [[MONTH] YEAR])",
-         "인수가 너무 많습니다: \"3\" ([[월] 연도]를 주십시오)"},
-        {{"-q"}, "unknown option \"-q\"", "알 수 없는 옵션 \"-q\""},
-        {{"-é"}, "unknown option \"-é\"", "알 수 없는 옵션 \"-é\""},
-        {{"--frobnicate=1"}, "unknown option \"--frobnicate\"", "알 수 없는 옵션 \"--frobnicate\""},
-        {{"--mon"},
-         "ambiguous option --mon (--months, --monday)",
-         "모호한 옵션 --mon (--months, --monday)"},
-        {{"-n"}, "option --months needs a value", "옵션 --months에 값이 필요합니다"},
-        {{"--html=1"}, "option --html takes no value", "옵션 --html에는 값을 줄 수 없습니다"},
-        {{"-n", "0"}, "--months 0 is below 1", "--months 0: 1보다 작습니다"},
-        {{"-n", "two"}, "--months \"two\" is not a number", "--months \"two\": 숫자가 아닙니다"},
-        {{"--color=sometimes"},
-         "--color \"sometimes\" is none of auto, always, never",
-         "--color \"sometimes\": auto, always, never 가운데 하나가 아닙니다"},
-        {{"--holidays", "1990"},
-         "year 1990 is outside the holidays' years 1991-2050",
-         "연도 1990: 공휴일의 연도 범위(1991-2050) 밖입니다"},
-        {{"--holidays", "123456"},
-         "year 123456 is outside the holidays' years 1991-2050",
-         "연도 123456: 공휴일의 연도 범위(1991-2050) 밖입니다"},
-        {{"--holidays", "x"}, "\"x\" is not a year", "\"x\": 연도가 아닙니다"},
-        {{"--holidays", "--from", "1980"},
-         "--from 1980 is outside the holidays' years 1991-2050",
-         "--from 1980: 공휴일의 연도 범위(1991-2050) 밖입니다"},
-        {{"--holidays", "--to", "2051"},
-         "--to 2051 is outside the holidays' years 1991-2050",
-         "--to 2051: 공휴일의 연도 범위(1991-2050) 밖입니다"},
-        {{"--holidays", "--from", "2020", "--to", "2019"},
-         "--to 2019 is before --from 2020",
-         "--to 2019: --from 2020보다 앞선 해입니다"},
-        {{"--holidays", "--from", "x"},
-         "--from \"x\" is not a year",
-         "--from \"x\": 연도가 아닙니다"},
-        {{"--holidays", "--to", "999999"},
-         "--to \"999999\" is not a year of the calendar",
-         "--to \"999999\": 달력의 연도가 아닙니다"},
-        {{"--holidays", "2020", "2021"},
-         "too many operands: \"2021\" (--holidays takes one YEAR)",
-         "인수가 너무 많습니다: \"2021\" (--holidays에는 연도 하나만 줍니다)"},
-        {{"--holidays", "2020", "--from", "2020"},
-         "give a YEAR or --from and --to, not both",
-         "연도와 --from, --to 가운데 한쪽만 주십시오"},
-        {{"--html", "--holidays"},
-         "--html shows months, not --holidays",
-         "--html은 달을 보여 주므로 --holidays와 함께 쓸 수 없습니다"},
-        {{"--from", "2020"},
-         "--from and --to go with --holidays",
-         "--from과 --to는 --holidays와 함께 씁니다"},
+        {{"13", "2027"}, {"LANG=C.UTF-8"}, english},
+        {{"13", "2027"}, {"LANG=ko_KR.UTF-8"}, korean},
+        {{"13", "2027"}, {"LC_ALL=ko_KR.UTF-8", "LANG=C"}, korean},
+        {{},
+         {"LANG=C.UTF-8", "SOURCE_DATE_EPOCH=soon"},
+         "lunar-cal: SOURCE_DATE_EPOCH \"soon\" is not a number of seconds since 1970-01-01 (up "
+         "to the year 9999)\n"},
+        {{},
+         {"LANG=ko_KR.UTF-8", "SOURCE_DATE_EPOCH=soon"},
+         "lunar-cal: SOURCE_DATE_EPOCH \"soon\": 1970-01-01부터 센 초가 아닙니다 (9999년까지)\n"},
     };
     for (const Case& c : cases) {
-        for (const std::vector<std::string>& environment :
-             std::vector<std::vector<std::string>>{{"LANG=C.UTF-8"}}) {
-            const Finished done = cal(c.arguments, environment);
-            EXPECT_EQ(done.status, 2) << testing::PrintToString(c.arguments);
-            EXPECT_EQ(done.out, "");
-            EXPECT_EQ(done.err, "lunar-cal: " + c.english + "\n");
-        }
-        for (const std::vector<std::string>& environment : std::vector<std::vector<std::string>>{
-                 {"LANG=ko_KR.UTF-8"}, {"LC_ALL=ko_KR.UTF-8", "LANG=C"}}) {
-            const Finished done = cal(c.arguments, environment);
-            EXPECT_EQ(done.status, 2) << testing::PrintToString(c.arguments);
-            EXPECT_EQ(done.out, "");
-            EXPECT_EQ(done.err, "lunar-cal: " + c.korean + "\n")
-                << testing::PrintToString(environment);
-        }
-    }
-    struct Today {
-        std::string epoch;
-        std::string english;
-        std::string korean;
-    };
-    const std::vector<Today> todays = {
-        {"4102444800",  // 2100-01-01
-         "today, 2100-01, is outside the calendar's months 1881-01 to 2051-02",
-         "오늘(2100-01)은 달력의 달 범위(1881-01부터 2051-02까지) 밖입니다"},
-        {"soon",
-         "SOURCE_DATE_EPOCH \"soon\" is not a number of seconds since 1970-01-01 (up to the "
-         "year 9999)",
-         "SOURCE_DATE_EPOCH \"soon\": 1970-01-01부터 센 초가 아닙니다 (9999년까지)"},
-    };
-    for (const Today& t : todays) {
-        const Finished english = cal({}, {"LANG=C.UTF-8", "SOURCE_DATE_EPOCH=" + t.epoch});
-        EXPECT_EQ(english.status, 2);
-        EXPECT_EQ(english.err, "lunar-cal: " + t.english + "\n");
-        const Finished korean = cal({}, {"LANG=ko_KR.UTF-8", "SOURCE_DATE_EPOCH=" + t.epoch});
-        EXPECT_EQ(korean.status, 2);
-        EXPECT_EQ(korean.err, "lunar-cal: " + t.korean + "\n");
+        const Finished done = cal(c.arguments, c.environment);
+        EXPECT_EQ(done.status, 2) << testing::PrintToString(c.environment);
+        EXPECT_EQ(done.out, "");
+        EXPECT_EQ(done.err, c.err) << testing::PrintToString(c.environment);
     }
 }
 

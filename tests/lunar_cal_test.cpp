@@ -1,7 +1,10 @@
 // lunar-cal in-process: the months it lays out, every day's lunar date in its place, the
 // options it refuses, and when it colours.
 #include <gtest/gtest.h>
+#include <libintl.h>
 
+#include <clocale>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +13,7 @@
 #include "program.h"
 #include "terminal.h"
 #include "texts.h"
+#include "translations.h"
 
 namespace {
 
@@ -155,53 +159,133 @@ TEST(LunarCal, AskedMonthsStopAtTheTablesEnds) {
     }
 }
 
-TEST(LunarCal, BadInputIsOneLineAndStatus2) {
-    struct Case {
-        std::vector<std::string> arguments;
-        std::string message;
-    };
-    const std::vector<Case> cases = {
-        {{"13", "2027"}, "lunar-cal: month 13 is outside 1-12\n"},
-        {{"0", "2027"}, "lunar-cal: month 0 is outside 1-12\n"},
-        {{"1880"}, "lunar-cal: year 1880 is outside the calendar's years 1881-2051\n"},
+// What lunar-cal refuses, with the line it writes on standard error, in English and in Korean;
+// `epoch`, SOURCE_DATE_EPOCH where it is set.
+struct Refusal {
+    std::vector<std::string> arguments;
+    std::string english;
+    std::string korean;
+    std::optional<std::string> epoch = {};
+};
+
+const std::vector<Refusal>& refusals() {
+    static const std::vector<Refusal> all = {
+        {{"13", "2027"}, "month 13 is outside 1-12", "월 13: 1-12 범위 밖입니다"},
+        {{"0", "2027"}, "month 0 is outside 1-12", "월 0: 1-12 범위 밖입니다"},
+        {{"x", "2027"}, "\"x\" is not a month", "\"x\": 월이 아닙니다"},
+        {{"2", "year"}, "\"year\" is not a year", "\"year\": 연도가 아닙니다"},
+        {{"2", "해"}, "\"해\" is not a year", "\"해\": 연도가 아닙니다"},
+        {{"1880"},
+         "year 1880 is outside the calendar's years 1881-2051",
+         "연도 1880: 달력의 연도 범위(1881-2051) 밖입니다"},
         {{"3", "2051"},
-         "lunar-cal: month 2051-03 is outside the calendar's months 1881-01 to 2051-02\n"},
-        {{"x", "2027"}, "lunar-cal: \"x\" is not a month\n"},
-        {{"2", "year"}, "lunar-cal: \"year\" is not a year\n"},
-        {{"1", "2", "3"}, "lunar-cal: too many operands: \"3\" (give [[MONTH] YEAR])\n"},
-        {{"-q"}, "lunar-cal: unknown option \"-q\"\n"},
-        {{"-1é"}, "lunar-cal: unknown option \"-1é\"\n"},
-        {{"-3", "-é"}, "lunar-cal: unknown option \"-é\"\n"},
-        {{"--frobnicate"}, "lunar-cal: unknown option \"--frobnicate\"\n"},
-        {{"--mon"}, "lunar-cal: ambiguous option --mon (--months, --monday)\n"},
-        {{"-n"}, "lunar-cal: option --months needs a value\n"},
-        {{"-n", "0"}, "lunar-cal: --months 0 is below 1\n"},
-        {{"-n", "two"}, "lunar-cal: --months \"two\" is not a number\n"},
-        {{"--html=1"}, "lunar-cal: option --html takes no value\n"},
+         "month 2051-03 is outside the calendar's months 1881-01 to 2051-02",
+         "2051-03: 달력의 달 범위(1881-01부터 2051-02까지) 밖입니다"},
+        {{"1", "2", "3"},
+         "too many operands: \"3\" (give [[MONTH] YEAR])",
+         "인수가 너무 많습니다: \"3\" ([[월] 연도]를 주십시오)"},
+        {{"-q"}, "unknown option \"-q\"", "알 수 없는 옵션 \"-q\""},
+        {{"-é"}, "unknown option \"-é\"", "알 수 없는 옵션 \"-é\""},
+        {{"-1é"}, "unknown option \"-1é\"", "알 수 없는 옵션 \"-1é\""},
+        {{"-3", "-é"}, "unknown option \"-é\"", "알 수 없는 옵션 \"-é\""},
+        {{"--frobnicate"}, "unknown option \"--frobnicate\"", "알 수 없는 옵션 \"--frobnicate\""},
+        {{"--frobnicate=1"}, "unknown option \"--frobnicate\"", "알 수 없는 옵션 \"--frobnicate\""},
+        {{"--mon"},
+         "ambiguous option --mon (--months, --monday)",
+         "모호한 옵션 --mon (--months, --monday)"},
+        {{"-n"}, "option --months needs a value", "옵션 --months에 값이 필요합니다"},
+        {{"--html=1"}, "option --html takes no value", "옵션 --html에는 값을 줄 수 없습니다"},
+        {{"-n", "0"}, "--months 0 is below 1", "--months 0: 1보다 작습니다"},
+        {{"-n", "two"}, "--months \"two\" is not a number", "--months \"two\": 숫자가 아닙니다"},
         {{"--color=sometimes"},
-         "lunar-cal: --color \"sometimes\" is none of auto, always, never\n"},
-        {{"--holidays", "1990"}, "lunar-cal: year 1990 is outside the holidays' years 1991-2050\n"},
-        {{"--holidays=2051"}, "lunar-cal: year 2051 is outside the holidays' years 1991-2050\n"},
-        {{"--holidays", "--from", "2020", "--to", "2019"},
-         "lunar-cal: --to 2019 is before --from 2020\n"},
+         "--color \"sometimes\" is none of auto, always, never",
+         "--color \"sometimes\": auto, always, never 가운데 하나가 아닙니다"},
+        {{"--holidays", "1990"},
+         "year 1990 is outside the holidays' years 1991-2050",
+         "연도 1990: 공휴일의 연도 범위(1991-2050) 밖입니다"},
+        {{"--holidays=2051"},
+         "year 2051 is outside the holidays' years 1991-2050",
+         "연도 2051: 공휴일의 연도 범위(1991-2050) 밖입니다"},
+        {{"--holidays", "123456"},
+         "year 123456 is outside the holidays' years 1991-2050",
+         "연도 123456: 공휴일의 연도 범위(1991-2050) 밖입니다"},
+        {{"--holidays", "x"}, "\"x\" is not a year", "\"x\": 연도가 아닙니다"},
         {{"--holidays", "--from", "1980"},
-         "lunar-cal: --from 1980 is outside the holidays' years 1991-2050\n"},
-        {{"--from", "2020"}, "lunar-cal: --from and --to go with --holidays\n"},
-        {{std::string(1000, '7')}, "lunar-cal: \"777777777777777777777777...\" is not a year\n"},
+         "--from 1980 is outside the holidays' years 1991-2050",
+         "--from 1980: 공휴일의 연도 범위(1991-2050) 밖입니다"},
+        {{"--holidays", "--to", "2051"},
+         "--to 2051 is outside the holidays' years 1991-2050",
+         "--to 2051: 공휴일의 연도 범위(1991-2050) 밖입니다"},
+        {{"--holidays", "--from", "2020", "--to", "2019"},
+         "--to 2019 is before --from 2020",
+         "--to 2019: --from 2020보다 앞선 해입니다"},
+        {{"--holidays", "--from", "x"},
+         "--from \"x\" is not a year",
+         "--from \"x\": 연도가 아닙니다"},
+        {{"--holidays", "--to", "999999"},
+         "--to \"999999\" is not a year of the calendar",
+         "--to \"999999\": 달력의 연도가 아닙니다"},
+        {{"--holidays", "2020", "2021"},
+         "too many operands: \"2021\" (--holidays takes one YEAR)",
+         "인수가 너무 많습니다: \"2021\" (--holidays에는 연도 하나만 줍니다)"},
+        {{"--holidays", "2020", "--from", "2020"},
+         "give a YEAR or --from and --to, not both",
+         "연도와 --from, --to 가운데 한쪽만 주십시오"},
+        {{"--html", "--holidays"},
+         "--html shows months, not --holidays",
+         "--html은 달을 보여 주므로 --holidays와 함께 쓸 수 없습니다"},
+        {{"--from", "2020"},
+         "--from and --to go with --holidays",
+         "--from과 --to는 --holidays와 함께 씁니다"},
+        {{std::string(1000, '7')},
+         "\"777777777777777777777777...\" is not a year",
+         "\"777777777777777777777777...\": 연도가 아닙니다"},
+        {{},
+         "today, 2100-01, is outside the calendar's months 1881-01 to 2051-02",
+         "오늘(2100-01)은 달력의 달 범위(1881-01부터 2051-02까지) 밖입니다",
+         "4102444800"},  // 2100-01-01
+        {{},
+         "SOURCE_DATE_EPOCH \"soon\" is not a number of seconds since 1970-01-01 (up to the "
+         "year 9999)",
+         "SOURCE_DATE_EPOCH \"soon\": 1970-01-01부터 센 초가 아닙니다 (9999년까지)",
+         "soon"},
     };
-    for (const Case& c : cases) {
-        const Outcome outcome = cal(c.arguments);
-        EXPECT_EQ(outcome.status, 2) << testing::PrintToString(c.arguments);
-        EXPECT_EQ(outcome.out, "");
-        EXPECT_EQ(outcome.err, c.message);
-    }
-    Environment far = plain_environment();
-    far.source_date_epoch = "4102444800";  // 2100-01-01
-    EXPECT_EQ(cal({}, far).err,
-              "lunar-cal: today, 2100-01, is outside the calendar's months 1881-01 to 2051-02\n");
-    far.source_date_epoch = "soon";
-    EXPECT_EQ(cal({}, far).status, 2);
+    return all;
 }
+
+// Each refusal in the current locale's language: one line on standard error, nothing on
+// standard output, status 2.
+void expect_refusals(std::string Refusal::*message) {
+    for (const Refusal& r : refusals()) {
+        Environment environment = plain_environment();
+        if (r.epoch) environment.source_date_epoch = r.epoch;
+        const Outcome outcome = cal(r.arguments, environment);
+        EXPECT_EQ(outcome.status, 2) << testing::PrintToString(r.arguments);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(outcome.err, "lunar-cal: " + r.*message + "\n");
+    }
+}
+
+TEST(LunarCal, BadInputIsOneLineAndStatus2) { expect_refusals(&Refusal::english); }
+
+// The same in Korean: in a Korean locale, with the build tree's catalogue, as lunar-cal's main
+// makes it speak the locale's language. A Korean locale that the machine lacks is a failure
+// here, never a skip (CI makes ko_KR.UTF-8).
+class LunarCalInKorean : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        // NOLINTNEXTLINE(concurrency-mt-unsafe): the tests run on one thread
+        ASSERT_NE(std::setlocale(LC_ALL, "ko_KR.UTF-8"), nullptr)
+            << "the ko_KR.UTF-8 locale is missing";
+        ASSERT_NE(bindtextdomain(lunisolar::translations::text_domain, LUNISOLAR_BUILD_LOCALEDIR),
+                  nullptr);
+        ASSERT_NE(bind_textdomain_codeset(lunisolar::translations::text_domain, "UTF-8"), nullptr);
+    }
+    // NOLINTNEXTLINE(concurrency-mt-unsafe): the tests run on one thread
+    void TearDown() override { std::setlocale(LC_ALL, "C"); }
+};
+
+TEST_F(LunarCalInKorean, BadInputIsOneLineAndStatus2) { expect_refusals(&Refusal::korean); }
 
 TEST(LunarCal, ColourOnlyOnATerminalOrWhenAsked) {
     struct Case {
