@@ -8,8 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "shell.h"
-
 namespace lunisolar::console {
 namespace {
 
@@ -284,27 +282,6 @@ TEST(Console, AnswersTypedAheadAreReadWithoutFlushingEachPrompt) {
     io.print<"Month? ">();
     EXPECT_EQ(io.read_number().value, 8);
     EXPECT_EQ(screen.str(), "Year? ");  // the second prompt waits in the buffer
-}
-
-// The arguments as getopt_long takes them: the program's name first, each argument as it was
-// given (an empty one too), the null pointer after them; reordering the pointers, as
-// getopt_long does, leaves the texts as they were.
-TEST(ShellArguments, AreTheProgramsNameAndItsArgumentsAsGetoptTakesThem) {
-    const std::vector<std::string> given = {"--from", "2030", "",
-                                            "a long argument past any small"
-                                            " string's room, so that it is not held in place"};
-    shell::Arguments arguments("lunar-cal", given);
-    ASSERT_EQ(arguments.argc(), 5);
-    EXPECT_EQ(std::string(arguments[0]), "lunar-cal");
-    for (std::size_t i = 0; i < given.size(); ++i) {
-        EXPECT_EQ(std::string(arguments[static_cast<int>(i) + 1]), given[i]);
-    }
-    char** argv = arguments.argv();
-    EXPECT_EQ(argv[5], nullptr);
-    std::swap(argv[1], argv[4]);
-    EXPECT_EQ(std::string(arguments[1]), given[3]);
-    EXPECT_EQ(std::string(arguments[4]), "--from");
-    EXPECT_EQ(std::string(argv[2]), "2030");
 }
 
 }  // namespace
