@@ -49,7 +49,7 @@ void read_list_file(const std::string& file, std::istream& standard_input, ListR
             reader.read({block.data(), static_cast<std::size_t>(standard_input.gcount())});
         }
         // A list that cannot be read is no empty list.
-        if (const int error = lunisolar::console::read_error(standard_input); error != 0) {
+        if (const int error = lunisolar::shell::read_error(standard_input); error != 0) {
             throw BadInput(
                 fill(tr("cannot read standard input: {error}"), {{"error", std::strerror(error)}}));
         }

@@ -1,5 +1,3 @@
-#include "console.h"
-
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -8,7 +6,9 @@
 #include <utility>
 #include <vector>
 
-namespace lunisolar::console {
+#include "dialogue.h"
+
+namespace lunisolar::converters {
 namespace {
 
 using Status = Reading::Status;
@@ -164,9 +164,9 @@ TEST(Console, AFailedWriteIsReported) {
 }
 
 }  // namespace
-}  // namespace lunisolar::console
+}  // namespace lunisolar::converters
 
-namespace lunisolar::console {
+namespace lunisolar::converters {
 namespace {
 
 // Input that arrives in pieces, as a user types it; each time the reader must wait for the next
@@ -285,4 +285,4 @@ TEST(Console, AnswersTypedAheadAreReadWithoutFlushingEachPrompt) {
 }
 
 }  // namespace
-}  // namespace lunisolar::console
+}  // namespace lunisolar::converters

@@ -78,8 +78,8 @@ class Process {
     [[nodiscard]] const Phrases& phrases() const { return phrases_; }
     std::istream& in() { return in_; }
     std::ostream& out() { return out_; }
-    console::FdInput& input() { return input_; }
-    console::FdOutput& output() { return output_; }
+    FdInput& input() { return input_; }
+    FdOutput& output() { return output_; }
 
     // One line on standard error, after the program's name.
     void report(std::initializer_list<std::string_view> parts) const {
@@ -94,8 +94,8 @@ class Process {
   private:
     std::string_view name_;
     Phrases phrases_;
-    console::FdInput input_;
-    console::FdOutput output_;
+    FdInput input_;
+    FdOutput output_;
     std::istream in_;
     std::ostream out_;
     bool write_error_told_ = false;

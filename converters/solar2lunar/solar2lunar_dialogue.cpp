@@ -2,15 +2,15 @@
 
 #include <lunisolar/calendar.h>
 
-#include "console.h"
 #include "converter_range.h"
+#include "dialogue.h"
 
 namespace lunisolar {
 namespace {
 
-using console::Console;
-using console::Next;
-using console::Reading;
+using converters::Console;
+using converters::Next;
+using converters::Reading;
 using Status = Reading::Status;
 
 // The solar date as it was read, with the lunar date of the day it names.
@@ -73,7 +73,7 @@ Next pass(Console& io) {
 }  // namespace
 
 bool solar2lunar_dialogue(std::istream& in, std::ostream& out) {
-    return console::run_passes(in, out, pass);
+    return converters::run_passes(in, out, pass);
 }
 
 }  // namespace lunisolar

@@ -2,15 +2,15 @@
 
 #include <lunisolar/calendar.h>
 
-#include "console.h"
 #include "converter_range.h"
+#include "dialogue.h"
 
 namespace lunisolar {
 namespace {
 
-using console::Console;
-using console::Next;
-using console::Reading;
+using converters::Console;
+using converters::Next;
+using converters::Reading;
 using Status = Reading::Status;
 
 inline constexpr int dangi_offset = 2333;  // Dangi year = solar year + 2333
@@ -71,7 +71,7 @@ Next pass(Console& io) {
 }  // namespace
 
 bool lunar2solar_dialogue(std::istream& in, std::ostream& out) {
-    return console::run_passes(in, out, pass);
+    return converters::run_passes(in, out, pass);
 }
 
 }  // namespace lunisolar

@@ -37,7 +37,7 @@ class Replacement {
     int fd_;
     int error_ = 0;
     bool done_ = false;
-    std::optional<console::FdOutput> buffer_;
+    std::optional<FdOutput> buffer_;
     std::ostream stream_{nullptr};
 };
 
