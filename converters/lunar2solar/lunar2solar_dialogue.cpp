@@ -59,9 +59,7 @@ Next pass(Console& io) {
     if (leap.status != Status::number) return no_number(leap);
 
     if (leap.value != 0 && leap.value != 1) return Next::pass;
-    const LunarDate read{static_cast<std::int16_t>(year.value),
-                         static_cast<std::int16_t>(month.value),
-                         static_cast<std::int16_t>(day.value), leap.value == 1};
+    const LunarDate read{year.value, month.value, day.value, leap.value == 1};
     const std::optional<CalendarDay> found = named_day(read);
     if (!found) return Next::pass;  // no such month, or a day past its end
     print_conversion(io, read, *found);
