@@ -248,11 +248,11 @@ std::string html_page(const std::vector<view::Month>& months, const Texts& texts
 }
 
 Outcome work(const Options& options, const Environment& environment) {
-    const auto [now, today] = lunisolar::shell::moment_of(
-        environment, input_rules,
-        translated("lunar-cal",
-                   "SOURCE_DATE_EPOCH {value} is not a number of seconds since "
-                   "1970-01-01 (up to the year 9999)"));
+    const auto [now, today] = lunisolar::shell::moment_of(environment, input_rules, [] {
+        return translated("lunar-cal",
+                          "SOURCE_DATE_EPOCH {value} is not a number of seconds since "
+                          "1970-01-01 (up to the year 9999)");
+    });
     const Texts texts = catalogue_texts();
     if (options.action == Options::Action::holidays || options.ics) {
         if (options.html)

@@ -22,15 +22,15 @@ Clock process_clock() {
 }
 
 std::chrono::sys_seconds epoch_time(std::string_view text, const InputRules& rules,
-                                    std::string_view refusal) {
+                                    Refusal refusal) {
     const auto seconds = decimal(text, rules.digits);
     if (!seconds || *seconds < 0 || *seconds > last_epoch_second) {
-        throw bad_input(refusal, {{"value", quoted(text, rules.quoting)}});
+        throw bad_input(refusal(), {{"value", quoted(text, rules.quoting)}});
     }
     return std::chrono::sys_seconds{std::chrono::seconds{*seconds}};
 }
 
-Moment moment_of(const Clock& clock, const InputRules& rules, std::string_view refusal) {
+Moment moment_of(const Clock& clock, const InputRules& rules, Refusal refusal) {
     if (!clock.source_date_epoch) return {.now = clock.now, .today = clock.local_today};
     const std::chrono::sys_seconds now = epoch_time(*clock.source_date_epoch, rules, refusal);
     return {.now = now, .today = std::chrono::floor<std::chrono::days>(now)};

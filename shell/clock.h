@@ -24,11 +24,15 @@ Clock process_clock();
 // The latest SOURCE_DATE_EPOCH taken: 9999-12-31T23:59:59Z.
 inline constexpr long long last_epoch_second = 253402300799;
 
+// The program's message for a SOURCE_DATE_EPOCH it refuses, in its language, "{value}" standing
+// for the variable's text: asked for only when there is one to refuse.
+using Refusal = std::string_view (*)();
+
 // The time that SOURCE_DATE_EPOCH's `text` gives, a number of seconds from 0 to
-// last_epoch_second as `rules` read numbers. Else BadInput: `refusal` with "{value}" the text,
+// last_epoch_second as `rules` read numbers. Else BadInput: the refusal's message with the text,
 // quoted as `rules` quote.
 std::chrono::sys_seconds epoch_time(std::string_view text, const InputRules& rules,
-                                    std::string_view refusal);
+                                    Refusal refusal);
 
 // The time of a run and its day.
 struct Moment {
@@ -38,6 +42,6 @@ struct Moment {
 
 // The time of a run on `clock`: SOURCE_DATE_EPOCH's, and its day in UTC, when it is set (as
 // epoch_time reads it); else the clock's, and the local day.
-Moment moment_of(const Clock& clock, const InputRules& rules, std::string_view refusal);
+Moment moment_of(const Clock& clock, const InputRules& rules, Refusal refusal);
 
 }  // namespace lunisolar::shell

@@ -232,7 +232,8 @@ TEST(ShellUtf8, ReadsValidCharactersAndNothingElse) {
     EXPECT_EQ(utf8_character("a한b", 1).length, 3U);
 }
 
-constexpr std::string_view refusal = "SOURCE_DATE_EPOCH {value} is no time";
+// A program's message for a SOURCE_DATE_EPOCH refused.
+constexpr Refusal refusal = [] { return std::string_view("SOURCE_DATE_EPOCH {value} is no time"); };
 
 TEST(ShellClock, SourceDateEpochIsTheTimeAndItsDayInUtc) {
     const Clock clock{.source_date_epoch = "1802217599",  // 2027-02-09T23:59:59Z
