@@ -3,7 +3,7 @@
 #include <string>
 
 #include "lunar2solar_dialogue.h"
-#include "support/dialogue.h"
+#include "support/converse.h"
 #include "support/prompts.h"
 
 namespace lunisolar {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "solar2lunar_dialogue.h"
+#include "support/converse.h"
 #include "support/dates.h"
-#include "support/dialogue.h"
 #include "support/prompts.h"
 
 namespace lunisolar {

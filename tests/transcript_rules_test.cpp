@@ -8,7 +8,7 @@
 
 #include "lunar2solar_dialogue.h"
 #include "solar2lunar_dialogue.h"
-#include "support/dialogue.h"
+#include "support/converse.h"
 
 namespace lunisolar::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "console.h"
+#include "dialogue.h"
 
 namespace lunisolar::testing {
 
@@ -13,7 +13,7 @@ struct Transcript {
     bool written;  // what the dialogue returned
 };
 
-inline Transcript converse(console::Dialogue dialogue, const std::string& input) {
+inline Transcript converse(converters::Dialogue dialogue, const std::string& input) {
     std::istringstream in(input);
     std::ostringstream out;
     const bool written = dialogue(in, out);
