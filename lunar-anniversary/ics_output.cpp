@@ -16,8 +16,7 @@ void append_calendar_head(std::string& out, const CalendarLook& look) {
 void append_calendar_event(std::string& out, const Event& event, const CalendarLook& look,
                            std::chrono::sys_seconds stamp) {
     const Anniversary& anniversary = *event.anniversary;
-    const std::string uid =
-        event_uid(anniversary, anniversary.customs, event.occurrence.lunar_year);
+    const std::string uid = event_uid(anniversary, event.occurrence.lunar_year);
     const std::string description = event_description(event);
     const std::string summary = shown_title(anniversary);
     out += lunisolar::ical::event_text({.uid = uid,
