@@ -59,4 +59,26 @@ std::string event_description(const Event& event) {
     return description;
 }
 
+EventTexts event_texts(const Event& event) {
+    return {.uid = event_uid(*event.anniversary, event.occurrence.lunar_year),
+            .summary = shown_title(*event.anniversary),
+            .description = event_description(event)};
+}
+
+lunisolar::ical::AllDayEvent all_day_event(const Event& event, const EventTexts& texts,
+                                           std::span<const std::chrono::minutes> reminders) {
+    return {.uid = texts.uid,
+            .day = days_of(event.occurrence.solar),
+            .summary = texts.summary,
+            .description = texts.description,
+            .transparent = true,
+            .category = "ANNIVERSARY",
+            .reminders = reminders};
+}
+
+const char* default_calendar_name() {
+    // TRANSLATORS: the name of the anniversaries' calendar in calendar applications.
+    return tr("Lunar anniversaries");
+}
+
 }  // namespace lunar_anniversary

@@ -55,8 +55,7 @@ struct Written {
 // at all writes nothing, not even a calendar's head.
 Written write_events(const std::vector<Anniversary>& anniversaries, const Options& options,
                      std::chrono::sys_days today, std::chrono::sys_seconds now, std::ostream& out) {
-    // TRANSLATORS: the name of the anniversaries' calendar in calendar applications.
-    const std::string calendar_name = options.calendar_name.value_or(tr("Lunar anniversaries"));
+    const std::string calendar_name = options.calendar_name.value_or(default_calendar_name());
     const CalendarLook look{.name = calendar_name, .reminders = options.reminders};
     const auto weekdays = weekday_names();
     Written written;
@@ -308,6 +307,15 @@ Environment environment_of(const char* source_date_epoch) {
             .local_today = std::chrono::year{local.tm_year + 1900} /
                            std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)} /
                            std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
+}
+
+lunisolar::shell::Phrases shell_phrases() {
+    return {
+        // TRANSLATORS: the system's reason follows, in the locale's language.
+        .cannot_write = tr("cannot write standard output: "),
+        .write_failed = tr("write failed"),
+        .out_of_memory = tr("out of memory"),
+    };
 }
 
 int deliver(const Outcome& outcome, lunisolar::shell::Process& process) {

@@ -39,6 +39,9 @@ Outcome run(const std::vector<std::string>& arguments, const Environment& enviro
 // This process's environment: SOURCE_DATE_EPOCH as given, the clock and the local time zone.
 Environment environment_of(const char* source_date_epoch);
 
+// The shell's lines (a write error, memory run out) in the locale's language.
+lunisolar::shell::Phrases shell_phrases();
+
 // Writes the outcome to the process's standard output and error and gives the exit status: the
 // outcome's, or 1 after a line on standard error when standard output cannot be written.
 int deliver(const Outcome& outcome, lunisolar::shell::Process& process);
