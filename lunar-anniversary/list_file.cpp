@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <charconv>
-#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
-#include <system_error>
 
 #include "streams.h"
 #include "texts.h"
@@ -165,14 +162,7 @@ struct FileClose {
 }  // namespace
 
 std::optional<long long> decimal(std::string_view text) {
-    if (text.empty() ||
-        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        return std::nullopt;
-    }
-    long long value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec == std::errc::result_out_of_range) return LLONG_MAX;
-    return value;
+    return lunisolar::shell::decimal(text, input_rules.digits);
 }
 
 int month_number(std::string_view text) { return checked_number("MONTH", text, 12); }
@@ -326,7 +316,7 @@ void read_list_file(const std::string& file, std::istream& standard_input, ListR
             reader.read({block.data(), static_cast<std::size_t>(standard_input.gcount())});
         }
         // A list that cannot be read is no empty list.
-        if (const int error = lunisolar::console::read_error(standard_input); error != 0) {
+        if (const int error = lunisolar::shell::read_error(standard_input); error != 0) {
             throw BadInput(
                 fill(tr("cannot read standard input: {error}"), {{"error", std::strerror(error)}}));
         }

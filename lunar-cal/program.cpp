@@ -9,7 +9,6 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <string_view>
 
 #include "holiday_calendar.h"
@@ -26,20 +25,6 @@ using lunisolar::month_view::MonthOf;
 namespace view = lunisolar::month_view;
 
 constexpr std::string_view program_name = "lunar-cal";
-
-// The latest SOURCE_DATE_EPOCH taken: 9999-12-31T23:59:59Z.
-constexpr long long last_epoch_second = 253402300799;
-
-std::chrono::sys_seconds epoch_time(std::string_view text) {
-    const auto seconds = decimal(text);
-    if (!seconds || *seconds < 0 || *seconds > last_epoch_second) {
-        throw bad_input(translated("lunar-cal",
-                                   "SOURCE_DATE_EPOCH {value} is not a number of seconds since "
-                                   "1970-01-01 (up to the year 9999)"),
-                        {{"value", quoted(text)}});
-    }
-    return std::chrono::sys_seconds{std::chrono::seconds{*seconds}};
-}
 
 int month_operand(std::string_view text) {
     const auto value = decimal(text);
@@ -263,12 +248,11 @@ std::string html_page(const std::vector<view::Month>& months, const Texts& texts
 }
 
 Outcome work(const Options& options, const Environment& environment) {
-    std::chrono::year_month_day today = environment.local_today;
-    std::chrono::sys_seconds now = environment.now;
-    if (environment.source_date_epoch) {
-        now = epoch_time(*environment.source_date_epoch);
-        today = std::chrono::floor<std::chrono::days>(now);
-    }
+    const auto [now, today] = lunisolar::shell::moment_of(environment, input_rules, [] {
+        return translated("lunar-cal",
+                          "SOURCE_DATE_EPOCH {value} is not a number of seconds since "
+                          "1970-01-01 (up to the year 9999)");
+    });
     const Texts texts = catalogue_texts();
     if (options.action == Options::Action::holidays || options.ics) {
         if (options.html)
@@ -326,21 +310,9 @@ Outcome run(const std::vector<std::string>& arguments, const Environment& enviro
 }
 
 Environment process_environment() {
-    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-    const std::time_t t = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&t, &local);
-    Environment environment{
-        .source_date_epoch = variable("SOURCE_DATE_EPOCH"),
-        .now = now,
-        .local_today = std::chrono::year{local.tm_year + 1900} /
-                       std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)} /
-                       std::chrono::day{static_cast<unsigned>(local.tm_mday)},
-        .terminal = ::isatty(STDOUT_FILENO) == 1,
-        .terminal_width = 0,
-        .no_color = variable("NO_COLOR"),
-        .term = variable("TERM"),
-    };
+    // The clock, the terminal and its width (asked below), NO_COLOR, TERM.
+    Environment environment{lunisolar::shell::process_clock(), ::isatty(STDOUT_FILENO) == 1, 0,
+                            variable("NO_COLOR"), variable("TERM")};
     winsize size{};
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): the terminal's size has no other call
     if (environment.terminal && ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0) {
@@ -356,13 +328,6 @@ lunisolar::shell::Phrases shell_phrases() {
         .write_failed = translated("lunar-cal", "write failed"),
         .out_of_memory = translated("lunar-cal", "out of memory"),
     };
-}
-
-int deliver(const Outcome& outcome, lunisolar::shell::Process& process) {
-    process.out() << outcome.out;
-    const int status = process.finish(outcome.status);
-    if (process.output().ok()) lunisolar::shell::write_standard_error(outcome.err);
-    return status;
 }
 
 }  // namespace lunar_cal

@@ -6,4 +6,5 @@ set(anniversary_module_sources
   ${PROJECT_SOURCE_DIR}/lunar-anniversary/calendar_events.cpp
   ${PROJECT_SOURCE_DIR}/lunar-anniversary/occurrences.cpp
   ${PROJECT_SOURCE_DIR}/lunar-anniversary/titles.cpp
-  ${PROJECT_SOURCE_DIR}/console/fill.cpp)
+  ${PROJECT_SOURCE_DIR}/shell/fill.cpp
+  ${PROJECT_SOURCE_DIR}/shell/input.cpp)
