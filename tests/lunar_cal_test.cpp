@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "month_grid.h"
+#include "month_html.h"
 #include "program.h"
 #include "terminal.h"
 #include "texts.h"
@@ -95,6 +96,45 @@ TEST(LunarCal, EveryDayOfTheTableStandsInItsPlaceWithItsLunarDay) {
                           ? lines[3 + 2 * static_cast<std::size_t>(weeks)]
                           : std::string(),
                       "");
+        }
+    }
+}
+
+// The weekdays over the columns, from the weeks' first day: on the terminal and on the page.
+TEST(LunarCal, TheWeekdaysHeadTheColumnsFromTheWeeksFirstDay) {
+    const lunar_cal::Texts texts = lunar_cal::english_texts();
+    const view::MonthTexts page_texts{.title = "",
+                                      .year_line = "",
+                                      .weekdays = texts.weekdays,
+                                      .leap_mark = texts.leap_mark,
+                                      .korean_names = false};
+    struct Case {
+        std::chrono::weekday first;
+        std::string terminal;
+        std::string page;
+    };
+    const std::vector<Case> cases = {
+        {std::chrono::Sunday, "    Su     Mo     Tu     We     Th     Fr     Sa",
+         "<tr><th class=\"sunday\">Su</th><th>Mo</th><th>Tu</th><th>We</th><th>Th</th>"
+         "<th>Fr</th><th class=\"saturday\">Sa</th></tr>"},
+        {std::chrono::Monday, "    Mo     Tu     We     Th     Fr     Sa     Su",
+         "<tr><th>Mo</th><th>Tu</th><th>We</th><th>Th</th><th>Fr</th>"
+         "<th class=\"saturday\">Sa</th><th class=\"sunday\">Su</th></tr>"},
+    };
+    for (const Case& c : cases) {
+        // Months that start on each weekday: the header stays the weeks', not the month's.
+        for (const view::MonthOf of : {view::MonthOf{2027, 2}, view::MonthOf{2027, 3},
+                                       view::MonthOf{2027, 6}, view::MonthOf{2027, 9}}) {
+            const view::Month month = view::month(of, c.first);
+            SCOPED_TRACE(std::to_string(of.month) + " from " +
+                         std::to_string(c.first.c_encoding()));
+            const std::vector<std::string> lines =
+                lines_of(lunar_cal::terminal_months({&month, 1}, texts, {}));
+            ASSERT_GT(lines.size(), 2U);
+            EXPECT_EQ(lines[2], c.terminal);
+            std::string markup;
+            view::append_month_html(markup, month, page_texts, std::nullopt);
+            EXPECT_NE(markup.find("<thead>" + c.page + "</thead>"), std::string::npos) << markup;
         }
     }
 }
