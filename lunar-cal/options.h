@@ -52,6 +52,7 @@ struct HolidaysRequest {
     friend bool operator==(const HolidaysRequest&, const HolidaysRequest&) = default;
 };
 
+// --help and --version: the first of them ends the options.
 struct HelpRequest {
     friend bool operator==(const HelpRequest&, const HelpRequest&) = default;
 };
@@ -65,10 +66,11 @@ using Request = std::variant<MonthsRequest, HolidaysRequest, HelpRequest, Versio
 // The date that the months and the holidays count from when the command line gives none.
 using Today = std::function<std::chrono::year_month_day()>;
 
-// What the arguments after the program's name ask for. Throws BadInput, with the message of the
-// first fault: an option (in the order given), then the date, then the operands. `today` is
-// called once, for months or holidays alone, after the options and before the operands, so that
-// a clock that throws BadInput does so between the two.
+// What the arguments after the program's name ask for. Throws BadInput with the message of the
+// first fault: an option's (in the order given), then the clock's, then the operands' and those
+// of options that do not go together. `today` is called once, for months or holidays alone,
+// after the options and before the operands, so that a clock that throws BadInput does so
+// between the two.
 Request read_request(const std::vector<std::string>& arguments, const Today& today);
 
 // A text as a message shows it: quoted, a long one cut, bytes that are no printable ASCII as
