@@ -41,15 +41,15 @@ std::chrono::sys_seconds epoch_time(std::string_view text) {
     return std::chrono::sys_seconds{std::chrono::seconds{*seconds}};
 }
 
-// The time of the output: an iCalendar file's stamp, and today, which months and holidays count
+// The time of the run: an iCalendar file's stamp, and today, which months and holidays count
 // from when none is given and which the months mark.
-struct Clock {
+struct Moment {
     std::chrono::sys_seconds now{};
     std::chrono::year_month_day today{};
 };
 
-// The environment's clock, or SOURCE_DATE_EPOCH's when it is set (today then in UTC).
-Clock clock_of(const Environment& environment) {
+// The environment's time, or SOURCE_DATE_EPOCH's when it is set (today then in UTC).
+Moment moment_of(const Environment& environment) {
     if (!environment.source_date_epoch) return {environment.now, environment.local_today};
     const std::chrono::sys_seconds now = epoch_time(*environment.source_date_epoch);
     return {now, std::chrono::floor<std::chrono::days>(now)};
@@ -116,24 +116,24 @@ std::string html_page(const std::vector<view::Month>& months, const Texts& texts
     return view::page_html(texts.language, title, body);
 }
 
-std::string holidays_text(const HolidaysRequest& request, const Clock& clock) {
+std::string holidays_text(const HolidaysRequest& request, const Moment& moment) {
     const Texts texts = catalogue_texts();
     if (!request.ics) return holiday_lines(request, texts);
     if (!writes_calendars())
         throw bad_input(
             translated("lunar-cal", "this lunar-cal was built without --ics (libical)"));
-    return holiday_calendar(request.from, request.to, texts, clock.now);
+    return holiday_calendar(request.from, request.to, texts, moment.now);
 }
 
 std::string months_text(const MonthsRequest& request, const Environment& environment,
-                        const Clock& clock) {
+                        const Moment& moment) {
     const Texts texts = catalogue_texts();
     std::vector<view::Month> months;
     months.reserve(static_cast<std::size_t>(request.count));
     const int first = view::month_index(request.first);
     for (int k = first; k < first + request.count; ++k)
         months.push_back(view::month(view::month_at(k), request.first_weekday));
-    const lunisolar::SolarDate today = lunisolar::solar_date(clock.today);
+    const lunisolar::SolarDate today = lunisolar::solar_date(moment.today);
     if (request.html) return html_page(months, texts, today);
     Look look;
     look.colour = colour_on(request.colour, environment);
@@ -144,11 +144,11 @@ std::string months_text(const MonthsRequest& request, const Environment& environ
 }
 
 // What the request asks for, as standard output.
-std::string output(const Request& request, const Environment& environment, const Clock& clock) {
+std::string output(const Request& request, const Environment& environment, const Moment& moment) {
     if (const auto* months = std::get_if<MonthsRequest>(&request))
-        return months_text(*months, environment, clock);
+        return months_text(*months, environment, moment);
     if (const auto* holidays = std::get_if<HolidaysRequest>(&request))
-        return holidays_text(*holidays, clock);
+        return holidays_text(*holidays, moment);
     if (std::holds_alternative<HelpRequest>(request)) return help_text();
     return lunisolar::shell::version_line(program_name);
 }
@@ -162,12 +162,12 @@ std::optional<std::string> variable(const char* name) {
 
 Outcome run(const std::vector<std::string>& arguments, const Environment& environment) {
     try {
-        Clock clock;
+        Moment moment;
         const Request request = read_request(arguments, [&] {
-            clock = clock_of(environment);
-            return clock.today;
+            moment = moment_of(environment);
+            return moment.today;
         });
-        return {.status = 0, .out = output(request, environment, clock), .err = {}};
+        return {.status = 0, .out = output(request, environment, moment), .err = {}};
     } catch (const BadInput& fault) {
         return {.status = lunisolar::shell::status_bad_input,
                 .out = {},
