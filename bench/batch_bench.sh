@@ -34,9 +34,9 @@ printf '%-12s %9s %12s %12s %7s %10s\n' program dates "ours (ms)" "floor (ms)" r
 for kind in solar lunar; do
   if [ "$kind" = solar ]; then program=solar2lunar; floor=(); else program=lunar2solar; floor=(lunar); fi
   dates=$(($(wc -l < "$work/$kind") - 1))
-  ours=$(median_ms "$work/$kind" "$build/$program/$program")
+  ours=$(median_ms "$work/$kind" "$build/converters/$program/$program")
   base=$(median_ms "$work/$kind" "$build/bench/batch_floor" "${floor[@]}")
-  peak=$(/usr/bin/time -f %M "$build/$program/$program" < "$work/$kind" 2>&1 >/dev/null | tail -n 1 || echo "?")
+  peak=$(/usr/bin/time -f %M "$build/converters/$program/$program" < "$work/$kind" 2>&1 >/dev/null | tail -n 1 || echo "?")
   ratio=$(awk -v a="$ours" -v b="$base" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')
   printf '%-12s %9d %12d %12d %7s %10s\n' "$program" "$dates" "$ours" "$base" "$ratio" "$peak"
 done

@@ -1,11 +1,8 @@
 #include "list_file.h"
 
 #include <algorithm>
-#include <charconv>
-#include <climits>
 #include <functional>
 #include <string>
-#include <system_error>
 
 #include "texts.h"
 #include "titles.h"
@@ -154,14 +151,7 @@ Anniversary parse_line(std::string_view line, const Customs& customs, bool eve) 
 }  // namespace
 
 std::optional<long long> decimal(std::string_view text) {
-    if (text.empty() ||
-        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        return std::nullopt;
-    }
-    long long value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec == std::errc::result_out_of_range) return LLONG_MAX;
-    return value;
+    return lunisolar::shell::decimal(text, input_rules.digits);
 }
 
 std::int16_t month_number(std::string_view text) { return checked_number("MONTH", text, 12); }

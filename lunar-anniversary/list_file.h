@@ -83,7 +83,7 @@ std::vector<Anniversary> read_list(std::string_view text, std::string_view name,
                                    const Customs& customs = {}, bool eve = false);
 
 // The decimal number `text` spells (digits only, at least one), or nullopt; held at the largest
-// value when it has more digits.
+// value when it has more digits (the shell's reading by input_rules).
 std::optional<long long> decimal(std::string_view text);
 
 // A number from the input as a message shows it: cut after 40 bytes.

@@ -1,5 +1,7 @@
-#include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "clock.h"
 #include "program.h"
 #include "shell.h"
 #include "texts.h"
@@ -10,9 +12,8 @@ int main(int argc, char* argv[]) {
         "lunar-anniversary", lunar_anniversary::shell_phrases(),
         [&](lunisolar::shell::Process& process) {
             const std::vector<std::string> arguments(argv + 1, argv + argc);
-            const auto environment =
-                lunar_anniversary::environment_of(std::getenv("SOURCE_DATE_EPOCH"));
-            return lunar_anniversary::deliver(
+            const auto environment = lunisolar::shell::process_clock();
+            return lunisolar::shell::deliver(
                 lunar_anniversary::run(arguments, environment, process.in(), process.out()),
                 process);
         });

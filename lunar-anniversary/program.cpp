@@ -1,7 +1,6 @@
 #include "program.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -9,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -22,6 +20,7 @@
 #include "list_file.h"
 #include "options.h"
 #include "output.h"
+#include "replacement.h"
 #include "streams.h"
 #include "texts.h"
 #include "titles.h"
@@ -30,19 +29,6 @@ namespace lunar_anniversary {
 namespace {
 
 constexpr std::string_view program_name = "lunar-anniversary";
-
-// The latest SOURCE_DATE_EPOCH taken: 9999-12-31T23:59:59Z.
-constexpr long long last_epoch_second = 253402300799;
-
-std::chrono::sys_seconds epoch_time(std::string_view text) {
-    const auto seconds = decimal(text);
-    if (!seconds || *seconds > last_epoch_second) {
-        throw BadInput(fill(tr("SOURCE_DATE_EPOCH {value} is not a number of seconds since "
-                               "1970-01-01 (up to the year 9999)"),
-                            {{"value", quoted(text)}}));
-    }
-    return std::chrono::sys_seconds{std::chrono::seconds{*seconds}};
-}
 
 struct FileClose {
     // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): the unique_ptr owns the file
@@ -63,7 +49,7 @@ void read_list_file(const std::string& file, std::istream& standard_input, ListR
             reader.read({block.data(), static_cast<std::size_t>(standard_input.gcount())});
         }
         // A list that cannot be read is no empty list.
-        if (const int error = lunisolar::console::read_error(standard_input); error != 0) {
+        if (const int error = lunisolar::shell::read_error(standard_input); error != 0) {
             throw BadInput(
                 fill(tr("cannot read standard input: {error}"), {{"error", std::strerror(error)}}));
         }
@@ -188,79 +174,16 @@ Written write_events(const std::vector<Anniversary>& anniversaries, const Option
     return written;
 }
 
-// A file written whole or not at all: a new file beside it, renamed over it when complete.
-class Replacement {
-  public:
-    explicit Replacement(const std::string& path)
-        : path_(path), temporary_(path + ".XXXXXX"), fd_(::mkstemp(temporary_.data())) {
-        if (fd_ < 0) {
-            error_ = errno;
-            return;
-        }
-        buffer_.emplace(fd_);
-        stream_.rdbuf(&*buffer_);
-    }
-    Replacement(const Replacement&) = delete;
-    Replacement& operator=(const Replacement&) = delete;
-    Replacement(Replacement&&) = delete;
-    Replacement& operator=(Replacement&&) = delete;
-    ~Replacement() {
-        buffer_.reset();
-        if (fd_ >= 0) ::close(fd_);
-        if (!done_ && fd_ >= 0) ::unlink(temporary_.c_str());
-    }
-
-    std::ostream& stream() { return stream_; }
-    [[nodiscard]] int error() const { return error_ != 0 ? error_ : buffer_->error(); }
-    [[nodiscard]] bool opened() const { return fd_ >= 0; }
-
-    // Puts the new file in the old one's place, with its mode (a new one's under the umask).
-    // False, the old file as it was, on a fault: error() says which.
-    bool commit() {
-        if (!buffer_->flush()) return false;
-        struct stat old {};
-        ::mode_t mode = 0;
-        if (::stat(path_.c_str(), &old) == 0) {
-            mode = old.st_mode & 07777U;
-        } else {
-            const ::mode_t mask = ::umask(0);
-            ::umask(mask);
-            mode = 0666U & ~mask;
-        }
-        if (::fchmod(fd_, mode) != 0 || ::fsync(fd_) != 0) return fail();
-        const int fd = std::exchange(fd_, -1);
-        if (::close(fd) != 0 || ::rename(temporary_.c_str(), path_.c_str()) != 0) {
-            error_ = errno;
-            ::unlink(temporary_.c_str());
-            return false;
-        }
-        done_ = true;
-        return true;
-    }
-
-  private:
-    bool fail() {
-        error_ = errno;
-        return false;
-    }
-
-    std::string path_;
-    std::string temporary_;
-    int fd_;
-    int error_ = 0;
-    bool done_ = false;
-    std::optional<lunisolar::console::FdOutput> buffer_;
-    std::ostream stream_{nullptr};
-};
-
 Outcome list(const Options& options, const Environment& environment, std::istream& standard_input,
              std::ostream& out) {
-    std::chrono::sys_seconds now = environment.now;
-    std::chrono::sys_days today{environment.local_today};
-    if (environment.source_date_epoch) {
-        now = epoch_time(*environment.source_date_epoch);
-        today = std::chrono::floor<std::chrono::days>(now);
-    }
+    const lunisolar::shell::Moment moment =
+        lunisolar::shell::moment_of(environment, input_rules, [] {
+            return std::string_view(
+                tr("SOURCE_DATE_EPOCH {value} is not a number of seconds "
+                   "since 1970-01-01 (up to the year 9999)"));
+        });
+    const std::chrono::sys_seconds now = moment.now;
+    const std::chrono::sys_days today{moment.today};
     check_years(options.years, today);
 
     std::vector<Anniversary> anniversaries;
@@ -306,7 +229,7 @@ Outcome list(const Options& options, const Environment& environment, std::istrea
         return outcome;
     };
     // Everything has been checked: the output is written as it is made.
-    std::optional<Replacement> file;
+    std::optional<lunisolar::shell::Replacement> file;
     if (options.output) {
         // A device, a pipe or a folder is never replaced by a file of the same name.
         if (struct stat existing{};
@@ -392,27 +315,6 @@ Outcome run(const std::vector<std::string>& arguments, const Environment& enviro
     Outcome outcome = run(arguments, environment, standard_input, out);
     outcome.out = std::move(out).str();
     return outcome;
-}
-
-Environment environment_of(const char* source_date_epoch) {
-    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-    const std::time_t t = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&t, &local);
-    return {.source_date_epoch = source_date_epoch != nullptr
-                                     ? std::optional<std::string>(source_date_epoch)
-                                     : std::nullopt,
-            .now = now,
-            .local_today = std::chrono::year{local.tm_year + 1900} /
-                           std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)} /
-                           std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
-}
-
-int deliver(const Outcome& outcome, lunisolar::shell::Process& process) {
-    process.out() << outcome.out;
-    const int status = process.finish(outcome.status);
-    if (process.output().ok()) lunisolar::shell::write_standard_error(outcome.err);
-    return status;
 }
 
 }  // namespace lunar_anniversary

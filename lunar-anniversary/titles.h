@@ -15,7 +15,7 @@ namespace lunar_anniversary {
 std::string title_fault(std::string_view title);
 
 // `text` for a message of one line: a control character or a byte that is not UTF-8 shows as
-// \xNN, a quote or a backslash after a backslash.
+// \xNN, a quote or a backslash after a backslash (the shell's, by input_rules).
 std::string printable(std::string_view text);
 
 // The same in double quotes, a long text cut after 40 bytes.

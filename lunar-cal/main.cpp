@@ -11,7 +11,7 @@ int main(int argc, char* argv[]) {
     return lunisolar::shell::run(
         "lunar-cal", lunar_cal::shell_phrases(), [&](lunisolar::shell::Process& process) {
             const std::vector<std::string> arguments(argv + 1, argv + argc);
-            return lunar_cal::deliver(lunar_cal::run(arguments, lunar_cal::process_environment()),
-                                      process);
+            return lunisolar::shell::deliver(
+                lunar_cal::run(arguments, lunar_cal::process_environment()), process);
         });
 }

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <string_view>
 
 #include "month_grid.h"
@@ -372,57 +371,12 @@ Request read_request(const std::vector<std::string>& arguments, const Today& tod
     return months_request(options, date);
 }
 
-BadInput bad_input(std::string_view pattern,
-                   std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
-    BadInput fault(fill(pattern, values));
-    return fault;
-}
-
 std::optional<long long> decimal(std::string_view text) {
-    const bool negative = text.starts_with('-');
-    if (negative || text.starts_with('+')) text.remove_prefix(1);
-    if (text.empty() || text.size() > 18) return std::nullopt;
-    long long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return negative ? -value : value;
+    return lunisolar::shell::decimal(text, input_rules.digits);
 }
 
 std::string quoted(std::string_view text) {
-    constexpr std::size_t longest = 24;
-    std::string shown = "\"";
-    std::size_t i = 0;
-    for (; i < text.size() && i < longest; ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x80) {
-            // A whole UTF-8 character when it is one, else its bytes.
-            std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
-            bool whole = length > 0 && i + length <= text.size();
-            for (std::size_t k = 1; whole && k < length; ++k) {
-                whole = (static_cast<unsigned char>(text[i + k]) & 0xC0U) == 0x80U;
-            }
-            if (whole) {
-                shown.append(text.substr(i, length));
-                i += length - 1;
-                continue;
-            }
-        }
-        if (c < 0x20 || c >= 0x7F || c == '"' || c == '\\') {
-            constexpr std::string_view hex = "0123456789ABCDEF";
-            if (c == '"' || c == '\\') {
-                shown += '\\';
-                shown += static_cast<char>(c);
-            } else {
-                shown += "\\x";
-                shown += hex[c >> 4U];
-                shown += hex[c & 0xFU];
-            }
-        } else {
-            shown += static_cast<char>(c);
-        }
-    }
-    if (i < text.size()) shown += "...";
-    return shown += '"';
+    return lunisolar::shell::quoted(text, input_rules.quoting);
 }
 
 std::string help_text() {

@@ -5,30 +5,26 @@
 
 #include <chrono>
 #include <functional>
-#include <initializer_list>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <variant>
 #include <vector>
 
+#include "input.h"
 #include "month_grid.h"
 
 namespace lunar_cal {
 
-// Bad input: the message names what was wrong.
-class BadInput : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
+// Bad input, told in the output's language: the shell's.
+using lunisolar::shell::bad_input;
+using lunisolar::shell::BadInput;
 
-// Bad input told in the output's language: `pattern`, one of the program's translated messages,
-// with each "{name}" of `values` filled in.
-BadInput bad_input(
-    std::string_view pattern,
-    std::initializer_list<std::pair<std::string_view, std::string_view>> values = {});
+// lunar-cal's rules for the numbers it reads and the input it quotes: a sign and 1 to 18
+// digits; 24 bytes quoted, a character beyond ASCII shown when its bytes are well formed.
+inline constexpr lunisolar::shell::InputRules input_rules{
+    .digits = lunisolar::shell::Digits::signed_up_to_18,
+    .quoting = {.longest = 24, .characters = lunisolar::shell::ShownCharacters::well_formed}};
 
 enum class ColourChoice { automatic, always, never };
 
@@ -74,10 +70,10 @@ using Today = std::function<std::chrono::year_month_day()>;
 Request read_request(const std::vector<std::string>& arguments, const Today& today);
 
 // A text as a message shows it: quoted, a long one cut, bytes that are no printable ASCII as
-// \xNN.
+// \xNN (the shell's quoting by input_rules).
 std::string quoted(std::string_view text);
 
-// A number of decimal digits (and a sign), or none.
+// A number of decimal digits (and a sign), or none (the shell's reading by input_rules).
 std::optional<long long> decimal(std::string_view text);
 
 // What --help prints, in the output's language.

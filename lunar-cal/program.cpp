@@ -9,7 +9,6 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <string_view>
 #include <variant>
 
@@ -27,32 +26,15 @@ namespace view = lunisolar::month_view;
 
 constexpr std::string_view program_name = "lunar-cal";
 
-// The latest SOURCE_DATE_EPOCH taken: 9999-12-31T23:59:59Z.
-constexpr long long last_epoch_second = 253402300799;
+using lunisolar::shell::Moment;
 
-std::chrono::sys_seconds epoch_time(std::string_view text) {
-    const auto seconds = decimal(text);
-    if (!seconds || *seconds < 0 || *seconds > last_epoch_second) {
-        throw bad_input(translated("lunar-cal",
-                                   "SOURCE_DATE_EPOCH {value} is not a number of seconds since "
-                                   "1970-01-01 (up to the year 9999)"),
-                        {{"value", quoted(text)}});
-    }
-    return std::chrono::sys_seconds{std::chrono::seconds{*seconds}};
-}
-
-// The time of the run: an iCalendar file's stamp, and today, which months and holidays count
-// from when none is given and which the months mark.
-struct Moment {
-    std::chrono::sys_seconds now{};
-    std::chrono::year_month_day today{};
-};
-
-// The environment's time, or SOURCE_DATE_EPOCH's when it is set (today then in UTC).
+// The time of the run: SOURCE_DATE_EPOCH's when it is set, else the environment's clock.
 Moment moment_of(const Environment& environment) {
-    if (!environment.source_date_epoch) return {environment.now, environment.local_today};
-    const std::chrono::sys_seconds now = epoch_time(*environment.source_date_epoch);
-    return {now, std::chrono::floor<std::chrono::days>(now)};
+    return lunisolar::shell::moment_of(environment, input_rules, [] {
+        return translated("lunar-cal",
+                          "SOURCE_DATE_EPOCH {value} is not a number of seconds since "
+                          "1970-01-01 (up to the year 9999)");
+    });
 }
 
 bool colour_on(ColourChoice colour, const Environment& environment) {
@@ -176,21 +158,9 @@ Outcome run(const std::vector<std::string>& arguments, const Environment& enviro
 }
 
 Environment process_environment() {
-    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-    const std::time_t t = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&t, &local);
-    Environment environment{
-        .source_date_epoch = variable("SOURCE_DATE_EPOCH"),
-        .now = now,
-        .local_today = std::chrono::year{local.tm_year + 1900} /
-                       std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)} /
-                       std::chrono::day{static_cast<unsigned>(local.tm_mday)},
-        .terminal = ::isatty(STDOUT_FILENO) == 1,
-        .terminal_width = 0,
-        .no_color = variable("NO_COLOR"),
-        .term = variable("TERM"),
-    };
+    // The clock, the terminal and its width (asked below), NO_COLOR, TERM.
+    Environment environment{lunisolar::shell::process_clock(), ::isatty(STDOUT_FILENO) == 1, 0,
+                            variable("NO_COLOR"), variable("TERM")};
     winsize size{};
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): the terminal's size has no other call
     if (environment.terminal && ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0) {
@@ -206,13 +176,6 @@ lunisolar::shell::Phrases shell_phrases() {
         .write_failed = translated("lunar-cal", "write failed"),
         .out_of_memory = translated("lunar-cal", "out of memory"),
     };
-}
-
-int deliver(const Outcome& outcome, lunisolar::shell::Process& process) {
-    process.out() << outcome.out;
-    const int status = process.finish(outcome.status);
-    if (process.output().ok()) lunisolar::shell::write_standard_error(outcome.err);
-    return status;
 }
 
 }  // namespace lunar_cal

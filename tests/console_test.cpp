@@ -1,5 +1,3 @@
-#include "console.h"
-
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -8,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "shell.h"
+#include "dialogue.h"
 
-namespace lunisolar::console {
+namespace lunisolar::converters {
 namespace {
 
 using Status = Reading::Status;
@@ -166,9 +164,9 @@ TEST(Console, AFailedWriteIsReported) {
 }
 
 }  // namespace
-}  // namespace lunisolar::console
+}  // namespace lunisolar::converters
 
-namespace lunisolar::console {
+namespace lunisolar::converters {
 namespace {
 
 // Input that arrives in pieces, as a user types it; each time the reader must wait for the next
@@ -286,26 +284,5 @@ TEST(Console, AnswersTypedAheadAreReadWithoutFlushingEachPrompt) {
     EXPECT_EQ(screen.str(), "Year? ");  // the second prompt waits in the buffer
 }
 
-// The arguments as getopt_long takes them: the program's name first, each argument as it was
-// given (an empty one too), the null pointer after them; reordering the pointers, as
-// getopt_long does, leaves the texts as they were.
-TEST(ShellArguments, AreTheProgramsNameAndItsArgumentsAsGetoptTakesThem) {
-    const std::vector<std::string> given = {"--from", "2030", "",
-                                            "a long argument past any small"
-                                            " string's room, so that it is not held in place"};
-    shell::Arguments arguments("lunar-cal", given);
-    ASSERT_EQ(arguments.argc(), 5);
-    EXPECT_EQ(std::string(arguments[0]), "lunar-cal");
-    for (std::size_t i = 0; i < given.size(); ++i) {
-        EXPECT_EQ(std::string(arguments[static_cast<int>(i) + 1]), given[i]);
-    }
-    char** argv = arguments.argv();
-    EXPECT_EQ(argv[5], nullptr);
-    std::swap(argv[1], argv[4]);
-    EXPECT_EQ(std::string(arguments[1]), given[3]);
-    EXPECT_EQ(std::string(arguments[4]), "--from");
-    EXPECT_EQ(std::string(argv[2]), "2030");
-}
-
 }  // namespace
-}  // namespace lunisolar::console
+}  // namespace lunisolar::converters

@@ -1,9 +1,9 @@
-#include "console.h"
+#include "dialogue.h"
 #include "solar2lunar_dialogue.h"
 
 namespace {
 
-constexpr lunisolar::console::Program solar2lunar = {
+constexpr lunisolar::converters::Program solar2lunar = {
     "solar2lunar",
     "Usage: solar2lunar [--help | --version]\n"
     "\n"
@@ -24,5 +24,5 @@ constexpr lunisolar::console::Program solar2lunar = {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    return lunisolar::console::run_on_standard_streams(solar2lunar, argc, argv);
+    return lunisolar::converters::run_on_standard_streams(solar2lunar, argc, argv);
 }

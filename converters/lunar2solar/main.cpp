@@ -1,9 +1,9 @@
-#include "console.h"
+#include "dialogue.h"
 #include "lunar2solar_dialogue.h"
 
 namespace {
 
-constexpr lunisolar::console::Program lunar2solar = {
+constexpr lunisolar::converters::Program lunar2solar = {
     "lunar2solar",
     "Usage: lunar2solar [--help | --version]\n"
     "\n"
@@ -25,5 +25,5 @@ constexpr lunisolar::console::Program lunar2solar = {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    return lunisolar::console::run_on_standard_streams(lunar2solar, argc, argv);
+    return lunisolar::converters::run_on_standard_streams(lunar2solar, argc, argv);
 }

@@ -1,4 +1,4 @@
-#include "console.h"
+#include "dialogue.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -9,7 +9,7 @@
 #include "shell.h"
 #include "streams.h"
 
-namespace lunisolar::console {
+namespace lunisolar::converters {
 namespace {
 
 constexpr std::int32_t held_magnitude = 999'999'999;
@@ -126,8 +126,8 @@ namespace {
 
 int run_dialogue(const Program& program) {
     shell::Process process(program.name);
-    FdInput& input = process.input();
-    FdOutput& output = process.output();
+    shell::FdInput& input = process.input();
+    shell::FdOutput& output = process.output();
     output.start_lines_after(input);
     bool written = program.dialogue(process.in(), process.out());
 
@@ -174,4 +174,4 @@ int run_on_standard_streams(const Program& program, int argc, const char* const*
     return shell::status_bad_input;
 }
 
-}  // namespace lunisolar::console
+}  // namespace lunisolar::converters

@@ -2,15 +2,15 @@
 
 #include <lunisolar/calendar.h>
 
-#include "console.h"
 #include "converter_range.h"
+#include "dialogue.h"
 
 namespace lunisolar {
 namespace {
 
-using console::Console;
-using console::Next;
-using console::Reading;
+using converters::Console;
+using converters::Next;
+using converters::Reading;
 using Status = Reading::Status;
 
 // The solar date as it was read, with the lunar date of the day it names.
@@ -27,7 +27,7 @@ void print_conversion(Console& io, SolarDate read, const CalendarDay& day) {
 std::optional<CalendarDay> counted_back(SolarDate read) {
     const std::optional<std::chrono::sys_days> day = day_counted(read);
     if (!day) return std::nullopt;
-    return calendar_day(solar_date(*day));
+    return calendar_day(*day);
 }
 
 Next input_error(Console& io) {
@@ -47,17 +47,17 @@ Next pass(Console& io) {
     if (year.status != Status::number) return no_number(io, year);
     if (year.value < converters::first_year || year.value > converters::last_year)
         return Next::stop;
-    const auto y = static_cast<std::int16_t>(year.value);
+    const int y = year.value;
 
     io.print<"Month [1-12]     : ">();
     const Reading month = io.read_int16();
     if (month.status != Status::number) return no_number(io, month);
-    const auto m = static_cast<std::int16_t>(month.value);
+    const int m = month.value;
 
     io.print<"Day [1-28/31]    : ">();
     const Reading day = io.read_int16();
     if (day.status != Status::number) return no_number(io, day);
-    const auto d = static_cast<std::int16_t>(day.value);
+    const int d = day.value;
 
     if (y == converters::first_year && m < 1) return Next::pass;  // before the table's first day
     const SolarDate read{y, m, d};
@@ -73,7 +73,7 @@ Next pass(Console& io) {
 }  // namespace
 
 bool solar2lunar_dialogue(std::istream& in, std::ostream& out) {
-    return console::run_passes(in, out, pass);
+    return converters::run_passes(in, out, pass);
 }
 
 }  // namespace lunisolar

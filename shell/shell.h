@@ -78,8 +78,8 @@ class Process {
     [[nodiscard]] const Phrases& phrases() const { return phrases_; }
     std::istream& in() { return in_; }
     std::ostream& out() { return out_; }
-    console::FdInput& input() { return input_; }
-    console::FdOutput& output() { return output_; }
+    FdInput& input() { return input_; }
+    FdOutput& output() { return output_; }
 
     // One line on standard error, after the program's name.
     void report(std::initializer_list<std::string_view> parts) const {
@@ -94,12 +94,24 @@ class Process {
   private:
     std::string_view name_;
     Phrases phrases_;
-    console::FdInput input_;
-    console::FdOutput output_;
+    FdInput input_;
+    FdOutput output_;
     std::istream in_;
     std::ostream out_;
     bool write_error_told_ = false;
 };
+
+// What a program's run gives: its exit status and the texts for its standard output and error.
+struct Outcome {
+    int status = status_done;  // or status_bad_input, status_failed
+    std::string out;           // all of standard output, empty on bad input
+    std::string err;           // the lines for standard error: a note or a fault, or nothing
+};
+
+// Writes the outcome to the process's standard output and error and gives the exit status: the
+// outcome's, or 1 after a line on standard error when standard output cannot be written (and
+// then the outcome's own lines are not written).
+int deliver(const Outcome& outcome, Process& process);
 
 // Runs `work(process)` and gives the exit status it returns, as Process::finish gives it; memory
 // that runs out is one line on standard error and status 1. The shell's lines are in `phrases`.

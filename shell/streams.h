@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace lunisolar::console {
+namespace lunisolar::shell {
 
 // Input read in large blocks: one read(2) a block, which returns what the terminal or the pipe
 // holds, so a reader never waits for more than it has been given. The end of the input is final:
@@ -88,4 +88,4 @@ class FdOutput : public std::streambuf {
 // bad, 0 when it did not.
 int read_error(const std::istream& in);
 
-}  // namespace lunisolar::console
+}  // namespace lunisolar::shell

@@ -16,7 +16,7 @@
 #include <tuple>
 #include <utility>
 
-namespace lunisolar::console {
+namespace lunisolar::converters {
 
 // One number read as "%d" reads it.
 struct Reading {
@@ -250,4 +250,4 @@ struct Program {
 // prints the usage or the version (0). Any other arguments: one line on standard error, 2.
 int run_on_standard_streams(const Program& program, int argc, const char* const* argv);
 
-}  // namespace lunisolar::console
+}  // namespace lunisolar::converters

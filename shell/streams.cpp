@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace lunisolar::console {
+namespace lunisolar::shell {
 namespace {
 
 constexpr std::size_t block_size = std::size_t{1} << 16;
@@ -131,4 +131,4 @@ int read_error(const std::istream& in) {
     return in.bad() ? EIO : 0;
 }
 
-}  // namespace lunisolar::console
+}  // namespace lunisolar::shell

@@ -2,15 +2,15 @@
 
 #include <lunisolar/calendar.h>
 
-#include "console.h"
 #include "converter_range.h"
+#include "dialogue.h"
 
 namespace lunisolar {
 namespace {
 
-using console::Console;
-using console::Next;
-using console::Reading;
+using converters::Console;
+using converters::Next;
+using converters::Reading;
 using Status = Reading::Status;
 
 inline constexpr int dangi_offset = 2333;  // Dangi year = solar year + 2333
@@ -59,9 +59,7 @@ Next pass(Console& io) {
     if (leap.status != Status::number) return no_number(leap);
 
     if (leap.value != 0 && leap.value != 1) return Next::pass;
-    const LunarDate read{static_cast<std::int16_t>(year.value),
-                         static_cast<std::int16_t>(month.value),
-                         static_cast<std::int16_t>(day.value), leap.value == 1};
+    const LunarDate read{year.value, month.value, day.value, leap.value == 1};
     const std::optional<CalendarDay> found = named_day(read);
     if (!found) return Next::pass;  // no such month, or a day past its end
     print_conversion(io, read, *found);
@@ -71,7 +69,7 @@ Next pass(Console& io) {
 }  // namespace
 
 bool lunar2solar_dialogue(std::istream& in, std::ostream& out) {
-    return console::run_passes(in, out, pass);
+    return converters::run_passes(in, out, pass);
 }
 
 }  // namespace lunisolar

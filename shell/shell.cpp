@@ -80,4 +80,11 @@ int Process::finish(int status) {
     return status_failed;
 }
 
+int deliver(const Outcome& outcome, Process& process) {
+    process.out() << outcome.out;
+    const int status = process.finish(outcome.status);
+    if (process.output().ok()) write_standard_error(outcome.err);
+    return status;
+}
+
 }  // namespace lunisolar::shell

@@ -1,0 +1,360 @@
+// The shell the programs share: their arguments as getopt_long takes them, the numbers they
+// read, the input they refuse and quote, the time they run at, and an output file replaced
+// whole. lunar-cal and lunar-anniversary read and quote by rules of their own: both are held
+// here, each to what that program has always done.
+#include "shell.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "clock.h"
+#include "input.h"
+#include "replacement.h"
+#include "support/bad_input.h"
+#include "support/scratch.h"
+
+namespace lunisolar::shell {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::fault_of;
+
+// lunar-cal's rules, and lunar-anniversary's.
+constexpr InputRules lunar_cal_rules{
+    .digits = Digits::signed_up_to_18,
+    .quoting = {.longest = 24, .characters = ShownCharacters::well_formed}};
+constexpr InputRules anniversary_rules{
+    .digits = Digits::unsigned_held,
+    .quoting = {.longest = 40, .characters = ShownCharacters::valid}};
+
+// The arguments as getopt_long takes them: the program's name first, each argument as it was
+// given (an empty one too), the null pointer after them; reordering the pointers, as
+// getopt_long does, leaves the texts as they were.
+TEST(ShellArguments, AreTheProgramsNameAndItsArgumentsAsGetoptTakesThem) {
+    const std::vector<std::string> given = {"--from", "2030", "",
+                                            "a long argument past any small"
+                                            " string's room, so that it is not held in place"};
+    Arguments arguments("lunar-cal", given);
+    ASSERT_EQ(arguments.argc(), 5);
+    EXPECT_EQ(std::string(arguments[0]), "lunar-cal");
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        EXPECT_EQ(std::string(arguments[static_cast<int>(i) + 1]), given[i]);
+    }
+    char** argv = arguments.argv();
+    EXPECT_EQ(argv[5], nullptr);
+    std::swap(argv[1], argv[4]);
+    EXPECT_EQ(std::string(arguments[1]), given[3]);
+    EXPECT_EQ(std::string(arguments[4]), "--from");
+    EXPECT_EQ(std::string(argv[2]), "2030");
+}
+
+TEST(ShellBadInput, FillsThePatternsNames) {
+    const BadInput fault =
+        bad_input("month {month} is outside 1-{high}, {", {{"month", "13"}, {"high", "12"}});
+    EXPECT_STREQ(fault.what(), "month 13 is outside 1-12, {");
+    EXPECT_STREQ(bad_input("no value").what(), "no value");
+}
+
+struct DecimalCase {
+    std::string text;
+    std::optional<long long> value;
+};
+
+// A sign, then 1 to 18 digits: lunar-cal's numbers.
+TEST(ShellDecimal, SignedUpTo18Digits) {
+    const std::vector<DecimalCase> cases = {
+        {"0", 0},
+        {"2027", 2027},
+        {"+7", 7},
+        {"-12", -12},
+        {"-0", 0},
+        {"007", 7},
+        {"999999999999999999", 999'999'999'999'999'999},
+        {"-999999999999999999", -999'999'999'999'999'999},
+        {"1000000000000000000", std::nullopt},  // 19 digits
+        {"0000000000000000001", std::nullopt},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"+", std::nullopt},
+        {"1x", std::nullopt},
+        {" 1", std::nullopt},
+        {"1 ", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1e3", std::nullopt},
+        {"-+5", std::nullopt},
+        // After the sign the rest is read as std::from_chars reads it, which takes a "-".
+        {"--5", 5},
+        {"+-5", -5},
+    };
+    for (const DecimalCase& c : cases) {
+        EXPECT_EQ(decimal(c.text, Digits::signed_up_to_18), c.value) << '"' << c.text << '"';
+    }
+}
+
+// Digits only, held at the largest long long: lunar-anniversary's numbers.
+TEST(ShellDecimal, UnsignedHeldAtTheLargest) {
+    const std::vector<DecimalCase> cases = {
+        {"0", 0},
+        {"15", 15},
+        {"007", 7},
+        {"9223372036854775807", LLONG_MAX},
+        {"9223372036854775808", LLONG_MAX},
+        {"99999999999999999999999999999999", LLONG_MAX},
+        {"00000000000000000000000000000001", 1},
+        {"+1", std::nullopt},
+        {"-1", std::nullopt},
+        {"", std::nullopt},
+        {"1 ", std::nullopt},
+        {"1.5", std::nullopt},
+        {"١", std::nullopt},  // an Arabic-Indic digit is no digit here
+    };
+    for (const DecimalCase& c : cases) {
+        EXPECT_EQ(decimal(c.text, Digits::unsigned_held), c.value) << '"' << c.text << '"';
+    }
+}
+
+struct QuotingCase {
+    std::string text;
+    std::string well_formed;  // quoted by lunar-cal's rules
+    std::string valid;        // by lunar-anniversary's
+};
+
+TEST(ShellQuoting, ShowsEachByteOrCharacterByTheProgramsRules) {
+    const std::vector<QuotingCase> cases = {
+        {"", R"("")", R"("")"},
+        {"x", R"("x")", R"("x")"},
+        {"say \"hi\"", R"("say \"hi\"")", R"("say \"hi\"")"},
+        {"a\\b", R"("a\\b")", R"("a\\b")"},
+        {"tab\there", R"("tab\x09here")", R"("tab\x09here")"},
+        {"\n\r\x1b\x7f", R"("\x0A\x0D\x1B\x7F")", R"("\x0A\x0D\x1B\x7F")"},
+        {"정월 é ☃ 𝄞", "\"정월 é ☃ 𝄞\"", "\"정월 é ☃ 𝄞\""},
+        // A lone lead byte, a stray continuation byte, a character cut at the end.
+        {"\xC3", R"("\xC3")", R"("\xC3")"},
+        {"\x80x", R"("\x80x")", R"("\x80x")"},
+        {"\xED\x95", R"("\xED\x95")", R"("\xED\x95")"},
+        {"\xE2\x98x", R"("\xE2\x98x")", R"("\xE2\x98x")"},
+        // Well formed, yet no valid UTF-8: an overlong "/", a surrogate, a lead byte past U+10FFFF
+        // (F5), the lead bytes of five and six bytes (F8, FC).
+        {"\xC0\xAF", "\"\xC0\xAF\"", R"("\xC0\xAF")"},
+        {"\xED\xA0\x80", "\"\xED\xA0\x80\"", R"("\xED\xA0\x80")"},
+        {"\xF5\x80\x80\x80", "\"\xF5\x80\x80\x80\"", R"("\xF5\x80\x80\x80")"},
+        {"\xF8\x88\x80\x80\x80", "\"\xF8\x88\x80\x80\\x80\"", R"("\xF8\x88\x80\x80\x80")"},
+        // A C1 control (U+0085, NEXT LINE): a character of its own to the one, a control to the
+        // other.
+        {"\xC2\x85", "\"\xC2\x85\"", R"("\xC2\x85")"},
+    };
+    for (const QuotingCase& c : cases) {
+        EXPECT_EQ(quoted(c.text, lunar_cal_rules.quoting), c.well_formed) << c.text;
+        EXPECT_EQ(quoted(c.text, anniversary_rules.quoting), c.valid) << c.text;
+    }
+}
+
+// A text is cut at the first character that starts at the limit or past it, never inside a
+// character: "..." after it, inside the quotes. A text of exactly the limit is whole.
+TEST(ShellQuoting, CutsALongTextAfterItsLimit) {
+    const std::string sevens(1000, '7');
+    EXPECT_EQ(quoted(sevens, lunar_cal_rules.quoting), "\"" + std::string(24, '7') + "...\"");
+    EXPECT_EQ(quoted(sevens, anniversary_rules.quoting), "\"" + std::string(40, '7') + "...\"");
+    EXPECT_EQ(quoted(std::string(24, 'a'), lunar_cal_rules.quoting),
+              "\"" + std::string(24, 'a') + "\"");
+    EXPECT_EQ(quoted(std::string(40, 'a'), anniversary_rules.quoting),
+              "\"" + std::string(40, 'a') + "\"");
+    // A character that starts before the limit is shown whole, though it ends past it.
+    const std::string hangul = std::string(23, 'a') + "한글";
+    EXPECT_EQ(quoted(hangul, lunar_cal_rules.quoting), "\"" + std::string(23, 'a') + "한...\"");
+    const std::string long_hangul = std::string(39, 'a') + "한글";
+    EXPECT_EQ(quoted(long_hangul, anniversary_rules.quoting),
+              "\"" + std::string(39, 'a') + "한...\"");
+    // The limit counts the bytes of the input, not of what shows them.
+    const std::string controls(30, '\x01');
+    std::string shown;
+    for (int i = 0; i < 24; ++i) shown += "\\x01";
+    EXPECT_EQ(quoted(controls, lunar_cal_rules.quoting), "\"" + shown + "...\"");
+}
+
+TEST(ShellQuoting, PrintableIsTheQuotedTextWholeWithoutItsQuotes) {
+    const std::string text = std::string(100, 'x') + "\"\\\x01\xC2\x85한";
+    EXPECT_EQ(printable(text, ShownCharacters::valid),
+              std::string(100, 'x') + "\\\"\\\\\\x01\\xC2\\x85한");
+    EXPECT_EQ(printable(text, ShownCharacters::well_formed),
+              std::string(100, 'x') + "\\\"\\\\\\x01\xC2\x85한");
+}
+
+TEST(ShellUtf8, ReadsValidCharactersAndNothingElse) {
+    struct Case {
+        std::string text;
+        char32_t code_point;
+        std::size_t length;
+    };
+    const std::vector<Case> cases = {
+        {"A", U'A', 1},
+        {"\x7F", 0x7F, 1},
+        {"\xC2\x80", 0x80, 2},
+        {"\xDF\xBF", 0x7FF, 2},
+        {"\xE0\xA0\x80", 0x800, 3},
+        {"\xED\x9F\xBF", 0xD7FF, 3},
+        {"\xEE\x80\x80", 0xE000, 3},
+        {"\xEF\xBF\xBF", 0xFFFF, 3},
+        {"\xF0\x90\x80\x80", 0x10000, 4},
+        {"\xF4\x8F\xBF\xBF", 0x10FFFF, 4},
+        {"\xC1\xBF", 0, 0},          // overlong
+        {"\xE0\x9F\xBF", 0, 0},      // overlong
+        {"\xF0\x8F\xBF\xBF", 0, 0},  // overlong
+        {"\xED\xA0\x80", 0, 0},      // a surrogate
+        {"\xF4\x90\x80\x80", 0, 0},  // past U+10FFFF
+        {"\xF5\x80\x80\x80", 0, 0},
+        {"\x80", 0, 0},
+        {"\xC2", 0, 0},  // cut
+        {"\xE2\x98", 0, 0},
+        {"\xC2x", 0, 0},
+    };
+    for (const Case& c : cases) {
+        const Utf8Character read = utf8_character(c.text, 0);
+        EXPECT_EQ(read.length, c.length) << c.text;
+        if (c.length > 0) {
+            EXPECT_EQ(read.code_point, c.code_point) << c.text;
+        }
+    }
+    // A character in the middle of a text.
+    EXPECT_EQ(utf8_character("a한b", 1).code_point, U'한');
+    EXPECT_EQ(utf8_character("a한b", 1).length, 3U);
+}
+
+// A program's message for a SOURCE_DATE_EPOCH refused.
+constexpr Refusal refusal = [] { return std::string_view("SOURCE_DATE_EPOCH {value} is no time"); };
+
+TEST(ShellClock, SourceDateEpochIsTheTimeAndItsDayInUtc) {
+    const Clock clock{.source_date_epoch = "1802217599",  // 2027-02-09T23:59:59Z
+                      .now = std::chrono::sys_seconds{1s},
+                      .local_today = std::chrono::year{2000} / 1 / 1};
+    for (const InputRules& rules : {lunar_cal_rules, anniversary_rules}) {
+        const Moment moment = moment_of(clock, rules, refusal);
+        EXPECT_EQ(moment.now, std::chrono::sys_days{std::chrono::year{2027} / 2 / 9} + 86399s);
+        EXPECT_EQ(moment.today, std::chrono::year{2027} / 2 / 9);
+    }
+    Clock midnight = clock;
+    midnight.source_date_epoch = "1802217600";
+    EXPECT_EQ(moment_of(midnight, lunar_cal_rules, refusal).today,
+              std::chrono::year{2027} / 2 / 10);
+}
+
+TEST(ShellClock, WithoutSourceDateEpochTheClockAndTheLocalDay) {
+    const Clock clock{.source_date_epoch = std::nullopt,
+                      .now = std::chrono::sys_seconds{1802217600s},
+                      .local_today = std::chrono::year{2027} / 2 / 11};
+    const Moment moment = moment_of(clock, anniversary_rules, refusal);
+    EXPECT_EQ(moment.now, std::chrono::sys_seconds{1802217600s});
+    EXPECT_EQ(moment.today, std::chrono::year{2027} / 2 / 11);
+}
+
+TEST(ShellClock, SourceDateEpochRunsFrom1970ToTheEndOf9999) {
+    for (const InputRules& rules : {lunar_cal_rules, anniversary_rules}) {
+        EXPECT_EQ(epoch_time("0", rules, refusal), std::chrono::sys_seconds{});
+        EXPECT_EQ(epoch_time("253402300799", rules, refusal),
+                  std::chrono::sys_days{std::chrono::year{9999} / 12 / 31} + 86399s);
+        EXPECT_EQ(fault_of([&] { (void)epoch_time("253402300800", rules, refusal); }),
+                  "SOURCE_DATE_EPOCH \"253402300800\" is no time");
+        EXPECT_EQ(fault_of([&] { (void)epoch_time("-1", rules, refusal); }),
+                  "SOURCE_DATE_EPOCH \"-1\" is no time");
+        EXPECT_EQ(fault_of([&] { (void)epoch_time("", rules, refusal); }),
+                  "SOURCE_DATE_EPOCH \"\" is no time");
+        EXPECT_EQ(fault_of([&] { (void)epoch_time("1e3", rules, refusal); }),
+                  "SOURCE_DATE_EPOCH \"1e3\" is no time");
+    }
+    // Each program's reading of the number, and its quoting.
+    EXPECT_EQ(epoch_time("+5", lunar_cal_rules, refusal), std::chrono::sys_seconds{5s});
+    EXPECT_EQ(fault_of([&] { (void)epoch_time("+5", anniversary_rules, refusal); }),
+              "SOURCE_DATE_EPOCH \"+5\" is no time");
+    EXPECT_EQ(epoch_time(std::string(30, '0') + "5", anniversary_rules, refusal),
+              std::chrono::sys_seconds{5s});
+    EXPECT_EQ(fault_of([&] { (void)epoch_time(std::string(30, '0'), lunar_cal_rules, refusal); }),
+              "SOURCE_DATE_EPOCH \"" + std::string(24, '0') + "...\" is no time");
+    const Clock bad{.source_date_epoch = "soon", .now = {}, .local_today = {}};
+    EXPECT_EQ(fault_of([&] { (void)moment_of(bad, anniversary_rules, refusal); }),
+              "SOURCE_DATE_EPOCH \"soon\" is no time");
+}
+
+std::string contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<std::string> files_in(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    return names;
+}
+
+::mode_t mode_of(const std::string& path) {
+    struct stat status {};
+    EXPECT_EQ(::stat(path.c_str(), &status), 0);
+    return status.st_mode & 07777U;
+}
+
+TEST(ShellReplacement, TheOldFileStaysUntilTheNewOneIsComplete) {
+    const testing::Scratch scratch("shell-replacement");
+    const std::string path = scratch.write("out.ics", "old\n");
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    {
+        Replacement file(path);
+        ASSERT_TRUE(file.opened());
+        file.stream() << std::string(100000, 'n') << "new\n";
+        EXPECT_EQ(contents(path), "old\n");
+        EXPECT_EQ(files_in(scratch.path("")).size(), 2U);  // the new file beside it
+        ASSERT_TRUE(file.commit());
+        EXPECT_EQ(file.error(), 0);
+    }
+    EXPECT_EQ(contents(path), std::string(100000, 'n') + "new\n");
+    EXPECT_EQ(mode_of(path), 0640U);  // the old file's mode
+    EXPECT_EQ(files_in(scratch.path("")), std::vector<std::string>{"out.ics"});
+}
+
+TEST(ShellReplacement, WithoutCommitNothingChanges) {
+    const testing::Scratch scratch("shell-replacement");
+    const std::string path = scratch.write("out.ics", "old\n");
+    {
+        Replacement file(path);
+        ASSERT_TRUE(file.opened());
+        file.stream() << "new\n";
+    }
+    EXPECT_EQ(contents(path), "old\n");
+    EXPECT_EQ(files_in(scratch.path("")), std::vector<std::string>{"out.ics"});
+}
+
+TEST(ShellReplacement, ANewFileHasTheModeTheUmaskLeaves) {
+    const testing::Scratch scratch("shell-replacement");
+    const std::string path = scratch.path("new.ics");
+    const ::mode_t mask = ::umask(027);
+    {
+        Replacement file(path);
+        file.stream() << "new\n";
+        EXPECT_TRUE(file.commit());
+    }
+    ::umask(mask);
+    EXPECT_EQ(contents(path), "new\n");
+    EXPECT_EQ(mode_of(path), 0640U);
+}
+
+TEST(ShellReplacement, AFolderThatIsNotThereIsAnError) {
+    const testing::Scratch scratch("shell-replacement");
+    const Replacement file(scratch.path("missing/out.ics"));
+    EXPECT_FALSE(file.opened());
+    EXPECT_EQ(file.error(), ENOENT);
+}
+
+}  // namespace
+}  // namespace lunisolar::shell
