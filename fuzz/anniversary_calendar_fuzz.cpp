@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar_events.h"
 #include "calendar_rules.h"
 #include "output.h"
 #include "titles.h"
@@ -29,17 +30,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         .keep_leap = (data[0] & 1U) != 0,
         .short_month = (data[0] & 2U) != 0 ? lunar_anniversary::ShortMonth::next
                                            : lunar_anniversary::ShortMonth::last};
-    const lunar_anniversary::Anniversary anniversary{
-        .title = std::string(data + 3, data + size),
-        .month = static_cast<std::int16_t>(data[1] % 12 + 1),
-        .day = static_cast<std::int16_t>(data[2] % 30 + 1),
-        .leap = (data[0] & 4U) != 0,
-        .customs = customs,
-        .eve = (data[0] & 8U) != 0};
+    const lunar_anniversary::Anniversary anniversary{.title = std::string(data + 3, data + size),
+                                                     .month = data[1] % 12 + 1,
+                                                     .day = data[2] % 30 + 1,
+                                                     .leap = (data[0] & 4U) != 0,
+                                                     .customs = customs,
+                                                     .eve = (data[0] & 8U) != 0};
     if (!lunar_anniversary::title_fault(anniversary.title).empty()) return 0;
     std::vector<lunar_anniversary::Event> events;
-    for (std::int16_t year = 2030; year < 2034; ++year) {
-        auto occurrence = lunar_anniversary::occurrence_in(anniversary, customs, year);
+    for (int year = 2030; year < 2034; ++year) {
+        auto occurrence = lunar_anniversary::occurrence_in(anniversary, year);
         if (occurrence && anniversary.eve) occurrence = lunar_anniversary::on_the_eve(*occurrence);
         if (!occurrence) fail("no occurrence");
         events.push_back({&anniversary, *occurrence});

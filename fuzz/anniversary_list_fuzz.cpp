@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             !fault.empty()) {
             fail("a title kept that is none: " + fault);
         }
-        const auto occurrence = lunar_anniversary::occurrence_in(anniversary, {}, 2027);
+        const auto occurrence = lunar_anniversary::occurrence_in(anniversary, 2027);
         if (!occurrence) fail("no occurrence in 2027");
         events.push_back({&anniversary, *occurrence});
         if (events.size() == 32) break;

@@ -7,9 +7,10 @@
 #include <libical/ical.h>
 
 #include <chrono>
-#include <span>
 #include <string>
 #include <string_view>
+
+#include "all_day_event.h"
 
 namespace lunisolar::ical {
 
@@ -29,19 +30,6 @@ inline constexpr std::string_view calendar_end = "END:VCALENDAR\r\n";
 
 // The product identifier of a program of the package: "-//korean-lunisolar//NAME 1.1//EN".
 std::string product_id(std::string_view program);
-
-// An event of one whole day.
-struct AllDayEvent {
-    std::string_view uid;
-    std::chrono::sys_days day;
-    std::string_view summary;
-    std::string_view description;
-    bool transparent = false;     // takes no time: TRANSP:TRANSPARENT
-    std::string_view category{};  // CATEGORIES, when not empty
-    // A reminder (VALARM, ACTION:DISPLAY, the summary as its DESCRIPTION) each, that long
-    // before the day's start.
-    std::span<const std::chrono::minutes> reminders{};
-};
 
 // The event's lines, stamped `stamp` (DTSTAMP).
 std::string event_text(const AllDayEvent& event, std::chrono::sys_seconds stamp);

@@ -5,12 +5,13 @@
 #include <lunisolar/calendar.h>
 #include <lunisolar/observance.h>
 
+#include <array>
+#include <charconv>
 #include <chrono>
-#include <cstdint>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "input.h"
 
@@ -40,9 +41,9 @@ using lunisolar::ShortMonth;
 
 struct Anniversary {
     std::string title;
-    std::int16_t month = 1;  // 1 to 12
-    std::int16_t day = 1;    // 1 to 30
-    bool leap = false;       // the date lies in the leap month after `month`
+    int month = 1;      // 1 to 12
+    int day = 1;        // 1 to 30
+    bool leap = false;  // the date lies in the leap month after `month`
     // The customs it is kept by: a list line's words over the command line's options, each
     // left at its default where it cannot move this date (see settled).
     Customs customs{};
@@ -56,7 +57,7 @@ struct Anniversary {
 
 // An anniversary in one lunar year.
 struct Occurrence {
-    std::int16_t lunar_year = 0;   // the year it is kept for
+    int lunar_year = 0;            // the year it is kept for
     lunisolar::SolarDate solar{};  // the day it is kept on
     lunisolar::LunarDate kept{};   // the same day in the lunar calendar
     LeapMove leap_move = LeapMove::none;
@@ -69,15 +70,25 @@ struct Occurrence {
     }
 };
 
-// The anniversary in `lunar_year` (a year of the table), or nullopt when the day it is kept on
-// lies past the table's end (day 30 of the table's last month, kept on the day after).
-std::optional<Occurrence> occurrence_in(const Anniversary& anniversary, const Customs& customs,
-                                        std::int16_t lunar_year);
+// An anniversary on one of its days.
+struct Event {
+    const Anniversary* anniversary = nullptr;
+    Occurrence occurrence;
+};
+
+// The anniversary in `lunar_year` (a year of the table) by its customs, on the day they give
+// (not yet its eve), or nullopt when that day lies past the table's end (day 30 of the table's
+// last month, kept on the day after).
+std::optional<Occurrence> occurrence_in(const Anniversary& anniversary, int lunar_year);
 
 // `anniversary` with each of its customs at the default where it cannot move the date: the
 // leap-month custom for a date of a regular month, the short-month custom before day 30. Two
 // anniversaries that are kept alike are then equal.
 Anniversary settled(Anniversary anniversary);
+
+// The anniversary that the command line (or the page's form) asks for: `date_and_customs` with
+// `title`, or, given none, its default title, to be shown in the output's language; settled.
+Anniversary titled(Anniversary date_and_customs, std::optional<std::string> title);
 
 // `occurrence` moved to the solar day before it, or nullopt when that day lies before the table.
 std::optional<Occurrence> on_the_eve(const Occurrence& occurrence);
@@ -85,50 +96,21 @@ std::optional<Occurrence> on_the_eve(const Occurrence& occurrence);
 // A key as key=WORD and --key take it: 1 to 64 of A-Z, a-z, 0-9, '.', '_' and '-'.
 bool is_key(std::string_view word);
 
-// Which occurrences to give.
-struct Years {
-    std::optional<std::int16_t> from = std::nullopt;  // --from
-    std::optional<std::int16_t> to = std::nullopt;    // --to
-    std::optional<int> count = std::nullopt;          // --count; with neither bound, 10 by default
-};
-
-inline constexpr int default_count = 10;
-
-// The occurrences, in date order, and how many fell past the table's end (or, kept on the eve,
-// before its start).
-struct Schedule {
-    std::vector<Occurrence> occurrences;
-    long long left_out = 0;
-    long long left_out_before = 0;
-};
-
-// The lunar years in which to look for the occurrences of `years`, and how many of them each
-// anniversary gives at most.
-struct YearSpan {
-    int first = 0;
-    int last = 0;
-    long long wanted = 0;     // the count, or no bound
-    bool from_today = false;  // occurrences before today are passed over
-    bool counting = false;    // the occurrences that a count misses are left out
-};
-
-YearSpan year_span(const Years& years, std::chrono::sys_days today);
-
-// The occurrences of `years`: a count or `to` alone starts at today's occurrence (the first on
-// or after `today`); `from` alone runs to the table's end. The years must have been checked with
-// check_years. `eve`: each kept on the day before.
-Schedule schedule(const Anniversary& anniversary, const Customs& customs, const Years& years,
-                  std::chrono::sys_days today, bool eve = false);
-
-// Throws BadInput when `from` lies after `to`, or `to` alone before today's lunar year. The
-// options have checked that each year lies in the table and that a count comes alone.
-void check_years(const Years& years, std::chrono::sys_days today);
-
-// The lunar year that holds `day`; the year before or after the table for a day outside it.
-std::int16_t lunar_year_of(std::chrono::sys_days day);
+// `value` in decimal appended to `text`, with leading zeros to `width` digits.
+template <int width = 1>
+void append_number(std::string& text, long long value) {
+    std::array<char, 24> digits{};
+    const auto [end, ec] = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    const auto length = static_cast<int>(end - digits.data());
+    if (length < width) text.append(static_cast<std::size_t>(width - length), '0');
+    text.append(digits.data(), end);
+}
 
 // "lunar 3-15", "lunar leap 4-2": the title of an anniversary given none.
-std::string default_title(std::int16_t month, std::int16_t day, bool leap);
+std::string default_title(int month, int day, bool leap);
+
+// The title as the output shows it: a default title in the output's language.
+std::string shown_title(const Anniversary& anniversary);
 
 // "2027-03-15", "2033-11L-01".
 std::string lunar_date_text(const lunisolar::LunarDate& date);
@@ -138,12 +120,5 @@ std::string solar_date_text(const lunisolar::SolarDate& date);
 
 // Which custom moved an occurrence away from the asked date ("" when none did).
 std::string custom_text(const Anniversary& anniversary, const Occurrence& occurrence);
-
-// The same on every run for the same anniversary, customs and year, so that a calendar imported
-// again updates its events instead of repeating them. The customs count only where they can
-// move the date: --keep-leap for a leap-month date, --short-month for day 30, and the eve. With
-// a key, the key and the year alone: the title and the customs may change.
-std::string event_uid(const Anniversary& anniversary, const Customs& customs,
-                      std::int16_t lunar_year);
 
 }  // namespace lunar_anniversary

@@ -1,5 +1,5 @@
-// The calendar, through the iCalendar writer that the package's programs share (ical/), an
-// event at a time.
+// The calendar written with libical, through the iCalendar writer that the package's programs
+// share (ical/), an event at a time: the events as calendar_events.h makes them.
 #include <string>
 #include <string_view>
 
@@ -15,19 +15,8 @@ void append_calendar_head(std::string& out, const CalendarLook& look) {
 
 void append_calendar_event(std::string& out, const Event& event, const CalendarLook& look,
                            std::chrono::sys_seconds stamp) {
-    const Anniversary& anniversary = *event.anniversary;
-    const std::string uid =
-        event_uid(anniversary, anniversary.customs, event.occurrence.lunar_year);
-    const std::string description = event_description(event);
-    const std::string summary = shown_title(anniversary);
-    out += lunisolar::ical::event_text({.uid = uid,
-                                        .day = days_of(event.occurrence.solar),
-                                        .summary = summary,
-                                        .description = description,
-                                        .transparent = true,
-                                        .category = "ANNIVERSARY",
-                                        .reminders = look.reminders},
-                                       stamp);
+    const EventTexts texts = event_texts(event);
+    out += lunisolar::ical::event_text(all_day_event(event, texts, look.reminders), stamp);
 }
 
 std::string calendar_file(std::span<const Event> events, const CalendarLook& look,

@@ -1,16 +1,22 @@
 #include "list_file.h"
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "streams.h"
 #include "texts.h"
 #include "titles.h"
 
 namespace lunar_anniversary {
 namespace {
 
-std::int16_t checked_number(std::string_view what, std::string_view text, long long high) {
+int checked_number(std::string_view what, std::string_view text, long long high) {
     const auto value = decimal(text);
     const bool negative = text.starts_with('-') && decimal(text.substr(1));
     if (!value && !negative) {
@@ -22,7 +28,7 @@ std::int16_t checked_number(std::string_view what, std::string_view text, long l
             fill(tr("{what} {value} is outside 1-{high}"),
                  {{"what", what}, {"value", shown_number(text)}, {"high", std::to_string(high)}}));
     }
-    return static_cast<std::int16_t>(*value);
+    return static_cast<int>(*value);
 }
 
 std::vector<std::string_view> split(std::string_view line, char separator) {
@@ -148,14 +154,19 @@ Anniversary parse_line(std::string_view line, const Customs& customs, bool eve) 
     return settled(std::move(anniversary));
 }
 
+struct FileClose {
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): the unique_ptr owns the file
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
 }  // namespace
 
 std::optional<long long> decimal(std::string_view text) {
     return lunisolar::shell::decimal(text, input_rules.digits);
 }
 
-std::int16_t month_number(std::string_view text) { return checked_number("MONTH", text, 12); }
-std::int16_t day_number(std::string_view text) { return checked_number("DAY", text, 30); }
+int month_number(std::string_view text) { return checked_number("MONTH", text, 12); }
+int day_number(std::string_view text) { return checked_number("DAY", text, 30); }
 
 std::string shown_number(std::string_view text) {
     constexpr std::size_t longest = 40;
@@ -291,6 +302,44 @@ std::vector<Anniversary> read_list(std::string_view text, std::string_view name,
     reader.read(text);
     reader.end();
     return reader.take_anniversaries();
+}
+
+std::string file_name(const std::string& file) {
+    return file.empty() ? quoted(file) : printable(file);
+}
+
+void read_list_file(const std::string& file, std::istream& standard_input, ListReader& reader) {
+    std::array<char, 65536> block{};
+    if (file == "-") {
+        reader.begin(tr("standard input"));
+        while (standard_input.read(block.data(), block.size()) || standard_input.gcount() > 0) {
+            reader.read({block.data(), static_cast<std::size_t>(standard_input.gcount())});
+        }
+        // A list that cannot be read is no empty list.
+        if (const int error = lunisolar::shell::read_error(standard_input); error != 0) {
+            throw BadInput(
+                fill(tr("cannot read standard input: {error}"), {{"error", std::strerror(error)}}));
+        }
+        reader.end();
+        return;
+    }
+    reader.begin(file_name(file));
+    errno = 0;
+    const std::unique_ptr<std::FILE, FileClose> in{std::fopen(file.c_str(), "rb")};
+    if (in) {
+        std::size_t n = 0;
+        while ((n = std::fread(block.data(), 1, block.size(), in.get())) > 0) {
+            reader.read({block.data(), n});
+        }
+    }
+    if (!in || std::ferror(in.get()) != 0) {
+        const int error = errno;
+        throw BadInput(error != 0
+                           ? fill(tr("cannot read {file}: {error}"),
+                                  {{"file", file_name(file)}, {"error", std::strerror(error)}})
+                           : fill(tr("cannot read {file}"), {{"file", file_name(file)}}));
+    }
+    reader.end();
 }
 
 }  // namespace lunar_anniversary

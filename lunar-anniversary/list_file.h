@@ -5,7 +5,7 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
+#include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -78,6 +78,14 @@ class ListReader {
     std::string warnings_;
 };
 
+// Reads one list, "-" from standard input, into `reader`: begins it, reads it in blocks and ends
+// it. Throws BadInput naming the file when it cannot be read, as for a line that is no
+// anniversary.
+void read_list_file(const std::string& file, std::istream& standard_input, ListReader& reader);
+
+// A file's name in messages, those of the lists and of --output; "" stays visible.
+std::string file_name(const std::string& file);
+
 // The anniversaries of a list held whole, called `name` in messages, as ListReader reads it.
 std::vector<Anniversary> read_list(std::string_view text, std::string_view name,
                                    const Customs& customs = {}, bool eve = false);
@@ -91,7 +99,7 @@ std::string shown_number(std::string_view text);
 
 // The MONTH and DAY of an anniversary, checked: throws BadInput, its message starting with
 // "MONTH" or "DAY", for text that is not a number or a number outside 1-12 or 1-30.
-std::int16_t month_number(std::string_view text);
-std::int16_t day_number(std::string_view text);
+int month_number(std::string_view text);
+int day_number(std::string_view text);
 
 }  // namespace lunar_anniversary

@@ -102,7 +102,7 @@ bool is_negative_number(std::string_view text) {
     return text.size() > 1 && text.front() == '-' && decimal(text.substr(1)).has_value();
 }
 
-std::int16_t year_value(const char* option_name, std::string_view text) {
+int year_value(const char* option_name, std::string_view text) {
     const auto value = decimal(text);
     if (!value) {
         throw BadInput(fill(tr("{option} {value} is not a year"),
@@ -116,7 +116,7 @@ std::int16_t year_value(const char* option_name, std::string_view text) {
                   {"first", std::to_string(lunisolar::first_lunar_year)},
                   {"last", std::to_string(lunisolar::last_lunar_year)}}));
     }
-    return static_cast<std::int16_t>(*value);
+    return static_cast<int>(*value);
 }
 
 int count_value(std::string_view text) {
@@ -289,6 +289,28 @@ Options parse_options(const std::vector<std::string>& arguments) {
 }
 
 std::string version_line() { return lunisolar::shell::version_line("lunar-anniversary"); }
+
+void check_years(const Years& years, std::chrono::sys_days today) {
+    const auto number = [](long long n) { return std::to_string(n); };
+    if (years.from && years.to && *years.from > *years.to) {
+        throw BadInput(fill(tr("--from {from} is after --to {to}"),
+                            {{"from", number(*years.from)}, {"to", number(*years.to)}}));
+    }
+    const int this_year = lunar_year_of(today);
+    if (years.to && !years.from && *years.to < this_year) {
+        if (this_year > lunisolar::last_lunar_year) {
+            throw BadInput(fill(
+                tr("--to {to} is before today, {today}, which lies past the table's last lunar "
+                   "year {last} (give --from too)"),
+                {{"to", number(*years.to)},
+                 {"today",
+                  solar_date_text(lunisolar::solar_date(std::chrono::year_month_day{today}))},
+                 {"last", number(lunisolar::last_lunar_year)}}));
+        }
+        throw BadInput(fill(tr("--to {to} is before today's lunar year {year} (give --from too)"),
+                            {{"to", number(*years.to)}, {"year", number(this_year)}}));
+    }
+}
 
 std::string help_text() {
     // TRANSLATORS: --help; {first} and {last} are the table's first and last lunar years. The

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "anniversary.h"
+#include "occurrences.h"
 
 namespace lunar_anniversary {
 
@@ -17,8 +19,8 @@ struct Options {
     bool leap = false;
     std::optional<std::string> summary;
     std::vector<std::string> files;  // --file, each as given, in order; "-": standard input
-    std::int16_t month = 0;          // MONTH and DAY, without --file
-    std::int16_t day = 0;
+    int month = 0;                   // MONTH and DAY, without --file
+    int day = 0;
     Years years;
     Customs customs;
     bool eve = false;                             // --eve
@@ -35,6 +37,10 @@ struct Options {
 // POSIXLY_CORRECT is set. Whether the years make a range is checked later, against today
 // (check_years).
 Options parse_options(const std::vector<std::string>& arguments);
+
+// Throws BadInput when `from` lies after `to`, or `to` alone before today's lunar year. The
+// options have checked that each year lies in the table and that a count comes alone.
+void check_years(const Years& years, std::chrono::sys_days today);
 
 // The text of --help.
 std::string help_text();

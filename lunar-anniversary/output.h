@@ -9,14 +9,9 @@
 #include <vector>
 
 #include "anniversary.h"
+#include "calendar_events.h"
 
 namespace lunar_anniversary {
-
-// An anniversary on one of its days.
-struct Event {
-    const Anniversary* anniversary = nullptr;
-    Occurrence occurrence;
-};
 
 // The line of one event, appended to `text`: the solar date, the weekday, the lunar date it is
 // kept on, the title (a tab, newline or backslash in it as \t, \n, \\) and, when a custom moved
@@ -52,12 +47,5 @@ std::string text_lines(std::span<const Event> events);
 // The same as an iCalendar file.
 std::string calendar_file(std::span<const Event> events, const CalendarLook& look,
                           std::chrono::sys_seconds stamp);
-
-// The title as the output shows it: a default title in the output's language.
-std::string shown_title(const Anniversary& anniversary);
-
-// The DESCRIPTION of an event: the lunar date it is kept on, and on a second line which custom
-// moved it, if one did.
-std::string event_description(const Event& event);
 
 }  // namespace lunar_anniversary

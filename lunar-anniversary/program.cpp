@@ -2,8 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +16,7 @@
 
 #include "anniversary.h"
 #include "list_file.h"
+#include "occurrences.h"
 #include "options.h"
 #include "output.h"
 #include "replacement.h"
@@ -30,58 +29,6 @@ namespace {
 
 constexpr std::string_view program_name = "lunar-anniversary";
 
-struct FileClose {
-    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): the unique_ptr owns the file
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-// A list file's name in messages; "" stays visible.
-std::string file_name(const std::string& file) {
-    return file.empty() ? quoted(file) : printable(file);
-}
-
-// Reads one list, "-" from standard input, into `reader`.
-void read_list_file(const std::string& file, std::istream& standard_input, ListReader& reader) {
-    std::array<char, 65536> block{};
-    if (file == "-") {
-        reader.begin(tr("standard input"));
-        while (standard_input.read(block.data(), block.size()) || standard_input.gcount() > 0) {
-            reader.read({block.data(), static_cast<std::size_t>(standard_input.gcount())});
-        }
-        // A list that cannot be read is no empty list.
-        if (const int error = lunisolar::shell::read_error(standard_input); error != 0) {
-            throw BadInput(
-                fill(tr("cannot read standard input: {error}"), {{"error", std::strerror(error)}}));
-        }
-        reader.end();
-        return;
-    }
-    reader.begin(file_name(file));
-    errno = 0;
-    const std::unique_ptr<std::FILE, FileClose> in{std::fopen(file.c_str(), "rb")};
-    if (in) {
-        std::size_t n = 0;
-        while ((n = std::fread(block.data(), 1, block.size(), in.get())) > 0) {
-            reader.read({block.data(), n});
-        }
-    }
-    if (!in || std::ferror(in.get()) != 0) {
-        const int error = errno;
-        throw BadInput(error != 0
-                           ? fill(tr("cannot read {file}: {error}"),
-                                  {{"file", file_name(file)}, {"error", std::strerror(error)}})
-                           : fill(tr("cannot read {file}"), {{"file", file_name(file)}}));
-    }
-    reader.end();
-}
-
-// An occurrence waiting for its place in date order.
-struct Pending {
-    std::chrono::sys_days day;
-    std::size_t index;  // of its anniversary in the list
-    Occurrence occurrence;
-};
-
 // What write_events wrote and left out.
 struct Written {
     long long events = 0;
@@ -89,28 +36,19 @@ struct Written {
     long long left_out_before = 0;  // kept on the eve, before the table's start
 };
 
-// Writes the occurrences of every anniversary in date order, those of the same day in the
-// list's order, as text lines or a calendar, each by its anniversary's customs. Lunar year after
-// lunar year: an occurrence of a year lies in that year, or on the first day of the next when
-// kept on the day after the 29th of its last month, or on the last day of the year before when
-// kept on the eve, so only those from the day before the next year's start wait for the next
-// year's. The output goes out in blocks; once `out` fails, no more is made. No date at all
-// writes nothing, not even a calendar's head.
+// Writes the occurrences of every anniversary in date order, as the walk gives them, as text
+// lines or a calendar. The output goes out in blocks; once `out` fails, no more is made. No date
+// at all writes nothing, not even a calendar's head.
 Written write_events(const std::vector<Anniversary>& anniversaries, const Options& options,
                      std::chrono::sys_days today, std::chrono::sys_seconds now, std::ostream& out) {
-    const YearSpan span = year_span(options.years, today);
-    // TRANSLATORS: the name of the anniversaries' calendar in calendar applications.
-    const std::string calendar_name = options.calendar_name.value_or(tr("Lunar anniversaries"));
+    const std::string calendar_name = options.calendar_name.value_or(default_calendar_name());
     const CalendarLook look{.name = calendar_name, .reminders = options.reminders};
     const auto weekdays = weekday_names();
-    std::vector<long long> found(anniversaries.size(), 0);
     Written written;
-    std::vector<Pending> year;
-    std::vector<Pending> next_year;
     std::string text;
     constexpr std::size_t block = 1 << 16;
-    const auto write = [&](const Pending& p) {
-        const Event event{&anniversaries[p.index], p.occurrence};
+    const auto write = [&](const Listed& listed) {
+        const Event event{&anniversaries[listed.index], listed.occurrence};
         if (options.ics) {
             append_calendar_event(text, event, look, now);
         } else {
@@ -123,54 +61,18 @@ Written write_events(const std::vector<Anniversary>& anniversaries, const Option
         }
     };
     if (options.ics) append_calendar_head(text, look);
-    for (int lunar_year = span.first; lunar_year <= span.last && out; ++lunar_year) {
-        year.swap(next_year);
-        next_year.clear();
-        for (std::size_t i = 0; i < anniversaries.size(); ++i) {
-            if (found[i] >= span.wanted) continue;
-            const Anniversary& anniversary = anniversaries[i];
-            auto occurrence = occurrence_in(anniversary, anniversary.customs,
-                                            static_cast<std::int16_t>(lunar_year));
-            if (!occurrence) {
-                ++written.left_out;
-                continue;
-            }
-            if (anniversary.eve) {
-                occurrence = on_the_eve(*occurrence);
-                if (!occurrence) {
-                    ++written.left_out_before;
-                    continue;
-                }
-            }
-            const std::chrono::sys_days day = days_of(occurrence->solar);
-            if (span.from_today && day < today) continue;
-            ++found[i];
-            year.push_back({day, i, *occurrence});
-        }
-        std::sort(year.begin(), year.end(), [](const Pending& a, const Pending& b) {
-            return a.day != b.day ? a.day < b.day : a.index < b.index;
-        });
-        const auto next_start =
-            lunisolar::to_solar({static_cast<std::int16_t>(lunar_year + 1), 1, 1, false});
-        for (const Pending& p : year) {
-            if (lunar_year < span.last && next_start &&
-                p.day >= days_of(*next_start) - std::chrono::days{1}) {
-                next_year.push_back(p);
-            } else {
-                write(p);
-            }
-        }
+    OccurrenceWalk walk(anniversaries, year_span(options.years, today), today);
+    while (out && walk.next_year()) {
+        for (const Listed& listed : walk.ready()) write(listed);
     }
-    for (const Pending& p : next_year) write(p);
+    for (const Listed& listed : walk.held()) write(listed);
     if (written.events > 0) {
         if (options.ics) text += calendar_end;
         out.write(text.data(), static_cast<std::streamsize>(text.size()));
         out.flush();
     }
-    if (span.counting) {
-        written.left_out = -written.left_out_before;
-        for (const long long n : found) written.left_out += span.wanted - n;
-    }
+    written.left_out = walk.left_out();
+    written.left_out_before = walk.left_out_before();
     return written;
 }
 
@@ -202,15 +104,14 @@ Outcome list(const Options& options, const Environment& environment, std::istrea
                                     "comments"));
         }
     } else {
-        anniversaries.push_back(settled({.title = options.summary.value_or(default_title(
-                                             options.month, options.day, options.leap)),
-                                         .month = options.month,
-                                         .day = options.day,
-                                         .leap = options.leap,
-                                         .customs = options.customs,
-                                         .eve = options.eve,
-                                         .key = options.key,
-                                         .untitled = !options.summary}));
+        anniversaries.push_back(titled({.title = {},
+                                        .month = options.month,
+                                        .day = options.day,
+                                        .leap = options.leap,
+                                        .customs = options.customs,
+                                        .eve = options.eve,
+                                        .key = options.key},
+                                       options.summary));
     }
 
     Outcome outcome;
@@ -315,6 +216,15 @@ Outcome run(const std::vector<std::string>& arguments, const Environment& enviro
     Outcome outcome = run(arguments, environment, standard_input, out);
     outcome.out = std::move(out).str();
     return outcome;
+}
+
+lunisolar::shell::Phrases shell_phrases() {
+    return {
+        // TRANSLATORS: the system's reason follows, in the locale's language.
+        .cannot_write = tr("cannot write standard output: "),
+        .write_failed = tr("write failed"),
+        .out_of_memory = tr("out of memory"),
+    };
 }
 
 }  // namespace lunar_anniversary

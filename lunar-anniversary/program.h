@@ -30,4 +30,7 @@ Outcome run(const std::vector<std::string>& arguments, const Environment& enviro
 Outcome run(const std::vector<std::string>& arguments, const Environment& environment,
             std::istream& standard_input);
 
+// The shell's lines (a write error, memory run out) in the locale's language.
+lunisolar::shell::Phrases shell_phrases();
+
 }  // namespace lunar_anniversary

@@ -47,24 +47,4 @@ std::string text_lines(std::span<const Event> events) {
     return text;
 }
 
-std::string shown_title(const Anniversary& anniversary) {
-    if (!anniversary.untitled) return anniversary.title;
-    const std::string month = std::to_string(anniversary.month);
-    const std::string day = std::to_string(anniversary.day);
-    // TRANSLATORS: the title of an anniversary given none: its lunar month and day.
-    return fill(anniversary.leap ? tr("lunar leap {month}-{day}") : tr("lunar {month}-{day}"),
-                {{"month", month}, {"day", day}});
-}
-
-std::string event_description(const Event& event) {
-    // TRANSLATORS: the lunar date an event is kept on, as 2033-11L-01 gives it (L: leap month).
-    std::string description =
-        fill(tr("lunar {date}"), {{"date", lunar_date_text(event.occurrence.kept)}});
-    if (event.occurrence.moved()) {
-        description += '\n';
-        description += custom_text(*event.anniversary, event.occurrence);
-    }
-    return description;
-}
-
 }  // namespace lunar_anniversary

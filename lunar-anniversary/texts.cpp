@@ -15,13 +15,4 @@ const char* ntr(const char* one, const char* many, long long n) {
     return dngettext(text_domain, one, many, count);
 }
 
-lunisolar::shell::Phrases shell_phrases() {
-    return {
-        // TRANSLATORS: the system's reason follows, in the locale's language.
-        .cannot_write = tr("cannot write standard output: "),
-        .write_failed = tr("write failed"),
-        .out_of_memory = tr("out of memory"),
-    };
-}
-
 }  // namespace lunar_anniversary

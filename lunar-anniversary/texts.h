@@ -4,7 +4,6 @@
 // the TSV's fields and the UIDs never depend on the language.
 #pragma once
 
-#include "shell.h"
 #include "translations.h"
 
 namespace lunar_anniversary {
@@ -15,9 +14,6 @@ const char* tr(const char* message);
 
 // The same for a text that counts `n` of something: `one` or `many` in English.
 const char* ntr(const char* one, const char* many, long long n);
-
-// The shell's lines (a write error, memory run out) in the locale's language.
-lunisolar::shell::Phrases shell_phrases();
 
 // The patterns' filling and the language's set-up, as every program that speaks the locale's
 // has them.

@@ -15,6 +15,7 @@
 #include "ics_text.h"
 #include "output.h"
 #include "program.h"
+#include "support/schedule.h"
 
 namespace lunar_anniversary {
 namespace {
@@ -133,7 +134,7 @@ std::string held_output(const std::vector<Anniversary>& list, const Customs& cus
         kept.push_back(settled(std::move(a)));
     }
     for (const Anniversary& a : kept) {
-        for (const Occurrence& o : schedule(a, customs, years, today).occurrences) {
+        for (const Occurrence& o : schedule(a, years, today).occurrences) {
             events.push_back({&a, o});
         }
     }
@@ -159,10 +160,7 @@ TEST(AnniversaryStreamedOutput, IsInTheOrderOfAllEventsSorted) {
                     std::to_string(month) + (leap ? "L-" : "-") + std::to_string(day);
                 list += title + '\t' + std::to_string(month) + '\t' + std::to_string(day) +
                         (leap ? "\tleap\n" : "\n");
-                anniversaries.push_back({.title = title,
-                                         .month = static_cast<std::int16_t>(month),
-                                         .day = static_cast<std::int16_t>(day),
-                                         .leap = leap});
+                anniversaries.push_back({.title = title, .month = month, .day = day, .leap = leap});
             }
         }
     }

@@ -81,8 +81,8 @@ TEST(AnniversaryListReader, KeepsEachOfManyDistinctLinesOnce) {
     std::vector<Anniversary> expected;
     for (int i = 0; i < 200'000; ++i) {
         const std::string title = "anniversary " + std::to_string(i);
-        const auto month = static_cast<std::int16_t>(i % 12 + 1);
-        const auto day = static_cast<std::int16_t>(i % 30 + 1);
+        const int month = i % 12 + 1;
+        const int day = i % 30 + 1;
         list += title + '\t' + std::to_string(month) + '\t' + std::to_string(day) + '\n';
         expected.push_back({.title = title, .month = month, .day = day});
     }

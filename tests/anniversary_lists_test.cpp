@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "anniversary.h"
+#include "calendar_events.h"
 #include "list_file.h"
 #include "output.h"
 #include "program.h"
 #include "support/bad_input.h"
+#include "support/schedule.h"
 
 namespace lunar_anniversary {
 namespace {
@@ -160,24 +162,24 @@ TEST(AnniversaryKeys, AreOneAcrossLists) {
 // events stay the same ones; without one, the customs count, the eve among them.
 TEST(AnniversaryKeys, MakeTheUidAlone) {
     const Anniversary keyed{.title = "Grandfather jesa", .month = 3, .day = 15, .key = "gf"};
-    EXPECT_EQ(event_uid(keyed, common, 2033),
-              "lunar-anniversary-key-gf-2033@korean-lunisolar.invalid");
+    EXPECT_EQ(event_uid(keyed, 2033), "lunar-anniversary-key-gf-2033@korean-lunisolar.invalid");
     Anniversary edited = keyed;
     edited.title = "Grandfather's jesa";
     edited.day = 16;
+    edited.customs = keep_leap_next;
     edited.eve = true;
-    EXPECT_EQ(event_uid(edited, keep_leap_next, 2033), event_uid(keyed, common, 2033));
-    EXPECT_NE(event_uid(keyed, common, 2034), event_uid(keyed, common, 2033));
+    EXPECT_EQ(event_uid(edited, 2033), event_uid(keyed, 2033));
+    EXPECT_NE(event_uid(keyed, 2034), event_uid(keyed, 2033));
     Anniversary other = keyed;
     other.key = "gf2";
-    EXPECT_NE(event_uid(other, common, 2033), event_uid(keyed, common, 2033));
+    EXPECT_NE(event_uid(other, 2033), event_uid(keyed, 2033));
 
     Anniversary plain{.title = "할머니 생신", .month = 3, .day = 15};
-    EXPECT_EQ(event_uid(plain, common, 2027),
+    EXPECT_EQ(event_uid(plain, 2027),
               "lunar-anniversary-2027-7b11e41ddb816cb4@korean-lunisolar.invalid")
         << "a line without a key keeps its UID";
     plain.eve = true;
-    EXPECT_NE(event_uid(plain, common, 2027),
+    EXPECT_NE(event_uid(plain, 2027),
               "lunar-anniversary-2027-7b11e41ddb816cb4@korean-lunisolar.invalid");
 }
 
@@ -189,15 +191,18 @@ TEST(AnniversaryEve, IsTheDayBeforeOnEveryDate) {
     for (const bool keep_leap : {false, true}) {
         for (const ShortMonth short_month : {ShortMonth::last, ShortMonth::next}) {
             const Customs customs{.keep_leap = keep_leap, .short_month = short_month};
-            for (std::int16_t month = 1; month <= 12; ++month) {
-                for (std::int16_t day = 1; day <= 30; ++day) {
+            for (int month = 1; month <= 12; ++month) {
+                for (int day = 1; day <= 30; ++day) {
                     for (const bool leap : {false, true}) {
-                        const Anniversary asked{
-                            .title = "x", .month = month, .day = day, .leap = leap};
-                        const Schedule plain =
-                            schedule(asked, customs, {.from = lunisolar::first_lunar_year}, first);
-                        const Schedule eve = schedule(
-                            asked, customs, {.from = lunisolar::first_lunar_year}, first, true);
+                        Anniversary asked{.title = "x",
+                                          .month = month,
+                                          .day = day,
+                                          .leap = leap,
+                                          .customs = customs};
+                        const Years years{.from = lunisolar::first_lunar_year};
+                        const Schedule plain = schedule(asked, years, first);
+                        asked.eve = true;
+                        const Schedule eve = schedule(asked, years, first);
                         const std::size_t skipped = eve.left_out_before > 0 ? 1 : 0;
                         ASSERT_EQ(eve.occurrences.size() + skipped, plain.occurrences.size());
                         ASSERT_EQ(eve.left_out, plain.left_out);
@@ -272,7 +277,7 @@ TEST(AnniversaryEve, StreamsInDateOrder) {
     const Years years{.from = 2020, .to = 2030};
     std::vector<Event> events;
     for (const Anniversary& a : anniversaries) {
-        for (const Occurrence& o : schedule(a, a.customs, years, {}, a.eve).occurrences) {
+        for (const Occurrence& o : schedule(a, years, {}).occurrences) {
             events.push_back({&a, o});
         }
     }

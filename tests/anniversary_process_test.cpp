@@ -263,7 +263,7 @@ TEST(AnniversaryOutput, TodayIsTheLocalDate) {
 
 TEST(AnniversaryOutput, DatesPastTheTablesEndAreLeftOutWithANote) {
     using namespace std::chrono;
-    const auto year = static_cast<std::int16_t>(last_lunar_year);
+    const int year = last_lunar_year;
     const sys_days seollal{year_month_day{*to_solar({year, 1, 1, false})}};
     const auto seconds = duration_cast<std::chrono::seconds>(seollal.time_since_epoch()).count();
     const Finished run =

@@ -12,10 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "calendar_events.h"
 #include "list_file.h"
+#include "occurrences.h"
 #include "options.h"
 #include "output.h"
 #include "program.h"
+#include "support/schedule.h"
 #include "test_support.h"
 #include "titles.h"
 
@@ -35,15 +38,21 @@ sys_days day(int y, unsigned m, unsigned d) {
     return sys_days{std::chrono::year{y} / std::chrono::month{m} / std::chrono::day{d}};
 }
 
-Anniversary asked(std::int16_t month, std::int16_t d, bool leap = false) {
+Anniversary asked(int month, int d, bool leap = false) {
     return {.title = default_title(month, d, leap), .month = month, .day = d, .leap = leap};
+}
+
+// `anniversary` kept by `customs`.
+Anniversary kept_by(Anniversary anniversary, const Customs& customs) {
+    anniversary.customs = customs;
+    return anniversary;
 }
 
 struct CustomCase {
     const char* name;
     Anniversary anniversary;
     Customs customs;
-    std::int16_t year;
+    int year;
     SolarDate solar;
     LunarDate kept;
     const char* custom;  // the fifth field of the text line
@@ -55,7 +64,7 @@ class AnniversaryCustoms : public ::testing::TestWithParam<CustomCase> {};
 
 TEST_P(AnniversaryCustoms, KeepTheDateOnTheDayTheCustomSays) {
     const CustomCase& c = GetParam();
-    const auto found = occurrence_in(c.anniversary, c.customs, c.year);
+    const auto found = occurrence_in(kept_by(c.anniversary, c.customs), c.year);
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(found->lunar_year, c.year);
     EXPECT_EQ(found->solar, c.solar);
@@ -178,14 +187,14 @@ INSTANTIATE_TEST_SUITE_P(
 // Every asked date in every year of the table is kept on a day of that year's anniversary: in
 // the asked month (or the regular month of its number), on the asked day or the one beside it.
 TEST(AnniversaryOccurrence, EveryAskedDateOfEveryYearIsKeptNearIt) {
-    for (std::int16_t year = lunisolar::first_lunar_year; year <= lunisolar::last_lunar_year;
-         ++year) {
-        for (std::int16_t month = 1; month <= 12; ++month) {
-            for (std::int16_t d = 1; d <= 30; ++d) {
+    for (int year = lunisolar::first_lunar_year; year <= lunisolar::last_lunar_year; ++year) {
+        for (int month = 1; month <= 12; ++month) {
+            for (int d = 1; d <= 30; ++d) {
                 for (const bool leap : {false, true}) {
                     for (const Customs customs :
                          {common, keep_leap, next_day, keep_leap_next_day}) {
-                        const auto found = occurrence_in(asked(month, d, leap), customs, year);
+                        const auto found =
+                            occurrence_in(kept_by(asked(month, d, leap), customs), year);
                         if (!found) {
                             // Only day 30 of the table's last month, kept on the day after.
                             EXPECT_EQ(year, lunisolar::last_lunar_year);
@@ -213,9 +222,10 @@ TEST(AnniversaryOccurrence, EveryAskedDateOfEveryYearIsKeptNearIt) {
 TEST(AnniversaryOccurrence, Day30OfTheTablesLastMonthOnTheNextDayLiesPastTheEnd) {
     const bool short_last_month =
         lunisolar::lunar_month_days(lunisolar::last_lunar_year, 12, false) == 29;
-    EXPECT_EQ(occurrence_in(asked(12, 30), next_day, lunisolar::last_lunar_year).has_value(),
-              !short_last_month);
-    EXPECT_TRUE(occurrence_in(asked(12, 30), common, lunisolar::last_lunar_year).has_value());
+    EXPECT_EQ(
+        occurrence_in(kept_by(asked(12, 30), next_day), lunisolar::last_lunar_year).has_value(),
+        !short_last_month);
+    EXPECT_TRUE(occurrence_in(asked(12, 30), lunisolar::last_lunar_year).has_value());
 }
 
 std::vector<SolarDate> days_of_schedule(const Schedule& s) {
@@ -224,23 +234,43 @@ std::vector<SolarDate> days_of_schedule(const Schedule& s) {
     return days;
 }
 
+// The occurrences that the program's walk gives for a list of `a` alone, held to the schedule
+// walked on its own.
+Schedule occurrences_of(const Anniversary& a, const Years& years, sys_days today) {
+    const std::vector<Anniversary> list = {a};
+    OccurrenceWalk walk(list, year_span(years, today), today);
+    Schedule walked;
+    while (walk.next_year()) {
+        for (const Listed& l : walk.ready()) walked.occurrences.push_back(l.occurrence);
+    }
+    for (const Listed& l : walk.held()) walked.occurrences.push_back(l.occurrence);
+    walked.left_out = walk.left_out();
+    walked.left_out_before = walk.left_out_before();
+    const Schedule alone = schedule(a, years, today);
+    EXPECT_EQ(days_of_schedule(walked), days_of_schedule(alone));
+    EXPECT_EQ(walked.left_out, alone.left_out);
+    EXPECT_EQ(walked.left_out_before, alone.left_out_before);
+    return walked;
+}
+
 TEST(AnniversarySchedule, TenFromTodayOnWithTodayIncluded) {
     // Lunar 2027-03-15 is 2027-04-21.
-    const Schedule on_the_day = schedule(asked(3, 15), common, {}, day(2027, 4, 21));
+    const Schedule on_the_day = occurrences_of(asked(3, 15), {}, day(2027, 4, 21));
     ASSERT_EQ(on_the_day.occurrences.size(), 10u);
     EXPECT_EQ(on_the_day.occurrences.front().solar, (SolarDate{2027, 4, 21}));
     EXPECT_EQ(on_the_day.occurrences.back().lunar_year, 2036);
     EXPECT_EQ(on_the_day.left_out, 0);
-    const Schedule day_after = schedule(asked(3, 15), common, {}, day(2027, 4, 22));
+    const Schedule day_after = occurrences_of(asked(3, 15), {}, day(2027, 4, 22));
     EXPECT_EQ(day_after.occurrences.front().lunar_year, 2028);
-    const Schedule three = schedule(asked(3, 15), common, {.count = 3}, day(2027, 1, 1));
+    const Schedule three = occurrences_of(asked(3, 15), {.count = 3}, day(2027, 1, 1));
     EXPECT_EQ(days_of_schedule(three),
               (std::vector<SolarDate>{{2027, 4, 21}, {2028, 4, 9}, {2029, 4, 28}}));
 }
 
 TEST(AnniversarySchedule, TodaysOccurrenceMayBeThatOfTheYearBefore) {
     // Lunar 2030-12-30 does not exist; on the next day it is 2031-01-01, solar 2031-01-23.
-    const Schedule s = schedule(asked(12, 30), next_day, {.count = 2}, day(2031, 1, 23));
+    const Schedule s =
+        occurrences_of(kept_by(asked(12, 30), next_day), {.count = 2}, day(2031, 1, 23));
     ASSERT_EQ(s.occurrences.size(), 2u);
     EXPECT_EQ(s.occurrences[0].lunar_year, 2030);
     EXPECT_EQ(s.occurrences[0].solar, (SolarDate{2031, 1, 23}));
@@ -248,7 +278,7 @@ TEST(AnniversarySchedule, TodaysOccurrenceMayBeThatOfTheYearBefore) {
 }
 
 TEST(AnniversarySchedule, FromAloneRunsToTheTablesEnd) {
-    const Schedule s = schedule(asked(3, 15), common, {.from = 2040}, day(2027, 1, 1));
+    const Schedule s = occurrences_of(asked(3, 15), {.from = 2040}, day(2027, 1, 1));
     EXPECT_EQ(s.occurrences.size(),
               static_cast<std::size_t>(lunisolar::last_lunar_year - 2040 + 1));
     EXPECT_EQ(s.occurrences.front().lunar_year, 2040);
@@ -257,28 +287,28 @@ TEST(AnniversarySchedule, FromAloneRunsToTheTablesEnd) {
 }
 
 TEST(AnniversarySchedule, ARangeIgnoresToday) {
-    const Schedule s = schedule(asked(3, 15), common, {.from = 1990, .to = 1992}, day(2027, 6, 1));
+    const Schedule s = occurrences_of(asked(3, 15), {.from = 1990, .to = 1992}, day(2027, 6, 1));
     EXPECT_EQ(s.occurrences.size(), 3u);
     EXPECT_EQ(s.occurrences.front().lunar_year, 1990);
 }
 
 TEST(AnniversarySchedule, ToAloneStartsAtTodaysOccurrence) {
-    const Schedule s = schedule(asked(3, 15), common, {.to = 2030}, day(2027, 4, 22));
+    const Schedule s = occurrences_of(asked(3, 15), {.to = 2030}, day(2027, 4, 22));
     EXPECT_EQ(days_of_schedule(s),
               (std::vector<SolarDate>{{2028, 4, 9}, {2029, 4, 28}, {2030, 4, 17}}));
 }
 
 TEST(AnniversarySchedule, ACountPastTheTablesEndLeavesTheRestOut) {
     const sys_days last = days_of(lunisolar::last_solar_day);
-    const Schedule at_end = schedule(asked(1, 1), common, {.count = 3}, last);
+    const Schedule at_end = occurrences_of(asked(1, 1), {.count = 3}, last);
     EXPECT_TRUE(at_end.occurrences.empty());
     EXPECT_EQ(at_end.left_out, 3);
-    const Schedule after = schedule(asked(1, 1), common, {}, last + std::chrono::days{400});
+    const Schedule after = occurrences_of(asked(1, 1), {}, last + std::chrono::days{400});
     EXPECT_TRUE(after.occurrences.empty());
     EXPECT_EQ(after.left_out, default_count);
-    const auto year = static_cast<std::int16_t>(lunisolar::last_lunar_year - 1);
-    const Schedule two_left = schedule(asked(1, 1), common, {.count = 4},
-                                       days_of(*lunisolar::to_solar({year, 1, 1, false})));
+    const int year = lunisolar::last_lunar_year - 1;
+    const Schedule two_left = occurrences_of(asked(1, 1), {.count = 4},
+                                             days_of(*lunisolar::to_solar({year, 1, 1, false})));
     EXPECT_EQ(two_left.occurrences.size(), 2u);
     EXPECT_EQ(two_left.left_out, 2);
 }
@@ -295,10 +325,11 @@ TEST(AnniversarySchedule, YearsThatMakeNoRangeAreBadInput) {
 TEST(AnniversaryTextLines, OneLineAnOccurrenceWithTheCustomWhenOneMovedIt) {
     const Anniversary birthday{.title = "Grandmother's birthday", .month = 3, .day = 15};
     const Anniversary rite = asked(11, 30, true);
+    const Anniversary rite_kept = kept_by(rite, keep_leap);
     const std::vector<Event> events = {
-        {&birthday, *occurrence_in(birthday, common, 2027)},
-        {&rite, *occurrence_in(rite, keep_leap, 2033)},
-        {&rite, *occurrence_in(rite, common, 2034)},
+        {&birthday, *occurrence_in(birthday, 2027)},
+        {&rite_kept, *occurrence_in(rite_kept, 2033)},
+        {&rite, *occurrence_in(rite, 2034)},
     };
     EXPECT_EQ(text_lines(events),
               "2027-04-21\tWED\t2027-03-15\tGrandmother's birthday\n"
@@ -310,7 +341,7 @@ TEST(AnniversaryTextLines, OneLineAnOccurrenceWithTheCustomWhenOneMovedIt) {
 
 TEST(AnniversaryTextLines, ATitleStaysOnItsLine) {
     const Anniversary a{.title = "a\tb\nc\\d 제사", .month = 3, .day = 15};
-    const std::vector<Event> events = {{&a, *occurrence_in(a, common, 2027)}};
+    const std::vector<Event> events = {{&a, *occurrence_in(a, 2027)}};
     EXPECT_EQ(text_lines(events), "2027-04-21\tWED\t2027-03-15\ta\\tb\\nc\\\\d 제사\n");
 }
 
@@ -446,23 +477,23 @@ INSTANTIATE_TEST_SUITE_P(
 // in every version of the program: a calendar imported again updates its events.
 TEST(AnniversaryUid, IsStableAndTellsTheAnniversariesApart) {
     const Anniversary a{.title = "할머니 생신", .month = 3, .day = 15};
-    EXPECT_EQ(event_uid(a, common, 2027),
+    EXPECT_EQ(event_uid(a, 2027),
               "lunar-anniversary-2027-7b11e41ddb816cb4@korean-lunisolar.invalid");
-    EXPECT_EQ(event_uid(a, common, 2027), event_uid(a, keep_leap_next_day, 2027))
+    EXPECT_EQ(event_uid(a, 2027), event_uid(kept_by(a, keep_leap_next_day), 2027))
         << "customs that cannot move a regular date before day 30 do not count";
-    const auto differs = [&](const Anniversary& b, const Customs& c, std::int16_t year) {
-        return event_uid(b, c, year) != event_uid(a, common, 2027);
+    const auto differs = [&](const Anniversary& b, int year) {
+        return event_uid(b, year) != event_uid(a, 2027);
     };
-    EXPECT_TRUE(differs(a, common, 2028));
-    EXPECT_TRUE(differs({.title = "할머니 생신 ", .month = 3, .day = 15}, common, 2027));
-    EXPECT_TRUE(differs({.title = a.title, .month = 3, .day = 16}, common, 2027));
-    EXPECT_TRUE(differs({.title = a.title, .month = 4, .day = 15}, common, 2027));
-    EXPECT_TRUE(differs({.title = a.title, .month = 3, .day = 15, .leap = true}, common, 2027));
+    EXPECT_TRUE(differs(a, 2028));
+    EXPECT_TRUE(differs({.title = "할머니 생신 ", .month = 3, .day = 15}, 2027));
+    EXPECT_TRUE(differs({.title = a.title, .month = 3, .day = 16}, 2027));
+    EXPECT_TRUE(differs({.title = a.title, .month = 4, .day = 15}, 2027));
+    EXPECT_TRUE(differs({.title = a.title, .month = 3, .day = 15, .leap = true}, 2027));
     const Anniversary leap{.title = "x", .month = 3, .day = 15, .leap = true};
-    EXPECT_NE(event_uid(leap, common, 2027), event_uid(leap, keep_leap, 2027));
+    EXPECT_NE(event_uid(leap, 2027), event_uid(kept_by(leap, keep_leap), 2027));
     const Anniversary day30{.title = "x", .month = 3, .day = 30};
-    EXPECT_NE(event_uid(day30, common, 2027), event_uid(day30, next_day, 2027));
-    EXPECT_EQ(event_uid(day30, common, 2027), event_uid(day30, keep_leap, 2027));
+    EXPECT_NE(event_uid(day30, 2027), event_uid(kept_by(day30, next_day), 2027));
+    EXPECT_EQ(event_uid(day30, 2027), event_uid(kept_by(day30, keep_leap), 2027));
 }
 
 struct Refusal {
@@ -608,7 +639,7 @@ TEST(AnniversaryProgram, BadInputWritesNothingButOneLine) {
 
 TEST(AnniversaryProgram, SaysWhatItLeftOutPastTheTablesEnd) {
     Environment late = fixed_environment();
-    const auto year = static_cast<std::int16_t>(lunisolar::last_lunar_year - 1);
+    const int year = lunisolar::last_lunar_year - 1;
     const sys_days seollal = days_of(*lunisolar::to_solar({year, 1, 1, false}));
     late.source_date_epoch = std::to_string(
         std::chrono::duration_cast<std::chrono::seconds>(seollal.time_since_epoch()).count());

@@ -36,12 +36,12 @@ void for_each_solar_date(SolarDate first, SolarDate last, F f) {
 // Calls f(date) for every lunar date of the years `first` to `last`, in the order of the
 // calendar: each month's days, a leap month after the regular month of its number.
 template <typename F>
-void for_each_lunar_date(std::int16_t first, std::int16_t last, F f) {
-    for (std::int16_t year = first; year <= last; ++year) {
-        for (std::int16_t month = 1; month <= 12; ++month) {
+void for_each_lunar_date(int first, int last, F f) {
+    for (int year = first; year <= last; ++year) {
+        for (int month = 1; month <= 12; ++month) {
             for (const bool leap : {false, true}) {
                 const int days = lunar_month_days(year, month, leap);
-                for (std::int16_t day = 1; day <= days; ++day) f(LunarDate{year, month, day, leap});
+                for (int day = 1; day <= days; ++day) f(LunarDate{year, month, day, leap});
             }
         }
     }

@@ -5,7 +5,6 @@
 //     observance_record > tests/data/observance-record.txt
 #include <array>
 #include <chrono>
-#include <cstdint>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -72,11 +71,12 @@ std::string value_text(const std::optional<Occurrence>& found) {
 }
 
 // Days 1 to 30 of the month asked (the day of `month_asked` aside), as runs.
-std::string sequence(Anniversary month_asked, std::int16_t year, const Customs& customs) {
+std::string sequence(Anniversary month_asked, int year, const Customs& customs) {
+    month_asked.customs = customs;
     std::vector<std::optional<Occurrence>> days;
-    for (std::int16_t day = 1; day <= 30; ++day) {
+    for (int day = 1; day <= 30; ++day) {
         month_asked.day = day;
-        days.push_back(lunar_anniversary::occurrence_in(month_asked, customs, year));
+        days.push_back(lunar_anniversary::occurrence_in(month_asked, year));
     }
     std::string text;
     for (std::size_t first = 0; first < days.size();) {
@@ -118,14 +118,13 @@ int main() {
            "# Each further day of a run is kept one day later, on the next day of the same\n"
            "# lunar month, with the same moves.\n";
     for (int year = lunisolar::first_lunar_year; year <= lunisolar::last_lunar_year; ++year) {
-        for (std::int16_t month = 1; month <= 12; ++month) {
+        for (int month = 1; month <= 12; ++month) {
             for (const bool leap : {false, true}) {
                 std::cout << year << ' ' << month << (leap ? "L" : "");
                 std::string before;
                 for (const Customs& customs : all_customs) {
-                    std::string field =
-                        sequence({.title = "", .month = month, .day = 1, .leap = leap},
-                                 static_cast<std::int16_t>(year), customs);
+                    std::string field = sequence(
+                        {.title = "", .month = month, .day = 1, .leap = leap}, year, customs);
                     std::cout << (before.empty() ? " " : " | ")
                               << (field == before ? std::string("=") : field);
                     before = std::move(field);

@@ -10,7 +10,6 @@
 #include <array>
 #include <chrono>
 #include <cstddef>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,33 +63,7 @@ std::optional<lunisolar::SolarDate> unpacked_solar(int packed) {
 
 }  // namespace
 
-#ifdef __wasm__
-// The module has no standard error to write a fault's message to: where libc++ would throw (or
-// finds a broken precondition), and where memory runs out, it stops. With these in place of the
-// library's own, nothing of its streams is linked in, and the module imports nothing.
-[[noreturn]] void std::__libcpp_verbose_abort(const char* /*format*/, ...) { __builtin_trap(); }
-
-void* operator new(std::size_t size) {
-    void* block = std::malloc(size);  // NOLINT(*-no-malloc): the allocator under operator new
-    if (block == nullptr) __builtin_trap();
-    return block;
-}
-
-void operator delete(void* block) noexcept { std::free(block); }  // NOLINT(*-no-malloc)
-void operator delete(void* block, std::size_t /*size*/) noexcept {
-    std::free(block);  // NOLINT(*-no-malloc)
-}
-#endif
-
 extern "C" {
-
-#ifdef __wasm__
-// libc++'s strings are linked from its library together with its number conversions, which
-// bring the C library's streams, and with them the hook that flushes the streams at exit and
-// imports the system's files to do it. The module writes to no stream: nothing to flush, and
-// nothing imported.
-void __stdio_exit_needed() {}  // NOLINT(*-reserved-identifier): the C library's hook
-#endif
 
 EXPORT("texts") char* texts_address() { return texts.data(); }
 EXPORT("texts_room") int texts_room() { return static_cast<int>(texts.size()); }

@@ -1,12 +1,13 @@
 // The calendar's web page: the month as a Korean family's wall calendar, a day's lunar date and
 // names, a lunar date's solar date, and an anniversary's solar dates with a calendar file. Every
 // date comes from the package korean-lunisolar, the month's markup from the C++ month view
-// (month-view.wasm), the words from the programs' catalogue (texts/LANG.json). The address
+// (month-view.wasm), an anniversary's dates and events from lunar-anniversary's C++
+// (anniversary.wasm), the words from the programs' catalogue (texts/LANG.json). The address
 // holds what is shown: ?month=2027-02, ?date=2033-12-22, ?lunar=2033-11L-01, ?lang=ko|en.
 import load from './browser.js';
 import { textsOf } from './texts.js';
 import { monthTexts, monthViewOf, fill } from './month-view.js';
-import { anniversaryDates, anniversaryCalendar, titleFault } from './anniversary.js';
+import { anniversariesOf } from './anniversary.js';
 
 const LANGUAGES = ['ko', 'en'];
 // The months the calendar shows: those that hold a day of the table.
@@ -134,14 +135,19 @@ async function catalogueOf(language) {
   return response.json();
 }
 
-async function monthViewModule() {
-  const response = await fetch('month-view.wasm');
-  if (!response.ok) throw new Error(`month-view.wasm: ${response.status}`);
+// An instance of the page's WebAssembly module `file`, given `imports`.
+async function instantiated(file, imports) {
+  const response = await fetch(file);
+  if (!response.ok) throw new Error(`${file}: ${response.status}`);
   if (WebAssembly.instantiateStreaming &&
       response.headers.get('Content-Type') === 'application/wasm') {
-    return monthViewOf((await WebAssembly.instantiateStreaming(response, {})).instance);
+    return (await WebAssembly.instantiateStreaming(response, imports)).instance;
   }
-  return monthViewOf((await WebAssembly.instantiate(await response.arrayBuffer(), {})).instance);
+  return (await WebAssembly.instantiate(await response.arrayBuffer(), imports)).instance;
+}
+
+async function monthViewModule() {
+  return monthViewOf(await instantiated('month-view.wasm', {}));
 }
 
 const catalogues = new Map();
@@ -481,6 +487,13 @@ function icalModule() {
   return ical;
 }
 
+// The anniversaries' module, fetched when the form is first sent.
+let anniversaries;
+function anniversariesModule() {
+  anniversaries ??= anniversariesOf((imports) => instantiated('anniversary.wasm', imports));
+  return anniversaries;
+}
+
 function fileName(title) {
   // Letters (hangul among them) and digits; a run of anything else, one hyphen.
   const name = title.trim().replace(/[^\p{L}\p{N}_]+/gu, '-').replace(/^-+|-+$/g, '');
@@ -514,9 +527,10 @@ async function onAnniversarySubmit(event) {
     message.textContent = words.badDay;
     return;
   }
+  const made = await anniversariesModule();
   // A title that calendar readers would drop or show deceptively is refused, as the program
   // refuses it, before any date is listed.
-  const fault = anniversary.title === '' ? '' : titleFault(state.texts, anniversary.title);
+  const fault = anniversary.title === '' ? '' : made.titleFault(state.texts, anniversary.title);
   if (fault !== '') {
     message.textContent = fault;
     return;
@@ -528,7 +542,7 @@ async function onAnniversarySubmit(event) {
     message.textContent = fill(words.badYears, { first: String(first), last: String(last) });
     return;
   }
-  const dates = anniversaryDates(cal, anniversary, customs, years);
+  const dates = made.dates(anniversary, customs, years);
   if (dates.length === 0) {
     message.textContent = words.noDates;
     return;
@@ -549,8 +563,7 @@ async function onAnniversarySubmit(event) {
     to: String(years.to),
   });
   const ICAL = await icalModule();
-  const text = anniversaryCalendar(ICAL, cal, state.texts, anniversary, customs, years,
-    { stamp: new Date() });
+  const text = made.calendar(ICAL, state.texts, anniversary, customs, years, { stamp: new Date() });
   state.icsUrl = URL.createObjectURL(new Blob([text], { type: 'text/calendar;charset=utf-8' }));
   link.href = state.icsUrl;
   link.download = fileName(anniversary.title);

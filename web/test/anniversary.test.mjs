@@ -1,15 +1,17 @@
 // The page's anniversary against lunar-anniversary: for a table of anniversaries and for every
-// month, day, leap month and custom over many years, the calendar that anniversary.js makes with
-// ical.js holds the same lines as the program's --ics output for the same anniversary, customs,
+// month, day, leap month and custom over many years, the calendar that anniversary.js writes
+// with ical.js, of the events that the program's C++ makes in anniversary.wasm, holds the same
+// lines as the program's --ics output, written with libical, for the same anniversary, customs,
 // years and language (the program in LANGUAGE=ko or en), property by property after unfolding
 // and octet by octet as folded, but for the product identifier that names the page; both keep
-// RFC 5545's line rules; Python's icalendar reads both back alike. The dates that
-// anniversaryDates gives are the program's text lines'.
-//   LUNISOLAR_ANNIVERSARY  the built lunar-anniversary
-//   LUNISOLAR_SITE         web/site (anniversary.js, texts.js)
-//   LUNISOLAR_ICAL         ical.js's ES module
-//   LUNISOLAR_TEXTS_KO     the Korean texts, made by catalogue.mjs from the build's .mo
-//   LUNISOLAR_VERSION      the project's version
+// RFC 5545's line rules; Python's icalendar reads both back alike. The dates that the module
+// gives are the program's text lines'.
+//   LUNISOLAR_ANNIVERSARY       the built lunar-anniversary
+//   LUNISOLAR_ANNIVERSARY_WASM  the built anniversary.wasm
+//   LUNISOLAR_SITE              web/site (anniversary.js, texts.js)
+//   LUNISOLAR_ICAL              ical.js's ES module
+//   LUNISOLAR_TEXTS_KO          the Korean texts, made by catalogue.mjs from the build's .mo
+//   LUNISOLAR_VERSION           the project's version
 // The package korean-lunisolar is installed beside this file.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -23,8 +25,12 @@ import load from 'korean-lunisolar';
 const program = process.env.LUNISOLAR_ANNIVERSARY;
 const site = process.env.LUNISOLAR_SITE;
 const { default: ICAL } = await import(pathToFileURL(process.env.LUNISOLAR_ICAL).href);
-const { anniversaryCalendar, anniversaryDates, productId, titleFault } = await import(
+const { anniversariesOf, productId } = await import(
   pathToFileURL(join(site, 'anniversary.js')).href
+);
+const wasm = readFileSync(process.env.LUNISOLAR_ANNIVERSARY_WASM);
+const anniversaries = await anniversariesOf(
+  async (imports) => (await WebAssembly.instantiate(wasm, imports)).instance,
 );
 const { textsOf } = await import(pathToFileURL(join(site, 'texts.js')).href);
 const [major, minor] = process.env.LUNISOLAR_VERSION.split('.');
@@ -67,9 +73,8 @@ function run(c, ics = true) {
 }
 
 function page(c) {
-  return anniversaryCalendar(
+  return anniversaries.calendar(
     ICAL,
-    cal,
     languages[c.language],
     { month: c.month, day: c.day, leap: c.leap ?? false, title: c.title ?? '' },
     { keepLeap: c.keepLeap ?? false, shortMonth: c.shortMonth ?? 'last' },
@@ -261,21 +266,21 @@ test('a table of anniversaries: the page\'s calendar is the program\'s', async (
   t.diagnostic(`${table.length} calendars, ${events} events`);
 });
 
-test('anniversaryDates looks at the table\'s years alone, and takes integers only', () => {
+test('the dates look at the table\'s years alone, and take integers only', () => {
   const asked = { month: 11, day: 1, leap: true };
   const customs = { keepLeap: true, shortMonth: 'last' };
-  const whole = anniversaryDates(cal, asked, customs, { from: 1881, to: 2050 });
+  const whole = anniversaries.dates(asked, customs, { from: 1881, to: 2050 });
   assert.equal(whole.length, 170);
-  assert.deepEqual(anniversaryDates(cal, asked, customs, { from: -1e15, to: 1e15 }), whole);
-  assert.deepEqual(anniversaryDates(cal, asked, customs, { from: 2051, to: 1e15 }), []);
-  assert.deepEqual(anniversaryDates(cal, asked, customs, { from: 2040, to: 2030 }), []);
-  assert.deepEqual(anniversaryDates(cal, asked, customs, { from: 2033, to: 2033 }), [{
+  assert.deepEqual(anniversaries.dates(asked, customs, { from: -1e15, to: 1e15 }), whole);
+  assert.deepEqual(anniversaries.dates(asked, customs, { from: 2051, to: 1e15 }), []);
+  assert.deepEqual(anniversaries.dates(asked, customs, { from: 2040, to: 2030 }), []);
+  assert.deepEqual(anniversaries.dates(asked, customs, { from: 2033, to: 2033 }), [{
     lunarYear: 2033, solar: { year: 2033, month: 12, day: 22 },
     kept: { year: 2033, month: 11, day: 1, leap: true }, leapMove: 'none', dayMove: 'none',
   }]);
   for (const years of [{ from: '2027', to: 2030 }, { from: 2027, to: 2030.5 }, { from: 2027 },
                        { from: NaN, to: 2030 }, undefined]) {
-    assert.throws(() => anniversaryDates(cal, asked, customs, years), TypeError,
+    assert.throws(() => anniversaries.dates(asked, customs, years), TypeError,
                   JSON.stringify(years));
   }
   assert.equal(page({ month: 1, day: 1, from: 2051, to: 2060, language: 'ko' }), '');
@@ -304,8 +309,7 @@ test('the table\'s dates are the program\'s text lines\'', async () => {
     const { out, status, err } = await run(c, false);
     assert.equal(status, 0, `${name(c)}: ${err}`);
     const lines = out.toString('utf8').split('\n').slice(0, -1).map((line) => line.split('\t'));
-    const dates = anniversaryDates(
-      cal,
+    const dates = anniversaries.dates(
       { month: c.month, day: c.day, leap: c.leap ?? false, title: c.title ?? '' },
       { keepLeap: c.keepLeap ?? false, shortMonth: c.shortMonth ?? 'last' },
       { from: c.from, to: c.to },
@@ -327,7 +331,7 @@ test('the table\'s dates are the program\'s text lines\'', async () => {
 });
 
 // The titles and names that the program refuses, the page refuses alike, with the same words:
-// the page says why before it makes a calendar, and anniversaryCalendar makes none.
+// the page says why before it makes a calendar, and anniversaries.calendar makes none.
 const badTitles = [
   '', ' ', '\u3000\t\n', 'a\u0001b', 'a\rb', 'x\u007f', '가\u0085', '\ufeffa', '할머니\u202e일기',
   '\u2066x', 'a\u2028', 'b\u2029', '\ufdd0', 'x\uffff', '🎂\u{1fffe}', '가나다\u{10ffff}',
@@ -343,7 +347,7 @@ test('the titles the program refuses, the page refuses, in the same words', asyn
             { env: { ...environment, LANGUAGE: language } },
             (error, out, stderr) => resolve({ status: error?.code ?? 0, err: stderr }));
         });
-        const fault = titleFault(texts, title);
+        const fault = anniversaries.titleFault(texts, title);
         assert.equal(status, 2, JSON.stringify(title));
         assert.equal(err, `lunar-anniversary: --${option}: ${fault}\n`, JSON.stringify(title));
         if (title === '' && member === 'title') continue; // the page's default title
@@ -353,8 +357,10 @@ test('the titles the program refuses, the page refuses, in the same words', asyn
       }
     }
     for (const c of table) {
-      if (c.title) assert.equal(titleFault(texts, c.title), '', name(c));
-      if (c.calendarName) assert.equal(titleFault(texts, c.calendarName), '', name(c));
+      if (c.title) assert.equal(anniversaries.titleFault(texts, c.title), '', name(c));
+      if (c.calendarName) {
+        assert.equal(anniversaries.titleFault(texts, c.calendarName), '', name(c));
+      }
     }
   }
   // A lone surrogate, which UTF-8 cannot hold, as the program's bytes that are not UTF-8.
@@ -363,8 +369,10 @@ test('the titles the program refuses, the page refuses, in the same words', asyn
       program], { env: { ...environment, LANGUAGE: 'ko' } },
       (error, out) => resolve({ stdout: out }));
   });
-  assert.equal(stdout, `lunar-anniversary: --summary: ${titleFault(languages.ko, 'ab\ud800c')}\n`);
-  assert.equal(titleFault(languages.en, 'ab\udc00'), 'the title is not valid UTF-8 at byte 3');
+  const fault = anniversaries.titleFault(languages.ko, 'ab\ud800c');
+  assert.equal(stdout, `lunar-anniversary: --summary: ${fault}\n`);
+  assert.equal(anniversaries.titleFault(languages.en, 'ab\udc00'),
+               'the title is not valid UTF-8 at byte 3');
 });
 
 // Every month and day, regular and leap, by every custom that can move it: 1116 anniversaries a
@@ -488,7 +496,7 @@ test('Python\'s icalendar reads the page\'s calendars as the program\'s', async 
       texts.tr(c.leap ? 'lunar leap {month}-{day}' : 'lunar {month}-{day}')
         .replace('{month}', c.month).replace('{day}', c.day);
     assert.equal(mine.name, c.calendarName ?? texts.tr('Lunar anniversaries'), name(c));
-    const dates = anniversaryDates(cal, { month: c.month, day: c.day, leap: c.leap ?? false },
+    const dates = anniversaries.dates({ month: c.month, day: c.day, leap: c.leap ?? false },
       { keepLeap: c.keepLeap ?? false, shortMonth: c.shortMonth ?? 'last' },
       { from: c.from, to: c.to });
     assert.equal(mine.events.length, dates.length, name(c));

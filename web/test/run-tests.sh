@@ -6,7 +6,7 @@
 #   run-tests.sh types SCRATCH TARBALL TSC
 #   run-tests.sh browser SCRATCH TARBALL EVERY_DAY_PROGRAM TOOLS (web/, with its node_modules)
 #   run-tests.sh anniversary SCRATCH TARBALL LUNAR_ANNIVERSARY WEB (web/, with its node_modules)
-#                KOREAN_MO VERSION
+#                KOREAN_MO VERSION ANNIVERSARY_WASM
 # A test that cannot run says why and is skipped (status 77), or fails under CI=true.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -42,8 +42,10 @@ if [ "$what" = anniversary ]; then
   /usr/bin/python3 -c 'import icalendar' 2>/dev/null ||
     skip "no Python icalendar (Debian's python3-icalendar)"
   [ -f "$6" ] || { echo "no message catalogue: $6" >&2; exit 1; }
+  [ -f "$8" ] || { echo "no anniversaries' module: $8" >&2; exit 1; }
   web=$(cd "$5" && pwd)
   catalogue=$(absolute "$6")
+  module=$(absolute "$8")
 fi
 
 rm -rf "$scratch"
@@ -73,7 +75,7 @@ anniversary)
   mkdir texts
   node "$web/site/catalogue.mjs" ko "$catalogue" texts/ko.json
   cp "$here/anniversary.test.mjs" .
-  LUNISOLAR_ANNIVERSARY=$program LUNISOLAR_SITE=$web/site \
+  LUNISOLAR_ANNIVERSARY=$program LUNISOLAR_SITE=$web/site LUNISOLAR_ANNIVERSARY_WASM=$module \
     LUNISOLAR_ICAL=$web/node_modules/ical.js/dist/ical.js LUNISOLAR_TEXTS_KO=$PWD/texts/ko.json \
     LUNISOLAR_VERSION=$7 node --test anniversary.test.mjs
   ;;

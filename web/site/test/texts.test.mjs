@@ -1,11 +1,12 @@
 // Every word the page looks up is in the Korean catalogue: each message that the page's scripts
-// name with tr('...') or translated('context', '...') has a translation in texts/ko.json (made
-// from po/ko.po), so that no Korean page shows an English word.
-//   SITE=BUILD/web/site SOURCES=web/site node --test texts.test.mjs
+// name with tr('...') or translated('context', '...'), and each that the C++ of the
+// anniversaries' module names with tr("...") and asks the page for, has a translation in
+// texts/ko.json (made from po/ko.po), so that no Korean page shows an English word.
+//   SITE=BUILD/web/site SOURCES=web/site MODULE_SOURCES=FILE.cpp:... node --test texts.test.mjs
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync, readdirSync } from 'node:fs';
-import { join } from 'node:path';
+import { basename, join } from 'node:path';
 
 const site = process.env.SITE;
 const sources = process.env.SOURCES;
@@ -15,6 +16,12 @@ const { messages } = JSON.parse(readFileSync(join(site, 'texts/ko.json'), 'utf8'
 const string = String.raw`'((?:[^'\\]|\\.)*)'`;
 const lookups = new RegExp(String.raw`\b(?:tr\(\s*${string}|translated\(\s*${string}\s*,\s*${string})`, 'g');
 const unquoted = (text) => text.replace(/\\(.)/g, '$1');
+
+// tr("...") in C++, the message perhaps in pieces that the compiler joins: "a" "b".
+const piece = String.raw`"((?:[^"\\]|\\.)*)"`;
+const cppLookups = new RegExp(String.raw`\btr\(\s*((?:${piece}\s*)+)\)`, 'g');
+const cppMessage = (pieces) => [...pieces.matchAll(new RegExp(piece, 'g'))]
+  .map((match) => unquoted(match[1])).join('');
 
 function asked() {
   const keys = new Map();
@@ -27,6 +34,11 @@ function asked() {
       keys.set(key, file);
     }
   }
+  for (const file of (process.env.MODULE_SOURCES ?? '').split(':').filter((f) => f !== '')) {
+    for (const match of readFileSync(file, 'utf8').matchAll(cppLookups)) {
+      keys.set(cppMessage(match[1]), basename(file));
+    }
+  }
   return keys;
 }
 
@@ -34,6 +46,15 @@ test('the page looks its words up under the context "page", and lunar-cal\'s as 
   const keys = [...asked().keys()];
   assert.ok(keys.filter((k) => k.startsWith('page\u0004')).length >= 30);
   for (const message of ['January', 'Su', 'L', '{month_name} {year}', '{english}']) {
+    assert.ok(keys.includes(message), message);
+  }
+});
+
+test('the anniversaries\' module asks for lunar-anniversary\'s texts', () => {
+  const keys = [...asked().keys()];
+  for (const message of ['lunar {month}-{day}', 'lunar {date}', 'Lunar anniversaries',
+    'leap month {month} has 29 days this year: kept on the next day',
+    'the title holds the bidirectional control {character} at byte {byte}']) {
     assert.ok(keys.includes(message), message);
   }
 });
