@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "month_grid.h"
+#include "month_html.h"
 #include "program.h"
 #include "terminal.h"
 #include "texts.h"
@@ -99,6 +100,45 @@ TEST(LunarCal, EveryDayOfTheTableStandsInItsPlaceWithItsLunarDay) {
     }
 }
 
+// The weekdays over the columns, from the weeks' first day: on the terminal and on the page.
+TEST(LunarCal, TheWeekdaysHeadTheColumnsFromTheWeeksFirstDay) {
+    const lunar_cal::Texts texts = lunar_cal::english_texts();
+    const view::MonthTexts page_texts{.title = "",
+                                      .year_line = "",
+                                      .weekdays = texts.weekdays,
+                                      .leap_mark = texts.leap_mark,
+                                      .korean_names = false};
+    struct Case {
+        std::chrono::weekday first;
+        std::string terminal;
+        std::string page;
+    };
+    const std::vector<Case> cases = {
+        {std::chrono::Sunday, "    Su     Mo     Tu     We     Th     Fr     Sa",
+         "<tr><th class=\"sunday\">Su</th><th>Mo</th><th>Tu</th><th>We</th><th>Th</th>"
+         "<th>Fr</th><th class=\"saturday\">Sa</th></tr>"},
+        {std::chrono::Monday, "    Mo     Tu     We     Th     Fr     Sa     Su",
+         "<tr><th>Mo</th><th>Tu</th><th>We</th><th>Th</th><th>Fr</th>"
+         "<th class=\"saturday\">Sa</th><th class=\"sunday\">Su</th></tr>"},
+    };
+    for (const Case& c : cases) {
+        // Months that start on each weekday: the header stays the weeks', not the month's.
+        for (const view::MonthOf of : {view::MonthOf{2027, 2}, view::MonthOf{2027, 3},
+                                       view::MonthOf{2027, 6}, view::MonthOf{2027, 9}}) {
+            const view::Month month = view::month(of, c.first);
+            SCOPED_TRACE(std::to_string(of.month) + " from " +
+                         std::to_string(c.first.c_encoding()));
+            const std::vector<std::string> lines =
+                lines_of(lunar_cal::terminal_months({&month, 1}, texts, {}));
+            ASSERT_GT(lines.size(), 2U);
+            EXPECT_EQ(lines[2], c.terminal);
+            std::string markup;
+            view::append_month_html(markup, month, page_texts, std::nullopt);
+            EXPECT_NE(markup.find("<thead>" + c.page + "</thead>"), std::string::npos) << markup;
+        }
+    }
+}
+
 TEST(LunarCal, TheHeaderNamesTheLunarYearOfTheSolarYearsSeollalAndTheDangiYear) {
     // January 2027 lies in lunar 2026 (BYEONG-OH), but a wall calendar names all 2027 JEONG-MEE.
     for (const std::string month : {"1", "2", "12"}) {
@@ -155,38 +195,20 @@ TEST(LunarCal, AskedMonthsStopAtTheTablesEnds) {
     }
 }
 
+// A fault of the command line (each message: lunar_cal_request_test.cpp) or of the clock: one
+// line on standard error after the program's name, nothing on standard output, status 2.
 TEST(LunarCal, BadInputIsOneLineAndStatus2) {
     struct Case {
         std::vector<std::string> arguments;
         std::string message;
     };
     const std::vector<Case> cases = {
+        {{"-q"}, "lunar-cal: unknown option \"-q\"\n"},
+        {{"--mon"}, "lunar-cal: ambiguous option --mon (--months, --monday)\n"},
         {{"13", "2027"}, "lunar-cal: month 13 is outside 1-12\n"},
-        {{"0", "2027"}, "lunar-cal: month 0 is outside 1-12\n"},
-        {{"1880"}, "lunar-cal: year 1880 is outside the calendar's years 1881-2051\n"},
         {{"3", "2051"},
          "lunar-cal: month 2051-03 is outside the calendar's months 1881-01 to 2051-02\n"},
-        {{"x", "2027"}, "lunar-cal: \"x\" is not a month\n"},
-        {{"2", "year"}, "lunar-cal: \"year\" is not a year\n"},
-        {{"1", "2", "3"}, "lunar-cal: too many operands: \"3\" (give [[MONTH] YEAR])\n"},
-        {{"-q"}, "lunar-cal: unknown option \"-q\"\n"},
-        {{"-1é"}, "lunar-cal: unknown option \"-1é\"\n"},
-        {{"-3", "-é"}, "lunar-cal: unknown option \"-é\"\n"},
-        {{"--frobnicate"}, "lunar-cal: unknown option \"--frobnicate\"\n"},
-        {{"--mon"}, "lunar-cal: ambiguous option --mon (--months, --monday)\n"},
-        {{"-n"}, "lunar-cal: option --months needs a value\n"},
-        {{"-n", "0"}, "lunar-cal: --months 0 is below 1\n"},
-        {{"-n", "two"}, "lunar-cal: --months \"two\" is not a number\n"},
-        {{"--html=1"}, "lunar-cal: option --html takes no value\n"},
-        {{"--color=sometimes"},
-         "lunar-cal: --color \"sometimes\" is none of auto, always, never\n"},
         {{"--holidays", "1990"}, "lunar-cal: year 1990 is outside the holidays' years 1991-2050\n"},
-        {{"--holidays=2051"}, "lunar-cal: year 2051 is outside the holidays' years 1991-2050\n"},
-        {{"--holidays", "--from", "2020", "--to", "2019"},
-         "lunar-cal: --to 2019 is before --from 2020\n"},
-        {{"--holidays", "--from", "1980"},
-         "lunar-cal: --from 1980 is outside the holidays' years 1991-2050\n"},
-        {{"--from", "2020"}, "lunar-cal: --from and --to go with --holidays\n"},
         {{std::string(1000, '7')}, "lunar-cal: \"777777777777777777777777...\" is not a year\n"},
     };
     for (const Case& c : cases) {
@@ -199,8 +221,20 @@ TEST(LunarCal, BadInputIsOneLineAndStatus2) {
     far.source_date_epoch = "4102444800";  // 2100-01-01
     EXPECT_EQ(cal({}, far).err,
               "lunar-cal: today, 2100-01, is outside the calendar's months 1881-01 to 2051-02\n");
+    EXPECT_EQ(cal({"--holidays"}, far).err,
+              "lunar-cal: year 2100 is outside the holidays' years 1991-2050\n");
+    EXPECT_EQ(cal({"2", "2027"}, far).status, 0);
     far.source_date_epoch = "soon";
-    EXPECT_EQ(cal({}, far).status, 2);
+    const Outcome soon = cal({}, far);
+    EXPECT_EQ(soon.status, 2);
+    EXPECT_EQ(soon.out, "");
+    EXPECT_EQ(soon.err,
+              "lunar-cal: SOURCE_DATE_EPOCH \"soon\" is not a number of seconds since 1970-01-01 "
+              "(up to the year 9999)\n");
+    // The clock is read after the options, and before the operands; not for help.
+    EXPECT_EQ(cal({"-q"}, far).err, "lunar-cal: unknown option \"-q\"\n");
+    EXPECT_EQ(cal({"13", "2027"}, far).err, soon.err);
+    EXPECT_EQ(cal({"--help"}, far).status, 0);
 }
 
 TEST(LunarCal, ColourOnlyOnATerminalOrWhenAsked) {
