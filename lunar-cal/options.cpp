@@ -1,15 +1,37 @@
 #include "options.h"
 
 #include <getopt.h>
+#include <lunisolar/holidays.h>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
+#include "month_grid.h"
 #include "shell.h"
 #include "texts.h"
 
 namespace lunar_cal {
 namespace {
+
+namespace view = lunisolar::month_view;
+
+// The command line as getopt_long reads it: its options' values, its operands as they are.
+struct Options {
+    enum class Action { months, holidays, help, version };
+    Action action = Action::months;
+    std::optional<int> count;  // -n: so many months from the one given
+    bool three = false;        // -3: the month before, the month, the month after
+    bool year = false;         // -y: the whole year
+    bool twelve = false;       // -Y: twelve months from the one given
+    bool monday = false;       // weeks start on Monday
+    ColourChoice colour = ColourChoice::automatic;
+    bool ics = false;   // the holidays as an iCalendar file
+    bool html = false;  // the months as a page to print
+    std::optional<int> from;
+    std::optional<int> to;
+    std::vector<std::string> operands;  // [[MONTH] YEAR], or the holidays' YEAR
+};
 
 enum Code : int {
     code_colour = 256,
@@ -112,16 +134,6 @@ ColourChoice colour_value(const char* text) {
                     {{"value", quoted(when)}});
 }
 
-}  // namespace
-
-std::optional<long long> decimal(std::string_view text) {
-    return lunisolar::shell::decimal(text, input_rules.digits);
-}
-
-std::string quoted(std::string_view text) {
-    return lunisolar::shell::quoted(text, input_rules.quoting);
-}
-
 Options parse_options(const std::vector<std::string>& arguments) {
     lunisolar::shell::Arguments argv("lunar-cal", arguments);
     const int argc = argv.argc();
@@ -181,6 +193,190 @@ Options parse_options(const std::vector<std::string>& arguments) {
         first_unread = optind + 1;
     }
     return options;
+}
+
+int month_operand(std::string_view text) {
+    const auto value = decimal(text);
+    if (!value)
+        throw bad_input(translated("lunar-cal", "{value} is not a month"),
+                        {{"value", quoted(text)}});
+    if (*value < 1 || *value > 12)
+        throw bad_input(translated("lunar-cal", "month {month} is outside 1-12"),
+                        {{"month", text}});
+    return static_cast<int>(*value);
+}
+
+BadInput not_a_year(std::string_view text) {
+    return bad_input(translated("lunar-cal", "{value} is not a year"), {{"value", quoted(text)}});
+}
+
+int year_operand(std::string_view text) {
+    const auto value = decimal(text);
+    if (!value) throw not_a_year(text);
+    if (*value < view::first_year || *value > view::last_year) {
+        throw bad_input(
+            translated("lunar-cal", "year {year} is outside the calendar's years {first}-{last}"),
+            {{"year", text},
+             {"first", std::to_string(view::first_year)},
+             {"last", std::to_string(view::last_year)}});
+    }
+    return static_cast<int>(*value);
+}
+
+std::string month_name(view::MonthOf m) {
+    std::string text = std::to_string(m.year) + '-';
+    if (m.month < 10) text += '0';
+    return text += std::to_string(m.month);
+}
+
+// The calendar's months, which `pattern` names {first} and {last}, and the month {month}.
+BadInput outside_the_months(std::string_view pattern, view::MonthOf m) {
+    return bad_input(pattern, {{"month", month_name(m)},
+                               {"first", month_name(view::month_at(0))},
+                               {"last", month_name(view::month_at(view::month_count - 1))}});
+}
+
+// The months asked for: from the first, so many, cut to the table's.
+MonthsRequest months_request(const Options& options, std::chrono::year_month_day today) {
+    if (options.operands.size() > 2) {
+        throw bad_input(
+            translated("lunar-cal", "too many operands: {operand} (give [[MONTH] YEAR])"),
+            {{"operand", quoted(options.operands[2])}});
+    }
+    view::MonthOf first{int{today.year()}, static_cast<int>(unsigned{today.month()})};
+    int count = 1;
+    bool whole_year = options.year;
+    if (options.operands.size() == 2) {
+        first.month = month_operand(options.operands[0]);
+        first.year = year_operand(options.operands[1]);
+        if (!view::in_range(first)) {
+            throw outside_the_months(
+                translated("lunar-cal",
+                           "month {month} is outside the calendar's months {first} to {last}"),
+                first);
+        }
+    } else if (options.operands.size() == 1) {
+        first = {year_operand(options.operands[0]), 1};
+        whole_year = !options.count && !options.three && !options.twelve;
+    } else if (!view::in_range(first)) {
+        throw outside_the_months(
+            translated("lunar-cal",
+                       "today, {month}, is outside the calendar's months {first} to {last}"),
+            first);
+    }
+    if (whole_year) {
+        first.month = 1;
+        count = 12;
+    }
+    if (options.twelve) count = 12;
+    if (options.count) count = *options.count;
+    int index = view::month_index(first);
+    if (options.three) {
+        index -= 1;
+        count = 3;
+    }
+    const int begin = std::max(index, 0);
+    const int end = std::min(index + count, view::month_count);
+    return {.first = view::month_at(begin),
+            .count = end - begin,
+            .first_weekday = options.monday ? std::chrono::Monday : std::chrono::Sunday,
+            .colour = options.colour,
+            .html = options.html};
+}
+
+// A year outside the holidays' years, in `pattern`'s words.
+BadInput outside_the_holidays(std::string_view pattern, std::string_view option,
+                              std::string_view year) {
+    return bad_input(pattern, {{"option", option},
+                               {"year", year},
+                               {"first", std::to_string(lunisolar::first_holiday_year)},
+                               {"last", std::to_string(lunisolar::last_holiday_year)}});
+}
+
+// The year `year` given as the option `option`, or as the operand when there is none.
+int holiday_year(std::string_view option, int year) {
+    if (year < lunisolar::first_holiday_year || year > lunisolar::last_holiday_year) {
+        const std::string text = std::to_string(year);
+        if (option.empty()) {
+            throw outside_the_holidays(
+                translated("lunar-cal",
+                           "year {year} is outside the holidays' years {first}-{last}"),
+                option, text);
+        }
+        throw outside_the_holidays(
+            translated("lunar-cal",
+                       "{option} {year} is outside the holidays' years {first}-{last}"),
+            option, text);
+    }
+    return year;
+}
+
+// The years of holidays asked for: the one given, or --from to --to, or this one.
+HolidaysRequest holidays_request(const Options& options, std::chrono::year_month_day today) {
+    if (options.operands.size() > 1) {
+        throw bad_input(
+            translated("lunar-cal", "too many operands: {operand} (--holidays takes one YEAR)"),
+            {{"operand", quoted(options.operands[1])}});
+    }
+    int year = int{today.year()};
+    if (!options.operands.empty()) {
+        const auto value = decimal(options.operands[0]);
+        if (!value) throw not_a_year(options.operands[0]);
+        if (*value < 0 || *value > 99999) {
+            throw outside_the_holidays(
+                translated("lunar-cal",
+                           "year {year} is outside the holidays' years {first}-{last}"),
+                {}, options.operands[0]);
+        }
+        year = static_cast<int>(*value);
+    }
+    HolidaysRequest years{.from = year, .to = year, .ics = options.ics};
+    if (options.from || options.to) {
+        if (!options.operands.empty())
+            throw bad_input(translated("lunar-cal", "give a YEAR or --from and --to, not both"));
+        years.from = options.from.value_or(options.to.value_or(year));
+        years.to = options.to.value_or(years.from);
+        // Each year checked as it was given: --to alone is also the first year.
+        if (options.from) holiday_year("--from", *options.from);
+        if (options.to) holiday_year("--to", *options.to);
+        if (years.to < years.from) {
+            throw bad_input(
+                translated("lunar-cal", "--to {to} is before --from {from}"),
+                {{"to", std::to_string(years.to)}, {"from", std::to_string(years.from)}});
+        }
+        return years;
+    }
+    holiday_year({}, year);
+    return years;
+}
+
+}  // namespace
+
+Request read_request(const std::vector<std::string>& arguments, const Today& today) {
+    const Options options = parse_options(arguments);
+    switch (options.action) {
+        case Options::Action::help: return HelpRequest{};
+        case Options::Action::version: return VersionRequest{};
+        case Options::Action::months:
+        case Options::Action::holidays: break;
+    }
+    const std::chrono::year_month_day date = today();
+    if (options.action == Options::Action::holidays || options.ics) {
+        if (options.html)
+            throw bad_input(translated("lunar-cal", "--html shows months, not --holidays"));
+        return holidays_request(options, date);
+    }
+    if (options.from || options.to)
+        throw bad_input(translated("lunar-cal", "--from and --to go with --holidays"));
+    return months_request(options, date);
+}
+
+std::optional<long long> decimal(std::string_view text) {
+    return lunisolar::shell::decimal(text, input_rules.digits);
+}
+
+std::string quoted(std::string_view text) {
+    return lunisolar::shell::quoted(text, input_rules.quoting);
 }
 
 std::string help_text() {

@@ -1,13 +1,18 @@
-// lunar-cal's command line, as getopt_long reads it: the options of util-linux cal(1) that fit a
-// lunar calendar, and its own.
+// lunar-cal's command line, read once into what it asks for: the months to show, or the years
+// of holidays to list, with their options. The options are those of util-linux cal(1) that fit
+// a lunar calendar, and its own, as getopt_long reads them.
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "input.h"
+#include "month_grid.h"
 
 namespace lunar_cal {
 
@@ -23,24 +28,46 @@ inline constexpr lunisolar::shell::InputRules input_rules{
 
 enum class ColourChoice { automatic, always, never };
 
-struct Options {
-    enum class Action { months, holidays, help, version };
-    Action action = Action::months;
-    std::optional<int> count;  // -n: so many months from the one given
-    bool three = false;        // -3: the month before, the month, the month after
-    bool year = false;         // -y: the whole year
-    bool twelve = false;       // -Y: twelve months from the one given
-    bool monday = false;       // weeks start on Monday
+// Months of the calendar, one after another: those asked for that the calendar holds.
+struct MonthsRequest {
+    lunisolar::month_view::MonthOf first;  // within the calendar's months
+    int count = 1;                         // 1 or more, up to the calendar's last month at the most
+    std::chrono::weekday first_weekday = std::chrono::Sunday;  // of the weeks: Sunday or Monday
     ColourChoice colour = ColourChoice::automatic;
-    bool ics = false;   // the holidays as an iCalendar file
-    bool html = false;  // the months as a page to print
-    std::optional<int> from;
-    std::optional<int> to;
-    std::vector<std::string> operands;  // [[MONTH] YEAR], or the holidays' YEAR
+    bool html = false;  // as a page to print, else as the terminal shows them
+
+    friend bool operator==(const MonthsRequest&, const MonthsRequest&) = default;
 };
 
-// Throws BadInput for an unknown option or a value that is not one.
-Options parse_options(const std::vector<std::string>& arguments);
+// The public holidays of the years `from` to `to`, within the holidays' years.
+struct HolidaysRequest {
+    int from = 0;
+    int to = 0;
+    bool ics = false;  // as an iCalendar file, else one a line
+
+    friend bool operator==(const HolidaysRequest&, const HolidaysRequest&) = default;
+};
+
+// --help and --version: the first of them ends the options.
+struct HelpRequest {
+    friend bool operator==(const HelpRequest&, const HelpRequest&) = default;
+};
+
+struct VersionRequest {
+    friend bool operator==(const VersionRequest&, const VersionRequest&) = default;
+};
+
+using Request = std::variant<MonthsRequest, HolidaysRequest, HelpRequest, VersionRequest>;
+
+// The date that the months and the holidays count from when the command line gives none.
+using Today = std::function<std::chrono::year_month_day()>;
+
+// What the arguments after the program's name ask for. Throws BadInput with the message of the
+// first fault: an option's (in the order given), then the clock's, then the operands' and those
+// of options that do not go together. `today` is called once, for months or holidays alone,
+// after the options and before the operands, so that a clock that throws BadInput does so
+// between the two.
+Request read_request(const std::vector<std::string>& arguments, const Today& today);
 
 // A text as a message shows it: quoted, a long one cut, bytes that are no printable ASCII as
 // \xNN (the shell's quoting by input_rules).

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <variant>
 
 #include "holiday_calendar.h"
 #include "month_grid.h"
@@ -21,104 +22,23 @@
 namespace lunar_cal {
 namespace {
 
-using lunisolar::month_view::MonthOf;
 namespace view = lunisolar::month_view;
 
 constexpr std::string_view program_name = "lunar-cal";
 
-int month_operand(std::string_view text) {
-    const auto value = decimal(text);
-    if (!value)
-        throw bad_input(translated("lunar-cal", "{value} is not a month"),
-                        {{"value", quoted(text)}});
-    if (*value < 1 || *value > 12)
-        throw bad_input(translated("lunar-cal", "month {month} is outside 1-12"),
-                        {{"month", text}});
-    return static_cast<int>(*value);
+using lunisolar::shell::Moment;
+
+// The time of the run: SOURCE_DATE_EPOCH's when it is set, else the environment's clock.
+Moment moment_of(const Environment& environment) {
+    return lunisolar::shell::moment_of(environment, input_rules, [] {
+        return translated("lunar-cal",
+                          "SOURCE_DATE_EPOCH {value} is not a number of seconds since "
+                          "1970-01-01 (up to the year 9999)");
+    });
 }
 
-BadInput not_a_year(std::string_view text) {
-    return bad_input(translated("lunar-cal", "{value} is not a year"), {{"value", quoted(text)}});
-}
-
-int year_operand(std::string_view text) {
-    const auto value = decimal(text);
-    if (!value) throw not_a_year(text);
-    if (*value < view::first_year || *value > view::last_year) {
-        throw bad_input(
-            translated("lunar-cal", "year {year} is outside the calendar's years {first}-{last}"),
-            {{"year", text},
-             {"first", std::to_string(view::first_year)},
-             {"last", std::to_string(view::last_year)}});
-    }
-    return static_cast<int>(*value);
-}
-
-std::string month_name(MonthOf m) {
-    std::string text = std::to_string(m.year) + '-';
-    if (m.month < 10) text += '0';
-    return text += std::to_string(m.month);
-}
-
-// The calendar's months, which `pattern` names {first} and {last}, and the month {month}.
-BadInput outside_the_months(std::string_view pattern, MonthOf m) {
-    return bad_input(pattern, {{"month", month_name(m)},
-                               {"first", month_name(view::month_at(0))},
-                               {"last", month_name(view::month_at(view::month_count - 1))}});
-}
-
-// The months asked for: from the first, so many, cut to the table's.
-std::vector<view::Month> months_asked(const Options& options, std::chrono::year_month_day today) {
-    if (options.operands.size() > 2) {
-        throw bad_input(
-            translated("lunar-cal", "too many operands: {operand} (give [[MONTH] YEAR])"),
-            {{"operand", quoted(options.operands[2])}});
-    }
-    MonthOf first{int{today.year()}, static_cast<int>(unsigned{today.month()})};
-    int count = 1;
-    bool whole_year = options.year;
-    if (options.operands.size() == 2) {
-        first.month = month_operand(options.operands[0]);
-        first.year = year_operand(options.operands[1]);
-        if (!view::in_range(first)) {
-            throw outside_the_months(
-                translated("lunar-cal",
-                           "month {month} is outside the calendar's months {first} to {last}"),
-                first);
-        }
-    } else if (options.operands.size() == 1) {
-        first = {year_operand(options.operands[0]), 1};
-        whole_year = !options.count && !options.three && !options.twelve;
-    } else if (!view::in_range(first)) {
-        throw outside_the_months(
-            translated("lunar-cal",
-                       "today, {month}, is outside the calendar's months {first} to {last}"),
-            first);
-    }
-    if (whole_year) {
-        first.month = 1;
-        count = 12;
-    }
-    if (options.twelve) count = 12;
-    if (options.count) count = *options.count;
-    int index = view::month_index(first);
-    if (options.three) {
-        index -= 1;
-        count = 3;
-    }
-    const int begin = std::max(index, 0);
-    const int end = std::min(index + count, view::month_count);
-    const std::chrono::weekday first_weekday =
-        options.monday ? std::chrono::Monday : std::chrono::Sunday;
-    std::vector<view::Month> months;
-    months.reserve(static_cast<std::size_t>(std::max(end - begin, 0)));
-    for (int k = begin; k < end; ++k)
-        months.push_back(view::month(view::month_at(k), first_weekday));
-    return months;
-}
-
-bool colour_on(const Options& options, const Environment& environment) {
-    switch (options.colour) {
+bool colour_on(ColourChoice colour, const Environment& environment) {
+    switch (colour) {
         case ColourChoice::always: return true;
         case ColourChoice::never: return false;
         case ColourChoice::automatic: break;
@@ -138,76 +58,7 @@ std::string_view kind_name(lunisolar::HolidayKind kind) {
     return "";
 }
 
-struct YearSpan {
-    int from;
-    int to;
-};
-
-// A year outside the holidays' years, in `pattern`'s words.
-BadInput outside_the_holidays(std::string_view pattern, std::string_view option,
-                              std::string_view year) {
-    return bad_input(pattern, {{"option", option},
-                               {"year", year},
-                               {"first", std::to_string(lunisolar::first_holiday_year)},
-                               {"last", std::to_string(lunisolar::last_holiday_year)}});
-}
-
-// The year `year` given as the option `option`, or as the operand when there is none.
-int holiday_year(std::string_view option, int year) {
-    if (year < lunisolar::first_holiday_year || year > lunisolar::last_holiday_year) {
-        const std::string text = std::to_string(year);
-        if (option.empty()) {
-            throw outside_the_holidays(
-                translated("lunar-cal",
-                           "year {year} is outside the holidays' years {first}-{last}"),
-                option, text);
-        }
-        throw outside_the_holidays(
-            translated("lunar-cal",
-                       "{option} {year} is outside the holidays' years {first}-{last}"),
-            option, text);
-    }
-    return year;
-}
-
-YearSpan holiday_years(const Options& options, std::chrono::year_month_day today) {
-    if (options.operands.size() > 1) {
-        throw bad_input(
-            translated("lunar-cal", "too many operands: {operand} (--holidays takes one YEAR)"),
-            {{"operand", quoted(options.operands[1])}});
-    }
-    int year = int{today.year()};
-    if (!options.operands.empty()) {
-        const auto value = decimal(options.operands[0]);
-        if (!value) throw not_a_year(options.operands[0]);
-        if (*value < 0 || *value > 99999) {
-            throw outside_the_holidays(
-                translated("lunar-cal",
-                           "year {year} is outside the holidays' years {first}-{last}"),
-                {}, options.operands[0]);
-        }
-        year = static_cast<int>(*value);
-    }
-    YearSpan span{year, year};
-    if (options.from || options.to) {
-        if (!options.operands.empty())
-            throw bad_input(translated("lunar-cal", "give a YEAR or --from and --to, not both"));
-        span.from = options.from.value_or(options.to.value_or(year));
-        span.to = options.to.value_or(span.from);
-        // Each year checked as it was given: --to alone is also the first year.
-        if (options.from) holiday_year("--from", *options.from);
-        if (options.to) holiday_year("--to", *options.to);
-        if (span.to < span.from) {
-            throw bad_input(translated("lunar-cal", "--to {to} is before --from {from}"),
-                            {{"to", std::to_string(span.to)}, {"from", std::to_string(span.from)}});
-        }
-        return span;
-    }
-    holiday_year({}, year);
-    return span;
-}
-
-std::string holiday_lines(YearSpan years, const Texts& texts) {
+std::string holiday_lines(const HolidaysRequest& years, const Texts& texts) {
     std::string out;
     for (int year = years.from; year <= years.to; ++year) {
         for (const lunisolar::Holiday& holiday : lunisolar::holidays(year)) {
@@ -247,40 +98,41 @@ std::string html_page(const std::vector<view::Month>& months, const Texts& texts
     return view::page_html(texts.language, title, body);
 }
 
-Outcome work(const Options& options, const Environment& environment) {
-    const auto [now, today] = lunisolar::shell::moment_of(environment, input_rules, [] {
-        return translated("lunar-cal",
-                          "SOURCE_DATE_EPOCH {value} is not a number of seconds since "
-                          "1970-01-01 (up to the year 9999)");
-    });
+std::string holidays_text(const HolidaysRequest& request, const Moment& moment) {
     const Texts texts = catalogue_texts();
-    if (options.action == Options::Action::holidays || options.ics) {
-        if (options.html)
-            throw bad_input(translated("lunar-cal", "--html shows months, not --holidays"));
-        const YearSpan years = holiday_years(options, today);
-        if (options.ics) {
-            if (!writes_calendars()) {
-                throw bad_input(
-                    translated("lunar-cal", "this lunar-cal was built without --ics (libical)"));
-            }
-            return {
-                .status = 0, .out = holiday_calendar(years.from, years.to, texts, now), .err = {}};
-        }
-        return {.status = 0, .out = holiday_lines(years, texts), .err = {}};
-    }
-    if (options.from || options.to)
-        throw bad_input(translated("lunar-cal", "--from and --to go with --holidays"));
-    const std::vector<view::Month> months = months_asked(options, today);
+    if (!request.ics) return holiday_lines(request, texts);
+    if (!writes_calendars())
+        throw bad_input(
+            translated("lunar-cal", "this lunar-cal was built without --ics (libical)"));
+    return holiday_calendar(request.from, request.to, texts, moment.now);
+}
+
+std::string months_text(const MonthsRequest& request, const Environment& environment,
+                        const Moment& moment) {
+    const Texts texts = catalogue_texts();
+    std::vector<view::Month> months;
+    months.reserve(static_cast<std::size_t>(request.count));
+    const int first = view::month_index(request.first);
+    for (int k = first; k < first + request.count; ++k)
+        months.push_back(view::month(view::month_at(k), request.first_weekday));
+    const lunisolar::SolarDate today = lunisolar::solar_date(moment.today);
+    if (request.html) return html_page(months, texts, today);
     Look look;
-    look.colour = colour_on(options, environment);
-    if (look.colour) look.today = lunisolar::solar_date(today);
+    look.colour = colour_on(request.colour, environment);
+    if (look.colour) look.today = today;
     look.width =
         environment.terminal && environment.terminal_width > 0 ? environment.terminal_width : 80;
-    if (options.html) {
-        return {
-            .status = 0, .out = html_page(months, texts, lunisolar::solar_date(today)), .err = {}};
-    }
-    return {.status = 0, .out = terminal_months(months, texts, look), .err = {}};
+    return terminal_months(months, texts, look);
+}
+
+// What the request asks for, as standard output.
+std::string output(const Request& request, const Environment& environment, const Moment& moment) {
+    if (const auto* months = std::get_if<MonthsRequest>(&request))
+        return months_text(*months, environment, moment);
+    if (const auto* holidays = std::get_if<HolidaysRequest>(&request))
+        return holidays_text(*holidays, moment);
+    if (std::holds_alternative<HelpRequest>(request)) return help_text();
+    return lunisolar::shell::version_line(program_name);
 }
 
 std::optional<std::string> variable(const char* name) {
@@ -292,21 +144,17 @@ std::optional<std::string> variable(const char* name) {
 
 Outcome run(const std::vector<std::string>& arguments, const Environment& environment) {
     try {
-        const Options options = parse_options(arguments);
-        switch (options.action) {
-            case Options::Action::help: return {.status = 0, .out = help_text(), .err = {}};
-            case Options::Action::version:
-                return {
-                    .status = 0, .out = lunisolar::shell::version_line(program_name), .err = {}};
-            case Options::Action::months:
-            case Options::Action::holidays: return work(options, environment);
-        }
+        Moment moment;
+        const Request request = read_request(arguments, [&] {
+            moment = moment_of(environment);
+            return moment.today;
+        });
+        return {.status = 0, .out = output(request, environment, moment), .err = {}};
     } catch (const BadInput& fault) {
         return {.status = lunisolar::shell::status_bad_input,
                 .out = {},
                 .err = std::string(program_name) + ": " + fault.what() + '\n'};
     }
-    return {};
 }
 
 Environment process_environment() {

@@ -81,13 +81,8 @@ std::vector<Line> month_lines(const Month& month, const Texts& texts, const Look
 
     // The weekdays, from the first of the calendar's weeks.
     Line header;
-    const unsigned first_weekday =
-        month.days.empty()
-            ? 0U
-            : (month.days.front().weekday.c_encoding() + 7U - static_cast<unsigned>(month.lead)) %
-                  7U;
-    for (unsigned k = 0; k < 7; ++k) {
-        const unsigned weekday = (first_weekday + k) % 7U;
+    for (int k = 0; k < 7; ++k) {
+        const unsigned weekday = month.column_weekday(k).c_encoding();
         std::string_view sgr;
         if (look.colour) sgr = weekday == 0 ? red : weekday == 6 ? blue : std::string_view{};
         if (k > 0) header.add(" ");
@@ -159,8 +154,9 @@ std::string month_title(lunisolar::month_view::MonthOf month, const Texts& texts
 }
 
 std::string year_line(int year, const Texts& texts) {
-    const lunisolar::Ganji name =
-        lunisolar::year_ganji(lunisolar::month_view::named_lunar_year(year));
+    // A wall calendar names a solar year by the lunar year whose Seollal falls in it, which bears
+    // the solar year's number.
+    const lunisolar::Ganji name = lunisolar::year_ganji(year);
     const std::string dangi = number(lunisolar::month_view::dangi_year(year));
     return fill(texts.year_line, {{"romanized", lunisolar::romanized(name)},
                                   {"animal", lunisolar::animal(name)},

@@ -8,8 +8,9 @@ namespace lunisolar::month_view {
 Month month(MonthOf of, std::chrono::weekday first_weekday) {
     Month result;
     result.of = of;
+    result.first_weekday = first_weekday;
     if (!in_range(of)) return result;
-    const SolarDate first = solar(of.year, of.month, 1);
+    const SolarDate first{of.year, of.month, 1};
     const std::chrono::year_month_day_last last{
         std::chrono::year{of.year} / std::chrono::month{static_cast<unsigned>(of.month)} /
         std::chrono::last};
@@ -22,7 +23,7 @@ Month month(MonthOf of, std::chrono::weekday first_weekday) {
     std::size_t next_holiday = 0;
     for (int d = 1; d <= length; ++d) {
         Day day;
-        day.solar = solar(of.year, of.month, d);
+        day.solar = {of.year, of.month, d};
         if (const auto found = calendar_day(day.solar)) {
             day.weekday = found->weekday;
             day.lunar = found->lunar;

@@ -50,29 +50,24 @@ struct Day {
 
 struct Month {
     MonthOf of;
+    std::chrono::weekday first_weekday = std::chrono::Sunday;  // of each week, its first column
     int lead = 0;  // the empty places of the first week, before day 1
     std::vector<Day> days;
     std::vector<Holiday> holidays;  // the month's, in date order
 
     // The weeks that the month spans: 4 to 6.
     [[nodiscard]] int weeks() const { return (lead + static_cast<int>(days.size()) + 6) / 7; }
+    // The weekday of a column of the weeks, 0 to 6.
+    [[nodiscard]] std::chrono::weekday column_weekday(int column) const {
+        return first_weekday + std::chrono::days{column};
+    }
 };
 
 // The month as a calendar whose weeks start on `first_weekday` (Sunday in Korea, or Monday).
 Month month(MonthOf of, std::chrono::weekday first_weekday);
 
-// The lunar year that names a solar year on a wall calendar: the one whose Seollal falls in it,
-// which bears the solar year's number.
-constexpr int named_lunar_year(int solar_year) { return solar_year; }
-
 // Dangi years count from 2333 BC: the Dangi year of a solar year.
 constexpr int dangi_year(int solar_year) { return solar_year + 2333; }
-
-// A solar date made of plain numbers.
-constexpr SolarDate solar(int year, int month, int day) {
-    using Field = decltype(SolarDate::year);
-    return {static_cast<Field>(year), static_cast<Field>(month), static_cast<Field>(day)};
-}
 
 // The dates in the library's text form (to_chars): 2027-02-06, and for the lunar calendar
 // 2033-11L-01 on a day of a leap month.

@@ -81,19 +81,14 @@ void append_escaped(std::string& out, std::string_view text) {
 void append_month_html(std::string& out, const Month& month, const MonthTexts& texts,
                        std::optional<SolarDate> today) {
     out += R"(<section class="month" data-month=")";
-    out += solar_text(solar(month.of.year, month.of.month, 1)).substr(0, 7);
+    out += solar_text({month.of.year, month.of.month, 1}).substr(0, 7);
     out += "\">\n<header><h2>";
     append_escaped(out, texts.title);
     out += "</h2><p class=\"year\">";
     append_escaped(out, texts.year_line);
     out += "</p></header>\n<table>\n<thead><tr>";
-    const unsigned first_weekday =
-        month.days.empty()
-            ? 0U
-            : (month.days.front().weekday.c_encoding() + 7U - static_cast<unsigned>(month.lead)) %
-                  7U;
-    for (unsigned k = 0; k < 7; ++k) {
-        const unsigned weekday = (first_weekday + k) % 7U;
+    for (int k = 0; k < 7; ++k) {
+        const unsigned weekday = month.column_weekday(k).c_encoding();
         out += weekday == 0   ? "<th class=\"sunday\">"
                : weekday == 6 ? "<th class=\"saturday\">"
                               : "<th>";

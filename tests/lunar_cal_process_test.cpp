@@ -80,8 +80,8 @@ std::vector<std::string> lines_of(const std::string& text) {
 
 // Bad input in the language that the locale's variables ask for: one line on standard error,
 // nothing on standard output, status 2. Korean by LANG and by LC_ALL over LANG; and
-// SOURCE_DATE_EPOCH read from the environment. (Every message, in both languages, is checked
-// in-process, in lunar_cal_test.cpp.)
+// SOURCE_DATE_EPOCH read from the environment. (Each message is checked in-process: in English
+// in lunar_cal_request_test.cpp, in Korean in lunar_cal_test.cpp.)
 TEST(LunarCalProcess, BadInputIsToldInTheLocalesLanguage) {
     struct Case {
         std::vector<std::string> arguments;

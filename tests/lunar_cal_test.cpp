@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "month_grid.h"
+#include "month_html.h"
 #include "program.h"
 #include "terminal.h"
 #include "texts.h"
@@ -103,6 +104,45 @@ TEST(LunarCal, EveryDayOfTheTableStandsInItsPlaceWithItsLunarDay) {
     }
 }
 
+// The weekdays over the columns, from the weeks' first day: on the terminal and on the page.
+TEST(LunarCal, TheWeekdaysHeadTheColumnsFromTheWeeksFirstDay) {
+    const lunar_cal::Texts texts = lunar_cal::english_texts();
+    const view::MonthTexts page_texts{.title = "",
+                                      .year_line = "",
+                                      .weekdays = texts.weekdays,
+                                      .leap_mark = texts.leap_mark,
+                                      .korean_names = false};
+    struct Case {
+        std::chrono::weekday first;
+        std::string terminal;
+        std::string page;
+    };
+    const std::vector<Case> cases = {
+        {std::chrono::Sunday, "    Su     Mo     Tu     We     Th     Fr     Sa",
+         "<tr><th class=\"sunday\">Su</th><th>Mo</th><th>Tu</th><th>We</th><th>Th</th>"
+         "<th>Fr</th><th class=\"saturday\">Sa</th></tr>"},
+        {std::chrono::Monday, "    Mo     Tu     We     Th     Fr     Sa     Su",
+         "<tr><th>Mo</th><th>Tu</th><th>We</th><th>Th</th><th>Fr</th>"
+         "<th class=\"saturday\">Sa</th><th class=\"sunday\">Su</th></tr>"},
+    };
+    for (const Case& c : cases) {
+        // Months that start on each weekday: the header stays the weeks', not the month's.
+        for (const view::MonthOf of : {view::MonthOf{2027, 2}, view::MonthOf{2027, 3},
+                                       view::MonthOf{2027, 6}, view::MonthOf{2027, 9}}) {
+            const view::Month month = view::month(of, c.first);
+            SCOPED_TRACE(std::to_string(of.month) + " from " +
+                         std::to_string(c.first.c_encoding()));
+            const std::vector<std::string> lines =
+                lines_of(lunar_cal::terminal_months({&month, 1}, texts, {}));
+            ASSERT_GT(lines.size(), 2U);
+            EXPECT_EQ(lines[2], c.terminal);
+            std::string markup;
+            view::append_month_html(markup, month, page_texts, std::nullopt);
+            EXPECT_NE(markup.find("<thead>" + c.page + "</thead>"), std::string::npos) << markup;
+        }
+    }
+}
+
 TEST(LunarCal, TheHeaderNamesTheLunarYearOfTheSolarYearsSeollalAndTheDangiYear) {
     // January 2027 lies in lunar 2026 (BYEONG-OH), but a wall calendar names all 2027 JEONG-MEE.
     for (const std::string month : {"1", "2", "12"}) {
@@ -159,118 +199,105 @@ TEST(LunarCal, AskedMonthsStopAtTheTablesEnds) {
     }
 }
 
-// What lunar-cal refuses, with the line it writes on standard error, in English and in Korean;
-// `epoch`, SOURCE_DATE_EPOCH where it is set.
+// A fault of the command line (each message: lunar_cal_request_test.cpp) or of the clock: one
+// line on standard error after the program's name, nothing on standard output, status 2.
+TEST(LunarCal, BadInputIsOneLineAndStatus2) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{"-q"}, "lunar-cal: unknown option \"-q\"\n"},
+        {{"--mon"}, "lunar-cal: ambiguous option --mon (--months, --monday)\n"},
+        {{"13", "2027"}, "lunar-cal: month 13 is outside 1-12\n"},
+        {{"3", "2051"},
+         "lunar-cal: month 2051-03 is outside the calendar's months 1881-01 to 2051-02\n"},
+        {{"--holidays", "1990"}, "lunar-cal: year 1990 is outside the holidays' years 1991-2050\n"},
+        {{std::string(1000, '7')}, "lunar-cal: \"777777777777777777777777...\" is not a year\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = cal(c.arguments);
+        EXPECT_EQ(outcome.status, 2) << testing::PrintToString(c.arguments);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(outcome.err, c.message);
+    }
+    Environment far = plain_environment();
+    far.source_date_epoch = "4102444800";  // 2100-01-01
+    EXPECT_EQ(cal({}, far).err,
+              "lunar-cal: today, 2100-01, is outside the calendar's months 1881-01 to 2051-02\n");
+    EXPECT_EQ(cal({"--holidays"}, far).err,
+              "lunar-cal: year 2100 is outside the holidays' years 1991-2050\n");
+    EXPECT_EQ(cal({"2", "2027"}, far).status, 0);
+    far.source_date_epoch = "soon";
+    const Outcome soon = cal({}, far);
+    EXPECT_EQ(soon.status, 2);
+    EXPECT_EQ(soon.out, "");
+    EXPECT_EQ(soon.err,
+              "lunar-cal: SOURCE_DATE_EPOCH \"soon\" is not a number of seconds since 1970-01-01 "
+              "(up to the year 9999)\n");
+    // The clock is read after the options, and before the operands; not for help.
+    EXPECT_EQ(cal({"-q"}, far).err, "lunar-cal: unknown option \"-q\"\n");
+    EXPECT_EQ(cal({"13", "2027"}, far).err, soon.err);
+    EXPECT_EQ(cal({"--help"}, far).status, 0);
+}
+
+// What lunar-cal refuses, and the line it writes on standard error in Korean; `epoch`,
+// SOURCE_DATE_EPOCH where it is set. (The English of each message: lunar_cal_request_test.cpp.)
 struct Refusal {
     std::vector<std::string> arguments;
-    std::string english;
     std::string korean;
     std::optional<std::string> epoch = {};
 };
 
 const std::vector<Refusal>& refusals() {
     static const std::vector<Refusal> all = {
-        {{"13", "2027"}, "month 13 is outside 1-12", "월 13: 1-12 범위 밖입니다"},
-        {{"0", "2027"}, "month 0 is outside 1-12", "월 0: 1-12 범위 밖입니다"},
-        {{"x", "2027"}, "\"x\" is not a month", "\"x\": 월이 아닙니다"},
-        {{"2", "year"}, "\"year\" is not a year", "\"year\": 연도가 아닙니다"},
-        {{"2", "해"}, "\"해\" is not a year", "\"해\": 연도가 아닙니다"},
-        {{"1880"},
-         "year 1880 is outside the calendar's years 1881-2051",
-         "연도 1880: 달력의 연도 범위(1881-2051) 밖입니다"},
-        {{"3", "2051"},
-         "month 2051-03 is outside the calendar's months 1881-01 to 2051-02",
-         "2051-03: 달력의 달 범위(1881-01부터 2051-02까지) 밖입니다"},
-        {{"1", "2", "3"},
-         "too many operands: \"3\" (give [[MONTH] YEAR])",
-         "인수가 너무 많습니다: \"3\" ([[월] 연도]를 주십시오)"},
-        {{"-q"}, "unknown option \"-q\"", "알 수 없는 옵션 \"-q\""},
-        {{"-é"}, "unknown option \"-é\"", "알 수 없는 옵션 \"-é\""},
-        {{"-1é"}, "unknown option \"-1é\"", "알 수 없는 옵션 \"-1é\""},
-        {{"-3", "-é"}, "unknown option \"-é\"", "알 수 없는 옵션 \"-é\""},
-        {{"--frobnicate"}, "unknown option \"--frobnicate\"", "알 수 없는 옵션 \"--frobnicate\""},
-        {{"--frobnicate=1"}, "unknown option \"--frobnicate\"", "알 수 없는 옵션 \"--frobnicate\""},
-        {{"--mon"},
-         "ambiguous option --mon (--months, --monday)",
-         "모호한 옵션 --mon (--months, --monday)"},
-        {{"-n"}, "option --months needs a value", "옵션 --months에 값이 필요합니다"},
-        {{"--html=1"}, "option --html takes no value", "옵션 --html에는 값을 줄 수 없습니다"},
-        {{"-n", "0"}, "--months 0 is below 1", "--months 0: 1보다 작습니다"},
-        {{"-n", "two"}, "--months \"two\" is not a number", "--months \"two\": 숫자가 아닙니다"},
+        {{"13", "2027"}, "월 13: 1-12 범위 밖입니다"},
+        {{"0", "2027"}, "월 0: 1-12 범위 밖입니다"},
+        {{"x", "2027"}, "\"x\": 월이 아닙니다"},
+        {{"2", "year"}, "\"year\": 연도가 아닙니다"},
+        {{"2", "해"}, "\"해\": 연도가 아닙니다"},
+        {{"1880"}, "연도 1880: 달력의 연도 범위(1881-2051) 밖입니다"},
+        {{"3", "2051"}, "2051-03: 달력의 달 범위(1881-01부터 2051-02까지) 밖입니다"},
+        {{"1", "2", "3"}, "인수가 너무 많습니다: \"3\" ([[월] 연도]를 주십시오)"},
+        {{"-q"}, "알 수 없는 옵션 \"-q\""},
+        {{"-é"}, "알 수 없는 옵션 \"-é\""},
+        {{"-1é"}, "알 수 없는 옵션 \"-1é\""},
+        {{"-3", "-é"}, "알 수 없는 옵션 \"-é\""},
+        {{"--frobnicate"}, "알 수 없는 옵션 \"--frobnicate\""},
+        {{"--frobnicate=1"}, "알 수 없는 옵션 \"--frobnicate\""},
+        {{"--mon"}, "모호한 옵션 --mon (--months, --monday)"},
+        {{"-n"}, "옵션 --months에 값이 필요합니다"},
+        {{"--html=1"}, "옵션 --html에는 값을 줄 수 없습니다"},
+        {{"-n", "0"}, "--months 0: 1보다 작습니다"},
+        {{"-n", "two"}, "--months \"two\": 숫자가 아닙니다"},
         {{"--color=sometimes"},
-         "--color \"sometimes\" is none of auto, always, never",
          "--color \"sometimes\": auto, always, never 가운데 하나가 아닙니다"},
-        {{"--holidays", "1990"},
-         "year 1990 is outside the holidays' years 1991-2050",
-         "연도 1990: 공휴일의 연도 범위(1991-2050) 밖입니다"},
-        {{"--holidays=2051"},
-         "year 2051 is outside the holidays' years 1991-2050",
-         "연도 2051: 공휴일의 연도 범위(1991-2050) 밖입니다"},
-        {{"--holidays", "123456"},
-         "year 123456 is outside the holidays' years 1991-2050",
-         "연도 123456: 공휴일의 연도 범위(1991-2050) 밖입니다"},
-        {{"--holidays", "x"}, "\"x\" is not a year", "\"x\": 연도가 아닙니다"},
-        {{"--holidays", "--from", "1980"},
-         "--from 1980 is outside the holidays' years 1991-2050",
-         "--from 1980: 공휴일의 연도 범위(1991-2050) 밖입니다"},
-        {{"--holidays", "--to", "2051"},
-         "--to 2051 is outside the holidays' years 1991-2050",
-         "--to 2051: 공휴일의 연도 범위(1991-2050) 밖입니다"},
+        {{"--holidays", "1990"}, "연도 1990: 공휴일의 연도 범위(1991-2050) 밖입니다"},
+        {{"--holidays=2051"}, "연도 2051: 공휴일의 연도 범위(1991-2050) 밖입니다"},
+        {{"--holidays", "123456"}, "연도 123456: 공휴일의 연도 범위(1991-2050) 밖입니다"},
+        {{"--holidays", "x"}, "\"x\": 연도가 아닙니다"},
+        {{"--holidays", "--from", "1980"}, "--from 1980: 공휴일의 연도 범위(1991-2050) 밖입니다"},
+        {{"--holidays", "--to", "2051"}, "--to 2051: 공휴일의 연도 범위(1991-2050) 밖입니다"},
         {{"--holidays", "--from", "2020", "--to", "2019"},
-         "--to 2019 is before --from 2020",
          "--to 2019: --from 2020보다 앞선 해입니다"},
-        {{"--holidays", "--from", "x"},
-         "--from \"x\" is not a year",
-         "--from \"x\": 연도가 아닙니다"},
-        {{"--holidays", "--to", "999999"},
-         "--to \"999999\" is not a year of the calendar",
-         "--to \"999999\": 달력의 연도가 아닙니다"},
+        {{"--holidays", "--from", "x"}, "--from \"x\": 연도가 아닙니다"},
+        {{"--holidays", "--to", "999999"}, "--to \"999999\": 달력의 연도가 아닙니다"},
         {{"--holidays", "2020", "2021"},
-         "too many operands: \"2021\" (--holidays takes one YEAR)",
          "인수가 너무 많습니다: \"2021\" (--holidays에는 연도 하나만 줍니다)"},
-        {{"--holidays", "2020", "--from", "2020"},
-         "give a YEAR or --from and --to, not both",
-         "연도와 --from, --to 가운데 한쪽만 주십시오"},
-        {{"--html", "--holidays"},
-         "--html shows months, not --holidays",
-         "--html은 달을 보여 주므로 --holidays와 함께 쓸 수 없습니다"},
-        {{"--from", "2020"},
-         "--from and --to go with --holidays",
-         "--from과 --to는 --holidays와 함께 씁니다"},
-        {{std::string(1000, '7')},
-         "\"777777777777777777777777...\" is not a year",
-         "\"777777777777777777777777...\": 연도가 아닙니다"},
-        {{},
-         "today, 2100-01, is outside the calendar's months 1881-01 to 2051-02",
-         "오늘(2100-01)은 달력의 달 범위(1881-01부터 2051-02까지) 밖입니다",
-         "4102444800"},  // 2100-01-01
-        {{},
-         "SOURCE_DATE_EPOCH \"soon\" is not a number of seconds since 1970-01-01 (up to the "
-         "year 9999)",
-         "SOURCE_DATE_EPOCH \"soon\": 1970-01-01부터 센 초가 아닙니다 (9999년까지)",
-         "soon"},
+        {{"--holidays", "2020", "--from", "2020"}, "연도와 --from, --to 가운데 한쪽만 주십시오"},
+        {{"--html", "--holidays"}, "--html은 달을 보여 주므로 --holidays와 함께 쓸 수 없습니다"},
+        {{"--from", "2020"}, "--from과 --to는 --holidays와 함께 씁니다"},
+        {{std::string(1000, '7')}, "\"777777777777777777777777...\": 연도가 아닙니다"},
+        {{}, "오늘(2100-01)은 달력의 달 범위(1881-01부터 2051-02까지) 밖입니다", "4102444800"},
+        {{}, "SOURCE_DATE_EPOCH \"soon\": 1970-01-01부터 센 초가 아닙니다 (9999년까지)", "soon"},
     };
     return all;
 }
 
-// Each refusal in the current locale's language: one line on standard error, nothing on
-// standard output, status 2.
-void expect_refusals(std::string Refusal::*message) {
-    for (const Refusal& r : refusals()) {
-        Environment environment = plain_environment();
-        if (r.epoch) environment.source_date_epoch = r.epoch;
-        const Outcome outcome = cal(r.arguments, environment);
-        EXPECT_EQ(outcome.status, 2) << testing::PrintToString(r.arguments);
-        EXPECT_EQ(outcome.out, "");
-        EXPECT_EQ(outcome.err, "lunar-cal: " + r.*message + "\n");
-    }
-}
-
-TEST(LunarCal, BadInputIsOneLineAndStatus2) { expect_refusals(&Refusal::english); }
-
-// The same in Korean: in a Korean locale, with the build tree's catalogue, as lunar-cal's main
-// makes it speak the locale's language. A Korean locale that the machine lacks is a failure
-// here, never a skip (CI makes ko_KR.UTF-8).
+// The refusals in a Korean locale, with the build tree's catalogue, as lunar-cal's main makes it
+// speak the locale's language: one line on standard error, nothing on standard output, status
+// 2. A Korean locale that the machine lacks is a failure here, never a skip (CI makes
+// ko_KR.UTF-8).
 class LunarCalInKorean : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -285,7 +312,16 @@ class LunarCalInKorean : public ::testing::Test {
     void TearDown() override { std::setlocale(LC_ALL, "C"); }
 };
 
-TEST_F(LunarCalInKorean, BadInputIsOneLineAndStatus2) { expect_refusals(&Refusal::korean); }
+TEST_F(LunarCalInKorean, BadInputIsOneLineAndStatus2) {
+    for (const Refusal& r : refusals()) {
+        Environment environment = plain_environment();
+        if (r.epoch) environment.source_date_epoch = r.epoch;
+        const Outcome outcome = cal(r.arguments, environment);
+        EXPECT_EQ(outcome.status, 2) << testing::PrintToString(r.arguments);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(outcome.err, "lunar-cal: " + r.korean + "\n");
+    }
+}
 
 TEST(LunarCal, ColourOnlyOnATerminalOrWhenAsked) {
     struct Case {

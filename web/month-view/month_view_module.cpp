@@ -57,8 +57,8 @@ std::optional<std::array<std::string_view, text_count>> written_texts(std::size_
 std::optional<lunisolar::SolarDate> unpacked_solar(int packed) {
     if (packed < 0) return std::nullopt;
     const auto bits = static_cast<unsigned>(packed);
-    return view::solar(static_cast<int>(bits >> 9U), static_cast<int>((bits >> 5U) & 15U),
-                       static_cast<int>(bits & 31U));
+    return lunisolar::SolarDate{static_cast<int>(bits >> 9U), static_cast<int>((bits >> 5U) & 15U),
+                                static_cast<int>(bits & 31U)};
 }
 
 }  // namespace

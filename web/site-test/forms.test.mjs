@@ -219,6 +219,9 @@ test('the anniversary form by keyboard: its solar dates, year after year, and a 
                                  expected.length).catch(() => {});
       const shown = await page.$$eval('#anniversary-dates li', (items) => items.map((li) => li.dataset.solar));
       assert.deepEqual(shown, expected, JSON.stringify(a));
+      // The calendar file is made after the dates are listed (ical.js loads on first use): the
+      // link shows once it is ready.
+      await page.waitForFunction(() => !document.querySelector('#anniversary-ics').hidden);
       const link = await page.evaluate(() => {
         const a = document.querySelector('#anniversary-ics');
         return { download: a.getAttribute('download'), href: a.getAttribute('href') };

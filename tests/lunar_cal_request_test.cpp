@@ -1,0 +1,268 @@
+// lunar-cal's command line read into what it asks for: each line of arguments and the request it
+// gives (the months, the years of holidays, help or the version), or the message of its fault.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ostream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "options.h"
+
+namespace lunar_cal {
+
+// The requests as a failing test shows them.
+void PrintTo(const MonthsRequest& request, std::ostream* out) {
+    *out << "months " << request.first.year << '-' << request.first.month << " x" << request.count
+         << " from weekday " << request.first_weekday.c_encoding() << " colour "
+         << static_cast<int>(request.colour) << (request.html ? " html" : "");
+}
+
+void PrintTo(const HolidaysRequest& request, std::ostream* out) {
+    *out << "holidays " << request.from << " to " << request.to << (request.ics ? " ics" : "");
+}
+
+void PrintTo(const HelpRequest& /*request*/, std::ostream* out) { *out << "help"; }
+
+void PrintTo(const VersionRequest& /*request*/, std::ostream* out) { *out << "version"; }
+
+}  // namespace lunar_cal
+
+namespace {
+
+using lunar_cal::ColourChoice;
+using lunar_cal::HelpRequest;
+using lunar_cal::HolidaysRequest;
+using lunar_cal::MonthsRequest;
+using lunar_cal::Request;
+using lunar_cal::VersionRequest;
+using std::chrono::Monday;
+using std::chrono::Sunday;
+
+// Today, for the requests that count from it: a Sunday in February.
+std::chrono::year_month_day today() { return std::chrono::year{2027} / 2 / 7; }
+
+Request read(const std::vector<std::string>& arguments, const lunar_cal::Today& clock = today) {
+    return lunar_cal::read_request(arguments, clock);
+}
+
+// The message of the fault that the arguments make, or "" for none.
+std::string fault_of(const std::vector<std::string>& arguments,
+                     const lunar_cal::Today& clock = today) {
+    try {
+        static_cast<void>(read(arguments, clock));
+    } catch (const lunar_cal::BadInput& fault) {
+        return fault.what();
+    }
+    return {};
+}
+
+MonthsRequest months(int year, int month, int count) {
+    return {.first = {year, month},
+            .count = count,
+            .first_weekday = Sunday,
+            .colour = ColourChoice::automatic,
+            .html = false};
+}
+
+HolidaysRequest holidays(int from, int to, bool ics = false) {
+    return {.from = from, .to = to, .ics = ics};
+}
+
+TEST(LunarCalRequest, EachLineAsksForItsMonthsCutToTheCalendars) {
+    struct Case {
+        std::vector<std::string> arguments;
+        MonthsRequest request;
+    };
+    MonthsRequest monday = months(2027, 2, 1);
+    monday.first_weekday = Monday;
+    MonthsRequest always = months(2027, 2, 1);
+    always.colour = ColourChoice::always;
+    MonthsRequest never = months(2027, 2, 1);
+    never.colour = ColourChoice::never;
+    MonthsRequest page = months(2030, 1, 12);
+    page.html = true;
+    const std::vector<Case> cases = {
+        {{}, months(2027, 2, 1)},
+        {{"-3"}, months(2027, 1, 3)},
+        {{"-3", "1", "1881"}, months(1881, 1, 2)},
+        {{"-3", "2", "2051"}, months(2051, 1, 2)},
+        {{"-n", "5", "12", "2050"}, months(2050, 12, 3)},
+        {{"--months=2", "11", "2033"}, months(2033, 11, 2)},
+        {{"-n", "999999999999", "1", "1881"}, months(1881, 1, 2042)},
+        {{"2051"}, months(2051, 1, 2)},
+        {{"2030"}, months(2030, 1, 12)},
+        {{"-1", "7", "2030"}, months(2030, 7, 1)},
+        {{"-1", "2030"}, months(2030, 1, 1)},
+        {{"-Y", "6", "2030"}, months(2030, 6, 12)},
+        {{"-Y", "2030"}, months(2030, 1, 12)},
+        {{"-y"}, months(2027, 1, 12)},
+        {{"-y", "5", "2030"}, months(2030, 1, 12)},
+        {{"-y", "-3"}, months(2026, 12, 3)},
+        {{"-y", "-n", "2"}, months(2027, 1, 2)},
+        {{"2030", "-n", "2"}, months(2030, 1, 2)},
+        {{"2", "--", "2030"}, months(2030, 2, 1)},
+        {{"--", "2", "2030"}, months(2030, 2, 1)},
+        {{"-m"}, monday},
+        {{"--monday"}, monday},
+        {{"-m", "-s"}, months(2027, 2, 1)},
+        {{"-s", "-m"}, monday},
+        {{"--color=always"}, always},
+        {{"--color"}, months(2027, 2, 1)},
+        {{"--color=never"}, never},
+        {{"--color=never", "--color=auto"}, months(2027, 2, 1)},
+        {{"--html", "2030"}, page},
+        {{"2030", "--html"}, page},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(read(c.arguments), Request{c.request}) << testing::PrintToString(c.arguments);
+    }
+}
+
+TEST(LunarCalRequest, EachLineAsksForItsYearsOfHolidays) {
+    struct Case {
+        std::vector<std::string> arguments;
+        HolidaysRequest request;
+    };
+    const std::vector<Case> cases = {
+        {{"--holidays"}, holidays(2027, 2027)},
+        {{"--holidays=2030"}, holidays(2030, 2030)},
+        {{"--holidays", "2030"}, holidays(2030, 2030)},
+        {{"2030", "--holidays"}, holidays(2030, 2030)},
+        {{"--holidays", "1991"}, holidays(1991, 1991)},
+        {{"--holidays", "2050"}, holidays(2050, 2050)},
+        {{"--holidays", "2030", "--ics"}, holidays(2030, 2030, true)},
+        {{"--ics"}, holidays(2027, 2027, true)},
+        {{"--ics", "2030"}, holidays(2030, 2030, true)},
+        {{"--holidays", "--from", "2020", "--to", "2022"}, holidays(2020, 2022)},
+        {{"--holidays", "--from=2020", "--to=2020"}, holidays(2020, 2020)},
+        {{"--holidays", "--from", "2020"}, holidays(2020, 2020)},
+        {{"--holidays", "--to", "2022"}, holidays(2022, 2022)},
+        {{"--ics", "--from", "1991", "--to", "2050"}, holidays(1991, 2050, true)},
+        {{"--holidays", "-m", "-3", "--color=always"}, holidays(2027, 2027)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(read(c.arguments), Request{c.request}) << testing::PrintToString(c.arguments);
+    }
+}
+
+TEST(LunarCalRequest, HelpAndVersionEndTheOptions) {
+    EXPECT_EQ(read({"--help"}), Request{HelpRequest{}});
+    EXPECT_EQ(read({"-h"}), Request{HelpRequest{}});
+    EXPECT_EQ(read({"2", "2027", "--help"}), Request{HelpRequest{}});
+    EXPECT_EQ(read({"-h", "-q", "13", "2027"}), Request{HelpRequest{}});
+    EXPECT_EQ(read({"--holidays", "--help"}), Request{HelpRequest{}});
+    EXPECT_EQ(read({"--version"}), Request{VersionRequest{}});
+    EXPECT_EQ(read({"-V", "--help"}), Request{VersionRequest{}});
+    EXPECT_EQ(read({"-h", "-V"}), Request{HelpRequest{}});
+    // An option refused before them is refused.
+    EXPECT_EQ(fault_of({"-q", "--help"}), "unknown option \"-q\"");
+}
+
+TEST(LunarCalRequest, EachFaultIsNamedInItsMessage) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        // The options, as getopt_long reads them.
+        {{"-q"}, "unknown option \"-q\""},
+        {{"-é"}, "unknown option \"-é\""},
+        {{"-1é"}, "unknown option \"-1é\""},
+        {{"-3", "-é"}, "unknown option \"-é\""},
+        {{"--frobnicate"}, "unknown option \"--frobnicate\""},
+        {{"--frobnicate=1"}, "unknown option \"--frobnicate\""},
+        {{"--mon"}, "ambiguous option --mon (--months, --monday)"},
+        {{"-n"}, "option --months needs a value"},
+        {{"--from"}, "option --from needs a value"},
+        {{"--html=1"}, "option --html takes no value"},
+        {{"--one=1"}, "option --one takes no value"},
+        {{"-n", "0"}, "--months 0 is below 1"},
+        {{"-n", "-2"}, "--months -2 is below 1"},
+        {{"-n", "two"}, "--months \"two\" is not a number"},
+        {{"--color=sometimes"}, "--color \"sometimes\" is none of auto, always, never"},
+        {{"--from", "x"}, "--from \"x\" is not a year"},
+        {{"--to", "100000"}, "--to \"100000\" is not a year of the calendar"},
+        // An option's fault comes before an operand's.
+        {{"13", "2027", "-q"}, "unknown option \"-q\""},
+        // The months' operands.
+        {{"13", "2027"}, "month 13 is outside 1-12"},
+        {{"0", "2027"}, "month 0 is outside 1-12"},
+        {{"x", "2027"}, "\"x\" is not a month"},
+        {{"2", "year"}, "\"year\" is not a year"},
+        {{"2", "해"}, "\"해\" is not a year"},
+        {{"1880"}, "year 1880 is outside the calendar's years 1881-2051"},
+        {{"-3", "1", "2052"}, "year 2052 is outside the calendar's years 1881-2051"},
+        {{"3", "2051"}, "month 2051-03 is outside the calendar's months 1881-01 to 2051-02"},
+        {{"1", "2", "3"}, "too many operands: \"3\" (give [[MONTH] YEAR])"},
+        {{std::string(1000, '7')}, "\"777777777777777777777777...\" is not a year"},
+        {{"--from", "2020"}, "--from and --to go with --holidays"},
+        {{"--to", "2020", "2", "2027"}, "--from and --to go with --holidays"},
+        // The holidays' operands.
+        {{"--holidays", "1990"}, "year 1990 is outside the holidays' years 1991-2050"},
+        {{"--holidays=2051"}, "year 2051 is outside the holidays' years 1991-2050"},
+        {{"--holidays", "100000"}, "year 100000 is outside the holidays' years 1991-2050"},
+        {{"--holidays", "x"}, "\"x\" is not a year"},
+        {{"--holidays", "1", "2"}, "too many operands: \"2\" (--holidays takes one YEAR)"},
+        {{"--holidays", "--from", "2020", "--to", "2019"}, "--to 2019 is before --from 2020"},
+        {{"--holidays", "--from", "1980"}, "--from 1980 is outside the holidays' years 1991-2050"},
+        {{"--holidays", "--to", "2051"}, "--to 2051 is outside the holidays' years 1991-2050"},
+        {{"--holidays", "--from", "1980", "--to", "2051"},
+         "--from 1980 is outside the holidays' years 1991-2050"},
+        {{"--holidays", "2030", "--from", "2020"}, "give a YEAR or --from and --to, not both"},
+        {{"--html", "--holidays"}, "--html shows months, not --holidays"},
+        {{"--html", "--ics"}, "--html shows months, not --holidays"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(fault_of(c.arguments), c.message) << testing::PrintToString(c.arguments);
+    }
+}
+
+TEST(LunarCalRequest, TodayCountsWhenNoMonthOrYearIsGiven) {
+    const auto on = [](std::chrono::year_month_day day) -> lunar_cal::Today {
+        return [day] { return day; };
+    };
+    EXPECT_EQ(read({}, on(std::chrono::year{1881} / 1 / 1)), Request{months(1881, 1, 1)});
+    EXPECT_EQ(read({"-3"}, on(std::chrono::year{2051} / 2 / 28)), Request{months(2051, 1, 2)});
+    EXPECT_EQ(read({"--holidays"}, on(std::chrono::year{2050} / 12 / 31)),
+              Request{holidays(2050, 2050)});
+    EXPECT_EQ(read({"2", "2030"}, on(std::chrono::year{2100} / 1 / 1)),
+              Request{months(2030, 2, 1)});
+    EXPECT_EQ(fault_of({}, on(std::chrono::year{2100} / 1 / 1)),
+              "today, 2100-01, is outside the calendar's months 1881-01 to 2051-02");
+    EXPECT_EQ(fault_of({"-y"}, on(std::chrono::year{1880} / 12 / 31)),
+              "today, 1880-12, is outside the calendar's months 1881-01 to 2051-02");
+    EXPECT_EQ(fault_of({"--holidays"}, on(std::chrono::year{2051} / 1 / 1)),
+              "year 2051 is outside the holidays' years 1991-2050");
+}
+
+// The clock is read after the options and before the operands, for months and holidays alone:
+// its fault comes after an option's and before an operand's.
+TEST(LunarCalRequest, TheDateIsAskedOnceBetweenTheOptionsAndTheOperands) {
+    int asked = 0;
+    const lunar_cal::Today broken_clock = [&asked]() -> std::chrono::year_month_day {
+        ++asked;
+        throw lunar_cal::BadInput("no clock");
+    };
+    EXPECT_EQ(fault_of({"--help"}, broken_clock), "");
+    EXPECT_EQ(fault_of({"-V"}, broken_clock), "");
+    EXPECT_EQ(fault_of({"-q"}, broken_clock), "unknown option \"-q\"");
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(fault_of({"13", "2027"}, broken_clock), "no clock");
+    EXPECT_EQ(fault_of({"--holidays", "1990"}, broken_clock), "no clock");
+    EXPECT_EQ(fault_of({"--html", "--holidays"}, broken_clock), "no clock");
+    EXPECT_EQ(fault_of({"--from", "2020"}, broken_clock), "no clock");
+    EXPECT_EQ(asked, 4);
+
+    int counted = 0;
+    const lunar_cal::Today counting_clock = [&counted] {
+        ++counted;
+        return today();
+    };
+    static_cast<void>(read({"-3", "2", "2030"}, counting_clock));
+    static_cast<void>(read({"--holidays", "--from", "2020"}, counting_clock));
+    EXPECT_EQ(counted, 2);
+}
+
+}  // namespace
