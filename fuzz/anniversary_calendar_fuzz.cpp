@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "calendar_events.h"
-#include "calendar_rules.h"
 #include "output.h"
+#include "support/calendar_rules.h"
 #include "titles.h"
 
 namespace {

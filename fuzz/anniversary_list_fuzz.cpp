@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "calendar_rules.h"
 #include "list_file.h"
 #include "output.h"
+#include "support/calendar_rules.h"
 #include "titles.h"
 
 namespace {

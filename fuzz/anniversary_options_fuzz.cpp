@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "anniversary.h"
-#include "calendar_rules.h"
 #include "options.h"
 #include "program.h"
+#include "support/calendar_rules.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "solar2lunar_dialogue.h"
-#include "transcript_rules.h"
+#include "support/transcript_rules.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::istringstream in(std::string(data, data + size));  // each byte as a char

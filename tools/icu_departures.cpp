@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "icu_comparison.h"
+#include "support/icu_comparison.h"
 
 namespace {
 

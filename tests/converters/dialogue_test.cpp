@@ -1,3 +1,5 @@
+#include "dialogue.h"
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -5,8 +7,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "dialogue.h"
 
 namespace lunisolar::converters {
 namespace {

@@ -1,6 +1,6 @@
 // The rules that the fuzz targets and the whole-program tests hold the output to: they take the
 // dialogues' real output and catch a result that is a day off, a wrong name or a lost prompt.
-#include "transcript_rules.h"
+#include "support/transcript_rules.h"
 
 #include <gtest/gtest.h>
 

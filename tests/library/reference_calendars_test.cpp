@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "converter_range.h"
-#include "icu_comparison.h"
 #include "support/dates.h"
+#include "support/icu_comparison.h"
 #include "support/tsv.h"
 
 namespace lunisolar {

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "calendar_rules.h"
 #include "ics_text.h"
 #include "output.h"
 #include "program.h"
+#include "support/calendar_rules.h"
 #include "support/schedule.h"
 
 namespace lunar_anniversary {

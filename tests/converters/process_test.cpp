@@ -18,7 +18,7 @@
 #include "support/dates.h"
 #include "support/prompts.h"
 #include "support/scratch.h"
-#include "transcript_rules.h"
+#include "support/transcript_rules.h"
 
 namespace lunisolar {
 namespace {
