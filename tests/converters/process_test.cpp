@@ -24,7 +24,6 @@ namespace lunisolar {
 namespace {
 
 using testing::Child;
-using testing::Clock;
 using testing::Finished;
 using testing::Input;
 using testing::Launch;
@@ -313,17 +312,7 @@ TEST(Programs, ANonBlockingOutputBehindASlowReaderComesOutWhole) {
         launch.file = scratch.write("input.txt", input);
         launch.nonblocking_output = true;
         Child child(p.path, launch);
-        // Nothing is read until the pipe is full, so the program's next write cannot go through.
-        const auto deadline = Clock::now() + std::chrono::seconds(10);
-        // The pipe holds its pages; the program's first small writes may leave part of one
-        // empty, so it is full when it holds more than all pages but one and takes no more.
-        const int full = child.output_capacity() - 4096;
-        for (int held = -1; Clock::now() < deadline; ::usleep(10'000)) {
-            const int now_held = child.output_held();
-            if (now_held >= full && now_held == held) break;
-            held = now_held;
-        }
-        ASSERT_GE(child.output_held(), full) << p.name;
+        ASSERT_TRUE(child.wait_for_full_output(std::chrono::seconds(10))) << p.name;
         const Finished run = child.finish("", 60);
         EXPECT_EQ(run.status, 0) << p.name;
         EXPECT_EQ(run.err, "") << p.name;

@@ -1,7 +1,6 @@
 // lunar-anniversary on the standard streams as a parent may leave them: an input that cannot be
 // read, an output that is non-blocking.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <array>
 #include <cerrno>
@@ -79,15 +78,7 @@ TEST(AnniversaryStreams, ANonBlockingOutputBehindASlowReaderComesOutWhole) {
         Child child(
             program,
             {.arguments = arguments, .environment = {epoch_2027}, .nonblocking_output = true});
-        // Nothing is read until the pipe is full, so the program's next write cannot go through.
-        const auto deadline = Clock::now() + std::chrono::seconds(10);
-        const int full = child.output_capacity() - 4096;
-        for (int held = -1; Clock::now() < deadline; ::usleep(10'000)) {
-            const int now_held = child.output_held();
-            if (now_held >= full && now_held == held) break;
-            held = now_held;
-        }
-        ASSERT_GE(child.output_held(), full);
+        ASSERT_TRUE(child.wait_for_full_output(std::chrono::seconds(10)));
         const Finished run = child.finish("", 60);
         EXPECT_EQ(run.status, 0) << arguments[0];
         EXPECT_EQ(run.err, "") << arguments[0];

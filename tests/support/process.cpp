@@ -182,6 +182,17 @@ int Child::output_capacity() const {
     return ::fcntl(out_, F_GETPIPE_SZ);  // NOLINT(*-vararg): fcntl's argument
 }
 
+bool Child::wait_for_full_output(std::chrono::seconds wait) const {
+    const auto deadline = Clock::now() + wait;
+    const int full = output_capacity() - 4096;
+    for (int held = -1; Clock::now() < deadline; ::usleep(10'000)) {
+        const int now_held = output_held();
+        if (now_held >= full && now_held == held) return true;
+        held = now_held;
+    }
+    return output_held() >= full;
+}
+
 std::string Child::read_output(std::size_t count, std::chrono::seconds wait) {
     std::string got;
     const auto deadline = Clock::now() + wait;

@@ -58,6 +58,10 @@ class Child {
     // The bytes that stand in the output pipe, unread, and how many it can hold.
     [[nodiscard]] int output_held() const;
     [[nodiscard]] int output_capacity() const;
+    // Reads nothing until the output pipe is full, so that the program's next write cannot go
+    // through: it holds all its pages but part of one (the program's first small writes may
+    // leave one part empty) and takes no more. False when `wait` passes first.
+    [[nodiscard]] bool wait_for_full_output(std::chrono::seconds wait) const;
 
     // Reads standard output until it holds `count` bytes, it ends, or `wait` passes.
     std::string read_output(std::size_t count, std::chrono::seconds wait);
