@@ -143,16 +143,6 @@ bool colour_on(const Options& options, const Environment& environment) {
     return environment.terminal;
 }
 
-std::string_view kind_name(lunisolar::HolidayKind kind) {
-    switch (kind) {
-        case lunisolar::HolidayKind::regular: return "regular";
-        case lunisolar::HolidayKind::substitute: return "substitute";
-        case lunisolar::HolidayKind::election: return "election";
-        case lunisolar::HolidayKind::designated: return "designated";
-    }
-    return "";
-}
-
 struct YearSpan {
     int from;
     int to;
@@ -230,7 +220,7 @@ std::string holiday_lines(YearSpan years, const Texts& texts) {
             out += '\t';
             out += texts.weekday_names[lunisolar::weekday_of(holiday.date).c_encoding() % 7U];
             out += '\t';
-            out += kind_name(holiday.kind);
+            out += lunisolar::to_string(holiday.kind);
             out += '\t';
             out += holiday.korean;
             out += '\t';
