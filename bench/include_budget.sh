@@ -19,7 +19,7 @@ trap 'rm -rf "$work"' EXIT
 
 headers=$(cd include && ls lunisolar/*.h)
 for header in $headers; do printf '#include <%s>\n' "$header"; done > "$work/library.cpp"
-grep -ho '^#include <[^>]*>' include/lunisolar/*.h include/lunisolar/detail/*.h | sort -u \
+grep -rho --include='*.h' '^#include <[^>]*>' include/lunisolar | sort -u \
   > "$work/standard.cpp"
 
 # One compilation: CPU milliseconds and peak KiB.

@@ -8,19 +8,6 @@
 #include "month_grid.h"
 
 namespace lunar_cal {
-namespace {
-
-std::string_view kind_word(lunisolar::HolidayKind kind) {
-    switch (kind) {
-        case lunisolar::HolidayKind::regular: return "regular";
-        case lunisolar::HolidayKind::substitute: return "substitute";
-        case lunisolar::HolidayKind::election: return "election";
-        case lunisolar::HolidayKind::designated: return "designated";
-    }
-    return "";
-}
-
-}  // namespace
 
 bool writes_calendars() { return true; }
 
@@ -39,7 +26,7 @@ std::string holiday_calendar(int from, int to, const Texts& texts, std::chrono::
             }
             std::string uid = lunisolar::month_view::solar_text(holiday.date);
             uid += '-';
-            uid += kind_word(holiday.kind);
+            uid += lunisolar::to_string(holiday.kind);
             if (same > 1) uid += '-' + std::to_string(same);
             uid += "@holidays.korean-lunisolar";
             const std::string summary = fill(

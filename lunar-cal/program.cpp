@@ -48,16 +48,6 @@ bool colour_on(ColourChoice colour, const Environment& environment) {
     return environment.terminal;
 }
 
-std::string_view kind_name(lunisolar::HolidayKind kind) {
-    switch (kind) {
-        case lunisolar::HolidayKind::regular: return "regular";
-        case lunisolar::HolidayKind::substitute: return "substitute";
-        case lunisolar::HolidayKind::election: return "election";
-        case lunisolar::HolidayKind::designated: return "designated";
-    }
-    return "";
-}
-
 std::string holiday_lines(const HolidaysRequest& years, const Texts& texts) {
     std::string out;
     for (int year = years.from; year <= years.to; ++year) {
@@ -66,7 +56,7 @@ std::string holiday_lines(const HolidaysRequest& years, const Texts& texts) {
             out += '\t';
             out += texts.weekday_names[lunisolar::weekday_of(holiday.date).c_encoding() % 7U];
             out += '\t';
-            out += kind_name(holiday.kind);
+            out += lunisolar::to_string(holiday.kind);
             out += '\t';
             out += holiday.korean;
             out += '\t';

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "support/dates.h"
+#include "table_derivation.h"
 
 namespace lunisolar {
 namespace {
@@ -60,12 +61,13 @@ TEST(Gregorian, DaysCountBackFromTheFirstOfTheMonth) {
     EXPECT_EQ(day_number({2043, 1, -32768}), day_number({1953, 4, 14}));
 }
 
-// The lunar date of a day, by walking the table's year totals and slots from its first day.
+// The lunar date of a day, by walking the printed rows' year totals and slots from its first
+// day.
 LunarDate walk_the_table(std::int32_t dn) {
-    using namespace detail;
+    using namespace derivation;
     std::int32_t offset = dn - EPOCH_DAY_NUMBER + 1;
     std::size_t r = 0;
-    while (offset > year_days[r]) offset -= year_days[r++];
+    while (offset > derivation::year_days[r]) offset -= derivation::year_days[r++];
     static const LunarMonthTable table = parse_printed_rows();
     const LunarYearRow& row = table[r];
     std::int16_t month = 0;

@@ -34,6 +34,13 @@ static_assert(is_holiday(SolarDate{2016, 2, 10}));  // 대체공휴일(설날)
 static_assert(!is_holiday(SolarDate{2016, 2, 11}));
 static_assert(holidays(1990).empty() && holidays(2051).empty());
 
+// The kinds as words, as lunar-cal's list and calendar print them.
+static_assert(to_string(HolidayKind::regular) == "regular");
+static_assert(to_string(HolidayKind::substitute) == "substitute");
+static_assert(to_string(HolidayKind::election) == "election");
+static_assert(to_string(HolidayKind::designated) == "designated");
+static_assert(to_string(static_cast<HolidayKind>(4)).empty());
+
 using testing::read_tsv;
 using testing::text_of;
 

@@ -12,11 +12,10 @@
 
 #include "../dates.h"
 #include "civil_days.h"
-#include "derived_tables.h"
+#include "generated/tables.h"
 #include "gregorian.h"
-#include "month_table.h"
 #include "names.h"
-#include "solar_months.h"
+#include "table_range.h"
 #include "table_types.h"
 
 namespace lunisolar::detail {

@@ -1,4 +1,4 @@
-// The kinds of entry of the calendar's lookup tables (derived_tables.h), how the tables hold
+// The kinds of entry of the calendar's lookup tables (generated/tables.h), how the tables hold
 // them, and the one search that finds a day's month in them.
 #pragma once
 

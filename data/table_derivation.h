@@ -1,14 +1,13 @@
-// The calendar's lookup tables derived from its printed rows, as the compiler reckons them, with
-// every check on the rows and on the tables. The library's header holds the same tables written
-// out (include/lunisolar/detail/derived_tables.h, which derive_tables prints from these), so that
-// a user's build reckons nothing; derived_tables_test holds the two to be equal, entry for
-// entry, and runs these checks, once, in the project's own build.
+// The calendar's lookup tables derived from its printed rows (month_rows.h), as the compiler
+// reckons them, with every check on the rows and on the tables. The library holds the same
+// tables written out (include/lunisolar/detail/generated/tables.h, which derive_tables prints
+// from these), so that a user's build reckons nothing; the library's derived_tables_test holds
+// the two to be equal, entry for entry, and runs these checks, once, in the project's own build.
 #pragma once
 
 #include <lunisolar/detail/gregorian.h>
-#include <lunisolar/detail/month_table.h>
 #include <lunisolar/detail/names.h>
-#include <lunisolar/detail/solar_months.h>
+#include <lunisolar/detail/table_range.h>
 #include <lunisolar/detail/table_types.h>
 
 #include <algorithm>
@@ -18,9 +17,9 @@
 #include <cstdint>
 #include <string_view>
 
-namespace lunisolar::derivation {
+#include "month_rows.h"
 
-using namespace lunisolar::detail;  // NOLINT(google-build-using-namespace): the tables' terms
+namespace lunisolar::derivation {
 
 inline constexpr LunarMonthTable lunar_month_table = parse_printed_rows();
 

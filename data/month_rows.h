@@ -1,4 +1,7 @@
-// The lunar month table: the months of every lunar year of the calendar, from 1881.
+// The lunar month table as it is printed: the months of every lunar year of the calendar, from
+// 1881, one row a year. The library holds no rows: data/derive_tables derives its lookup tables
+// from these (table_derivation.h) and writes them out as include/lunisolar/detail/generated/
+// tables.h.
 //
 // Each row holds the 13 slots of one year in calendar order, slot 0 first. A year of twelve
 // months fills slots 0 to 11 with its regular months 1 to 12 and leaves slot 12 as no_month. A
@@ -10,16 +13,16 @@
 // lunar 2050-12-29, solar 2051-02-10.
 #pragma once
 
+#include <lunisolar/detail/table_range.h>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-#include "../dates.h"
-#include "gregorian.h"
-#include "names.h"
+namespace lunisolar::derivation {
 
-namespace lunisolar::detail {
+using namespace lunisolar::detail;  // NOLINT(google-build-using-namespace): the table's terms
 
 enum class MonthCode : std::uint8_t {
     no_month = 0,     // the 13th slot of a year without a leap month
@@ -28,14 +31,6 @@ enum class MonthCode : std::uint8_t {
     short_leap = 3,   // leap month of 29 days
     long_leap = 4,    // leap month of 30 days
 };
-
-// The years of the table, which the library converts.
-inline constexpr int FIRST_YEAR = 1881;
-inline constexpr int TABLE_LAST_YEAR = 2050;
-inline constexpr std::size_t TABLE_YEARS = TABLE_LAST_YEAR - FIRST_YEAR + 1;
-
-inline constexpr std::size_t SLOTS_PER_YEAR = 13;
-inline constexpr std::int32_t EPOCH_DAY_NUMBER = 686686;  // solar 1881-01-30, lunar 1881-01-01
 
 using LunarYearRow = std::array<MonthCode, SLOTS_PER_YEAR>;
 using LunarMonthTable = std::array<LunarYearRow, TABLE_YEARS>;
@@ -291,10 +286,4 @@ constexpr bool row_is_well_formed(const LunarYearRow& row) {
     return regular == 12 && leap <= 1 && slot12_empty == (leap == 0);
 }
 
-// The row of a lunar year; TABLE_YEARS or more for a year outside the table, whatever its sign
-// (the difference is taken unsigned, where it wraps round).
-constexpr std::size_t row_index(int lunar_year) noexcept {
-    return std::size_t{static_cast<unsigned>(lunar_year) - static_cast<unsigned>(FIRST_YEAR)};
-}
-
-}  // namespace lunisolar::detail
+}  // namespace lunisolar::derivation
