@@ -19,8 +19,19 @@ namespace derived = derivation;
 static_assert(detail::MONTH_COUNT == derived::months_in_table);
 static_assert(detail::TABLE_DAYS == derived::TableBlocks::days);
 static_assert(detail::TABLE_DAYS == derived::year_start[detail::TABLE_YEARS]);
-static_assert(detail::year_days == derived::year_days);
-static_assert(detail::leap_slot == derived::leap_slot);
+
+// Every year's length and leap month, as the library gives them, is what the rows give.
+constexpr bool years_as_the_rows_give() {
+    for (std::size_t r = 0; r < detail::TABLE_YEARS; ++r) {
+        const int year = detail::FIRST_YEAR + static_cast<int>(r);
+        if (lunar_year_days(year) != derived::year_days[r] ||
+            leap_month(year) != derived::leap_months[r]) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(years_as_the_rows_give());
 
 // Whether every entry of a table, as the library reads it, is what the rows give.
 template <typename Table, typename Derived>
@@ -47,11 +58,10 @@ constexpr auto month_entries_by_row() {
 
 static_assert(detail::month_entries.size == detail::TABLE_YEARS * 12 * 2);
 static_assert(month_entries_by_row() == derived::month_entries);
-static_assert(same_entries(detail::lunar_months, derived::lunar_months));
-static_assert(same_entries(detail::month_year_ganji, derived::month_year_ganji));
+static_assert(same_entries(detail::leap_months, derived::leap_months));
+static_assert(same_entries(detail::table_months, derived::table_months));
 static_assert(same_entries(detail::table_blocks, derived::TableBlocks::blocks));
 static_assert(same_entries(detail::solar_month_start, derived::solar_month_start));
-static_assert(same_entries(detail::solar_month_dates, derived::solar_month_dates));
 static_assert(same_entries(detail::month_name_phase, derived::month_name_phase));
 static_assert(same_entries(detail::solar_blocks, derived::SolarBlocks::blocks));
 static_assert(same_entries(detail::day_indices, derived::day_indices));
@@ -76,11 +86,10 @@ TEST(DerivedTables, EveryEntryIsWhatTheRowsGive) {
             }
         }
     }
-    expect_same_entries("lunar_months", detail::lunar_months, derived::lunar_months);
-    expect_same_entries("month_year_ganji", detail::month_year_ganji, derived::month_year_ganji);
+    expect_same_entries("leap_months", detail::leap_months, derived::leap_months);
+    expect_same_entries("table_months", detail::table_months, derived::table_months);
     expect_same_entries("table_blocks", detail::table_blocks, derived::TableBlocks::blocks);
     expect_same_entries("solar_month_start", detail::solar_month_start, derived::solar_month_start);
-    expect_same_entries("solar_month_dates", detail::solar_month_dates, derived::solar_month_dates);
     expect_same_entries("month_name_phase", detail::month_name_phase, derived::month_name_phase);
     expect_same_entries("solar_blocks", detail::solar_blocks, derived::SolarBlocks::blocks);
     expect_same_entries("day_indices", detail::day_indices, derived::day_indices);
