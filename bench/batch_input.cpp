@@ -13,8 +13,8 @@ int main(int argc, char** argv) {
     const int copies = argc > 2 ? std::atoi(argv[2]) : 1;
     std::ios::sync_with_stdio(false);
     for (int copy = 0; copy < copies; ++copy) {
-        for (std::int16_t year = 1881; year <= 2043; ++year) {
-            for (std::int16_t month = 1; month <= 12; ++month) {
+        for (int year = 1881; year <= 2043; ++year) {
+            for (int month = 1; month <= 12; ++month) {
                 if (lunar) {
                     for (const bool leap : {false, true}) {
                         for (int day = 1; day <= lunar_month_days(year, month, leap); ++day) {
@@ -25,8 +25,7 @@ int main(int argc, char** argv) {
                     continue;
                 }
                 const int first = year == 1881 && month == 1 ? 30 : 1;
-                for (int day = first;
-                     is_valid(SolarDate{year, month, static_cast<std::int16_t>(day)}); ++day) {
+                for (int day = first; is_valid(SolarDate{year, month, day}); ++day) {
                     std::cout << year << ' ' << month << ' ' << day << '\n';
                 }
             }

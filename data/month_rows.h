@@ -32,10 +32,13 @@ enum class MonthCode : std::uint8_t {
     long_leap = 4,    // leap month of 30 days
 };
 
+// A year of the table has 12 months, or 13 with its leap month: 13 slots.
+inline constexpr std::size_t SLOTS_PER_YEAR = 13;
+
 using LunarYearRow = std::array<MonthCode, SLOTS_PER_YEAR>;
 using LunarMonthTable = std::array<LunarYearRow, TABLE_YEARS>;
 
-constexpr std::int16_t slot_days(MonthCode code) {
+constexpr int slot_days(MonthCode code) {
     switch (code) {
         case MonthCode::short_month:
         case MonthCode::short_leap: return 29;
@@ -53,13 +56,13 @@ constexpr bool is_regular_code(MonthCode code) {
     return code == MonthCode::short_month || code == MonthCode::long_month;
 }
 
-constexpr std::int16_t row_days(const LunarYearRow& row) {
-    std::int16_t days = 0;
-    for (const MonthCode code : row) days = static_cast<std::int16_t>(days + slot_days(code));
+constexpr int row_days(const LunarYearRow& row) {
+    int days = 0;
+    for (const MonthCode code : row) days += slot_days(code);
     return days;
 }
 
-constexpr std::int16_t month_count(const LunarYearRow& row) {
+constexpr int month_count(const LunarYearRow& row) {
     return row[SLOTS_PER_YEAR - 1] == MonthCode::no_month ? 12 : 13;
 }
 
@@ -68,7 +71,7 @@ constexpr std::int16_t month_count(const LunarYearRow& row) {
 // months start on the day of the new moon in Korean time (UTC+9), and the leap month of 2033
 // follows month 11, not month 7.
 struct PrintedRow {
-    std::int16_t year;
+    int year;
     std::string_view codes;
 };
 

@@ -38,7 +38,7 @@ static_assert(std::ranges::all_of(lunar_month_table, row_is_well_formed),
 //                    (slot_start[r][13] is the year's length);
 //   leap_slot[r]     the slot of the year's leap month, 13 when it has none.
 inline constexpr auto year_days = [] {
-    std::array<std::int16_t, TABLE_YEARS> days{};
+    std::array<int, TABLE_YEARS> days{};
     for (std::size_t r = 0; r < TABLE_YEARS; ++r) days[r] = row_days(lunar_month_table[r]);
     return days;
 }();
@@ -50,25 +50,34 @@ inline constexpr auto year_start = [] {
 }();
 
 inline constexpr auto slot_start = [] {
-    std::array<std::array<std::int16_t, SLOTS_PER_YEAR + 1>, TABLE_YEARS> start{};
+    std::array<std::array<int, SLOTS_PER_YEAR + 1>, TABLE_YEARS> start{};
     for (std::size_t r = 0; r < TABLE_YEARS; ++r) {
         for (std::size_t s = 0; s < SLOTS_PER_YEAR; ++s) {
-            start[r][s + 1] =
-                static_cast<std::int16_t>(start[r][s] + slot_days(lunar_month_table[r][s]));
+            start[r][s + 1] = start[r][s] + slot_days(lunar_month_table[r][s]);
         }
     }
     return start;
 }();
 
 inline constexpr auto leap_slot = [] {
-    std::array<std::int16_t, TABLE_YEARS> slot{};
+    std::array<int, TABLE_YEARS> slot{};
     for (std::size_t r = 0; r < TABLE_YEARS; ++r) {
-        slot[r] = static_cast<std::int16_t>(SLOTS_PER_YEAR);
+        slot[r] = static_cast<int>(SLOTS_PER_YEAR);
         for (std::size_t s = 0; s < SLOTS_PER_YEAR; ++s) {
-            if (is_leap_code(lunar_month_table[r][s])) slot[r] = static_cast<std::int16_t>(s);
+            if (is_leap_code(lunar_month_table[r][s])) slot[r] = static_cast<int>(s);
         }
     }
     return slot;
+}();
+
+// The month that each year's leap month follows, 0 when the year has none.
+inline constexpr auto leap_months = [] {
+    std::array<std::uint8_t, TABLE_YEARS> month{};
+    for (std::size_t r = 0; r < TABLE_YEARS; ++r) {
+        month[r] = static_cast<std::uint8_t>(
+            leap_slot[r] < static_cast<int>(SLOTS_PER_YEAR) ? leap_slot[r] : 0);
+    }
+    return month;
 }();
 
 // The anchor: the table starts on solar 1881-01-30 and ends on 2051-02-10.
@@ -78,23 +87,23 @@ static_assert(EPOCH_DAY_NUMBER + year_start[TABLE_YEARS] == day_number(SolarDate
 
 // The month number of slot s: the slots before the leap slot hold months 1, 2, ..., and the leap
 // slot and those after it hold the number of the slot before them.
-constexpr std::int16_t month_of_slot(std::size_t row, std::int16_t slot) {
-    return static_cast<std::int16_t>(slot < leap_slot[row] ? slot + 1 : slot);
+constexpr int month_of_slot(std::size_t row, int slot) {
+    return slot < leap_slot[row] ? slot + 1 : slot;
 }
 
 // The slot of month `month` (1 to 12): the leap month stands in the slot after regular month
 // `month`; a regular month stands in slot month - 1, or in slot month once the leap slot lies
 // before it. For a leap month the caller checks that leap_slot[row] == month.
-constexpr std::int16_t slot_of_month(std::size_t row, std::int16_t month, bool leap) {
+constexpr int slot_of_month(std::size_t row, int month, bool leap) {
     // Reckoned, not branched on: whether a month follows the leap slot is as good as random.
     const int after_leap_slot = static_cast<int>(leap) | static_cast<int>(month > leap_slot[row]);
-    return static_cast<std::int16_t>(month - 1 + after_leap_slot);
+    return month - 1 + after_leap_slot;
 }
 
 inline constexpr auto month_entries = [] {
     std::array<std::array<std::array<MonthEntry, 2>, 12>, TABLE_YEARS> entries{};
     for (std::size_t r = 0; r < TABLE_YEARS; ++r) {
-        for (std::int16_t month = 1; month <= 12; ++month) {
+        for (int month = 1; month <= 12; ++month) {
             for (const bool leap : {false, true}) {
                 const auto slot = static_cast<std::size_t>(slot_of_month(r, month, leap));
                 const bool exists = !leap || leap_slot[r] == month;
@@ -107,15 +116,6 @@ inline constexpr auto month_entries = [] {
     return entries;
 }();
 
-// Every month of the table in time order, lunar 1881-01 first: where it stands in the table
-// and what it is called.
-struct TableMonth {
-    std::uint8_t row;
-    std::uint8_t slot;
-    std::uint8_t number;  // 1 to 12; a leap month bears the number of the month before it
-    bool leap;
-};
-
 inline constexpr std::size_t months_in_table = [] {
     std::size_t count = 0;
     for (const LunarYearRow& row : lunar_month_table)
@@ -123,17 +123,31 @@ inline constexpr std::size_t months_in_table = [] {
     return count;
 }();
 
+// Every month of the table in time order, lunar 1881-01 first: its year, its number, its leap
+// mark and its year's ganji (TableMonth); and its slot in its year's row.
 inline constexpr auto table_months = [] {
     std::array<TableMonth, months_in_table> months{};
     std::size_t k = 0;
     for (std::size_t r = 0; r < TABLE_YEARS; ++r) {
-        for (std::int16_t s = 0; s < month_count(lunar_month_table[r]); ++s) {
-            months[k++] = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(s),
-                           static_cast<std::uint8_t>(month_of_slot(r, s)),
-                           is_leap_code(lunar_month_table[r][static_cast<std::size_t>(s)])};
+        for (int s = 0; s < month_count(lunar_month_table[r]); ++s) {
+            const int year = FIRST_YEAR + static_cast<int>(r);
+            months[k++] = {year, month_of_slot(r, s),
+                           is_leap_code(lunar_month_table[r][static_cast<std::size_t>(s)]),
+                           ganji_of_year(year)};
         }
     }
     return months;
+}();
+
+inline constexpr auto month_slots = [] {
+    std::array<std::uint8_t, months_in_table> slots{};
+    std::size_t k = 0;
+    for (std::size_t r = 0; r < TABLE_YEARS; ++r) {
+        for (int s = 0; s < month_count(lunar_month_table[r]); ++s) {
+            slots[k++] = static_cast<std::uint8_t>(s);
+        }
+    }
+    return slots;
 }();
 
 // Days from lunar 1881-01-01 to the first day of each month; the last entry is the length of
@@ -141,9 +155,8 @@ inline constexpr auto table_months = [] {
 inline constexpr auto month_start = [] {
     std::array<std::uint16_t, months_in_table + 1> start{};
     for (std::size_t k = 0; k < months_in_table; ++k) {
-        const TableMonth& m = table_months[k];
-        start[k + 1] =
-            static_cast<std::uint16_t>(start[k] + slot_days(lunar_month_table[m.row][m.slot]));
+        const MonthCode code = lunar_month_table[row_index(table_months[k].year)][month_slots[k]];
+        start[k + 1] = static_cast<std::uint16_t>(start[k] + slot_days(code));
     }
     return start;
 }();
@@ -165,7 +178,7 @@ struct MonthBlocks {
     }
 
     static constexpr auto blocks = [] {
-        std::array<std::uint32_t, static_cast<std::size_t>((days + BLOCK_DAYS - 1) / BLOCK_DAYS)>
+        std::array<MonthBlock, static_cast<std::size_t>((days + BLOCK_DAYS - 1) / BLOCK_DAYS)>
             made{};
         std::size_t k = 0;
         for (std::size_t b = 0; b < made.size(); ++b) {
@@ -173,9 +186,9 @@ struct MonthBlocks {
             while (month_start[k + 1] <= first) ++k;
             const std::int32_t next =
                 std::min<std::int32_t>(month_start[k + 1] - first, BLOCK_DAYS);
-            made[b] = packed({static_cast<std::uint16_t>(k),
-                              static_cast<std::uint8_t>(first - month_start[k]),
-                              static_cast<std::uint8_t>(next)});
+            made[b] = {static_cast<std::uint16_t>(k),
+                       static_cast<std::uint8_t>(first - month_start[k]),
+                       static_cast<std::uint8_t>(next)};
         }
         return made;
     }();
@@ -227,38 +240,11 @@ inline constexpr auto solar_month_start = [] {
     return start;
 }();
 
-// Each solar month as a date whose day is still to be set.
-inline constexpr auto solar_month_dates = [] {
-    std::array<SolarDate, SOLAR_MONTH_COUNT> months{};
-    for (std::size_t i = 0; i < months.size(); ++i) {
-        months[i] = {FIRST_YEAR + static_cast<int>(i / 12), static_cast<int>(i % 12 + 1), 0};
-    }
-    return months;
-}();
-
 using SolarBlocks = MonthBlocks<solar_month_start>;
 static_assert(SolarBlocks::months_outlast_blocks());
 static_assert(SolarBlocks::finds_every_day());
 static_assert(FIRST_OF_1881 + SolarBlocks::days > EPOCH_DAY_NUMBER + year_start[TABLE_YEARS],
               "the solar months outlast the table");
-
-// Each month of the table as a date whose day is still to be set, and the ganji of its year.
-inline constexpr auto lunar_months = [] {
-    std::array<LunarDate, months_in_table> months{};
-    for (std::size_t k = 0; k < months.size(); ++k) {
-        const TableMonth& m = table_months[k];
-        months[k] = {FIRST_YEAR + m.row, m.number, 0, m.leap};
-    }
-    return months;
-}();
-
-inline constexpr auto month_year_ganji = [] {
-    std::array<Ganji, months_in_table> ganji{};
-    for (std::size_t k = 0; k < ganji.size(); ++k) {
-        ganji[k] = ganji_of_year(FIRST_YEAR + table_months[k].row);
-    }
-    return ganji;
-}();
 
 inline constexpr auto day_indices = [] {
     std::array<DayIndices, DAY_PERIOD + 31> indices{};
@@ -334,6 +320,22 @@ constexpr bool places_give_the_stems_and_branches() {
     return true;
 }
 static_assert(places_give_the_stems_and_branches());
+
+// Whether the bytes of table_types.h's layout hold every entry of a table whole.
+template <typename Entries>
+constexpr bool every_entry_held(const Entries& entries) {
+    return std::ranges::all_of(entries, [](const auto& entry) { return held_whole(entry); });
+}
+static_assert(every_entry_held(leap_months));
+static_assert(std::ranges::all_of(month_entries, [](const auto& year) {
+    return std::ranges::all_of(year, [](const auto& month) { return every_entry_held(month); });
+}));
+static_assert(every_entry_held(table_months));
+static_assert(every_entry_held(TableBlocks::blocks));
+static_assert(every_entry_held(solar_month_start));
+static_assert(every_entry_held(month_name_phase));
+static_assert(every_entry_held(SolarBlocks::blocks));
+static_assert(every_entry_held(day_indices));
 
 inline constexpr GanjiTexts ganji_texts = [] {
     GanjiTexts texts;

@@ -183,15 +183,13 @@ constexpr int lunar_month_days(int year, int month,  // NOLINT(*-easily-swappabl
 // outside the table.
 constexpr int leap_month(int year) noexcept {
     const std::size_t row = detail::row_index(year);
-    if (row >= detail::TABLE_YEARS) return 0;
-    const int slot = detail::leap_slot[row];
-    return slot < static_cast<int>(detail::SLOTS_PER_YEAR) ? slot : 0;
+    return row < detail::TABLE_YEARS ? detail::leap_months[row] : 0;
 }
 
 // The length of a lunar year, 353 to 385 days; 0 outside the table.
 constexpr int lunar_year_days(int year) noexcept {
     const std::size_t row = detail::row_index(year);
-    return row < detail::TABLE_YEARS ? detail::year_days[row] : 0;
+    return row < detail::TABLE_YEARS ? detail::year_start(row + 1) - detail::year_start(row) : 0;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -19,8 +19,19 @@ namespace derived = derivation;
 static_assert(detail::MONTH_COUNT == derived::months_in_table);
 static_assert(detail::TABLE_DAYS == derived::TableBlocks::days);
 static_assert(detail::TABLE_DAYS == derived::year_start[detail::TABLE_YEARS]);
-static_assert(detail::year_days == derived::year_days);
-static_assert(detail::leap_slot == derived::leap_slot);
+
+// Every year's length and leap month, as the library gives them, is what the rows give.
+constexpr bool years_as_the_rows_give() {
+    for (std::size_t r = 0; r < detail::TABLE_YEARS; ++r) {
+        const int year = detail::FIRST_YEAR + static_cast<int>(r);
+        if (lunar_year_days(year) != derived::year_days[r] ||
+            leap_month(year) != derived::leap_months[r]) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(years_as_the_rows_give());
 
 // Whether every entry of a table, as the library reads it, is what the rows give.
 template <typename Table, typename Derived>
@@ -47,8 +58,8 @@ constexpr auto month_entries_by_row() {
 
 // The tables, each of whose entries is checked below.
 constexpr auto table_names = std::to_array<std::string_view>(
-    {"month_entries", "lunar_months", "month_year_ganji", "table_blocks", "solar_month_start",
-     "solar_month_dates", "month_name_phase", "solar_blocks", "day_indices"});
+    {"month_entries", "leap_months", "table_months", "table_blocks", "solar_month_start",
+     "month_name_phase", "solar_blocks", "day_indices"});
 
 // Whether table `k` of table_names, as the library reads it, holds what the rows give.
 constexpr bool holds_what_the_rows_give(std::size_t k) {
@@ -56,14 +67,13 @@ constexpr bool holds_what_the_rows_give(std::size_t k) {
         case 0:
             return detail::month_entries.size == detail::TABLE_YEARS * 12 * 2 &&
                    month_entries_by_row() == derived::month_entries;
-        case 1: return same_entries(detail::lunar_months, derived::lunar_months);
-        case 2: return same_entries(detail::month_year_ganji, derived::month_year_ganji);
+        case 1: return same_entries(detail::leap_months, derived::leap_months);
+        case 2: return same_entries(detail::table_months, derived::table_months);
         case 3: return same_entries(detail::table_blocks, derived::TableBlocks::blocks);
         case 4: return same_entries(detail::solar_month_start, derived::solar_month_start);
-        case 5: return same_entries(detail::solar_month_dates, derived::solar_month_dates);
-        case 6: return same_entries(detail::month_name_phase, derived::month_name_phase);
-        case 7: return same_entries(detail::solar_blocks, derived::SolarBlocks::blocks);
-        case 8: return same_entries(detail::day_indices, derived::day_indices);
+        case 5: return same_entries(detail::month_name_phase, derived::month_name_phase);
+        case 6: return same_entries(detail::solar_blocks, derived::SolarBlocks::blocks);
+        case 7: return same_entries(detail::day_indices, derived::day_indices);
         default: return false;
     }
 }
@@ -78,8 +88,7 @@ static_assert(holds_what_the_rows_give(4));
 static_assert(holds_what_the_rows_give(5));
 static_assert(holds_what_the_rows_give(6));
 static_assert(holds_what_the_rows_give(7));
-static_assert(holds_what_the_rows_give(8));
-static_assert(table_names.size() == 9);
+static_assert(table_names.size() == 8);
 
 // At run time, as the programs read the tables, it copies the bytes where they are the field's
 // object: the same checks through that reading.

@@ -110,11 +110,11 @@ TEST(LunarTable, RowsOfNote) {
 
 TEST(LunarTable, MonthsAndSlotsMapBothWays) {
     for (std::size_t r = 0; r < TABLE_YEARS; ++r) {
-        for (std::int16_t s = 0; s < month_count(lunar_month_table[r]); ++s) {
-            const std::int16_t month = month_of_slot(r, s);
+        for (int s = 0; s < month_count(lunar_month_table[r]); ++s) {
+            const int month = month_of_slot(r, s);
             const bool leap = is_leap_code(lunar_month_table[r][static_cast<std::size_t>(s)]);
             int regular_up_to_s = 0;
-            for (std::int16_t j = 0; j <= s; ++j) {
+            for (int j = 0; j <= s; ++j) {
                 regular_up_to_s +=
                     is_regular_code(lunar_month_table[r][static_cast<std::size_t>(j)]);
             }

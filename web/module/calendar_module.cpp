@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <utility>
 
 // Built for any other target (so that the native build compiles and checks this file too), the
 // functions are plain ones.
@@ -29,23 +28,6 @@ namespace {
 
 using lunisolar::LunarDate;
 using lunisolar::SolarDate;
-
-// The date types' fields. A JavaScript number that they cannot hold names no day of the
-// calendar, and is refused here rather than wrapped round.
-using Field = decltype(SolarDate::year);
-
-constexpr bool fits(int n) { return std::in_range<Field>(n); }
-
-constexpr std::optional<SolarDate> solar_of(int year, int month, int day) {
-    if (!fits(year) || !fits(month) || !fits(day)) return std::nullopt;
-    return SolarDate{static_cast<Field>(year), static_cast<Field>(month), static_cast<Field>(day)};
-}
-
-constexpr std::optional<LunarDate> lunar_of(int year, int month, int day, int leap) {
-    if (!fits(year) || !fits(month) || !fits(day)) return std::nullopt;
-    return LunarDate{static_cast<Field>(year), static_cast<Field>(month), static_cast<Field>(day),
-                     leap != 0};
-}
 
 constexpr int no_date = -1;
 
@@ -177,26 +159,22 @@ EXPORT("last_solar_day") int last_solar_day() { return packed(lunisolar::last_so
 
 // The lunar date of a solar date, packed; -1 when there is none.
 EXPORT("to_lunar") int to_lunar(int year, int month, int day) {
-    const std::optional<SolarDate> solar = solar_of(year, month, day);
-    if (!solar) return no_date;
-    const std::optional<LunarDate> lunar = lunisolar::to_lunar(*solar);
+    const std::optional<LunarDate> lunar = lunisolar::to_lunar(SolarDate{year, month, day});
     return lunar ? packed(*lunar) : no_date;
 }
 
 // The solar date of a lunar date, packed; -1 when there is none.
 EXPORT("to_solar") int to_solar(int year, int month, int day, int leap) {
-    const std::optional<LunarDate> lunar = lunar_of(year, month, day, leap);
-    if (!lunar) return no_date;
-    const std::optional<SolarDate> solar = lunisolar::to_solar(*lunar);
+    const std::optional<SolarDate> solar =
+        lunisolar::to_solar(LunarDate{year, month, day, leap != 0});
     return solar ? packed(*solar) : no_date;
 }
 
 // The calendar entry of a solar date, written first among the entries: 1, or 0 when the table
 // does not hold the day.
 EXPORT("calendar_day") int calendar_day(int year, int month, int day) {
-    const std::optional<SolarDate> solar = solar_of(year, month, day);
-    if (!solar) return 0;
-    const std::optional<lunisolar::CalendarDay> entry = lunisolar::calendar_day(*solar);
+    const std::optional<lunisolar::CalendarDay> entry =
+        lunisolar::calendar_day(SolarDate{year, month, day});
     if (!entry) return 0;
     write_entry(0, *entry);
     return 1;
@@ -206,9 +184,8 @@ EXPORT("calendar_day") int calendar_day(int year, int month, int day) {
 EXPORT("calendar_month") int calendar_month(int year, int month) {
     std::size_t count = 0;
     for (int day = 1; day <= 31; ++day) {
-        const std::optional<SolarDate> solar = solar_of(year, month, day);
-        if (!solar) return 0;
-        const std::optional<lunisolar::CalendarDay> entry = lunisolar::calendar_day(*solar);
+        const std::optional<lunisolar::CalendarDay> entry =
+            lunisolar::calendar_day(SolarDate{year, month, day});
         if (entry) write_entry(count++, *entry);
     }
     return static_cast<int>(count);
@@ -239,8 +216,7 @@ EXPORT("holidays") int holidays(int year) {
 }
 
 EXPORT("is_holiday") int is_holiday(int year, int month, int day) {
-    const std::optional<SolarDate> solar = solar_of(year, month, day);
-    return solar && lunisolar::is_holiday(*solar) ? 1 : 0;
+    return lunisolar::is_holiday(SolarDate{year, month, day}) ? 1 : 0;
 }
 
 EXPORT("first_holiday_year") int first_holiday_year() { return lunisolar::first_holiday_year; }
@@ -275,10 +251,10 @@ int observance(int month, int day, int leap, int lunar_year, int keep_leap, int 
 // The text form of a lunar date, 2033-11L-01, written into the text; its length, or 0 for a
 // date the calendar does not hold.
 EXPORT("format_lunar") int format_lunar(int year, int month, int day, int leap) {
-    const std::optional<LunarDate> lunar = lunar_of(year, month, day, leap);
-    if (!lunar || !lunisolar::is_valid(*lunar)) return 0;
+    const LunarDate lunar{year, month, day, leap != 0};
+    if (!lunisolar::is_valid(lunar)) return 0;
     const std::to_chars_result written =
-        lunisolar::to_chars(date_text.data(), date_text.data() + date_text.size(), *lunar);
+        lunisolar::to_chars(date_text.data(), date_text.data() + date_text.size(), lunar);
     if (written.ec != std::errc{}) return 0;
     return static_cast<int>(written.ptr - date_text.data());
 }
@@ -299,14 +275,10 @@ EXPORT("parse_lunar") int parse_lunar(int length) {
     return 1;
 }
 
-EXPORT("leap_month") int leap_month(int year) {
-    return fits(year) ? lunisolar::leap_month(static_cast<Field>(year)) : 0;
-}
+EXPORT("leap_month") int leap_month(int year) { return lunisolar::leap_month(year); }
 
 EXPORT("lunar_month_days") int lunar_month_days(int year, int month, int leap) {
-    if (!fits(year) || !fits(month)) return 0;
-    return lunisolar::lunar_month_days(static_cast<Field>(year), static_cast<Field>(month),
-                                       leap != 0);
+    return lunisolar::lunar_month_days(year, month, leap != 0);
 }
 
 }  // extern "C"

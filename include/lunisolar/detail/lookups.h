@@ -48,6 +48,12 @@ inline constexpr auto row_ganji = [] {
     return ganji;
 }();
 
+// The days from lunar 1881-01-01 to the first day of the year of row `row`, the first day of its
+// month 1; TABLE_DAYS, the length of the whole table, for the row after the last.
+constexpr std::int32_t year_start(std::size_t row) noexcept {
+    return row < TABLE_YEARS ? month_entries[row * 12 * 2].first_day : TABLE_DAYS;
+}
+
 // Whether the month holds day `day`: one test, as a day below 1 wraps round.
 constexpr bool holds_day(MonthEntry entry, int day) noexcept {
     return static_cast<unsigned>(day) - 1U < static_cast<unsigned>(entry.days);
@@ -90,9 +96,8 @@ struct TableDay {
 
 constexpr TableDay lunar_day_at(std::int32_t offset) noexcept {
     const MonthPosition at = locate_in_run(table_blocks, offset);
-    LunarDate date = lunar_months[at.month];
-    date.day = at.day + 1;
-    return {date, month_year_ganji[at.month]};
+    const TableMonth month = table_months[at.month];
+    return {{month.year, month.number, at.day + 1, month.leap}, month.year_ganji};
 }
 
 // The days from lunar 1881-01-01 to a solar date of the table's solar years, -1 or less for
@@ -110,8 +115,10 @@ struct SolarDay {
 
 constexpr SolarDay solar_day_at(std::int32_t index) noexcept {
     const MonthPosition at = locate_in_run(solar_blocks, index);
-    SolarDate date = solar_month_dates[at.month];
-    date.day = at.day + 1;
+    // The solar months run from January 1881, twelve a year.
+    const auto month = static_cast<std::uint32_t>(at.month);
+    const SolarDate date{FIRST_YEAR + static_cast<int>(month / 12),
+                         static_cast<int>(month % 12) + 1, at.day + 1};
     return {date, day_indices[month_name_phase[at.month] + static_cast<unsigned>(at.day)]};
 }
 
@@ -120,19 +127,33 @@ constexpr SolarDay solar_day_of(MonthEntry entry, int day) noexcept {
     return solar_day_at(entry.first_day + day - 1 + (EPOCH_DAY_NUMBER - FIRST_OF_1881));
 }
 
-// The texts of each ganji, as views into the string that holds them all.
+// The texts of each ganji, as views into the string that holds the names of the cycle, one after
+// another (cycle_name), and into the animals' names.
+static_assert(std::size(ganji_text_bytes) == cycle_names_size() + 1,
+              "the names of the cycle, one after another, and the closing null");
 inline constexpr GanjiTexts ganji_texts = [] {
+    std::array<std::array<std::string_view, NO_PLACE>, NAME_KINDS.size()> names{};
+    std::size_t at = 0;
+    for (const NameKind kind : NAME_KINDS) {
+        for (std::size_t place = 0; place < NO_PLACE; ++place) {
+            const std::size_t size = cycle_name(kind, place).size();
+            names[static_cast<std::size_t>(kind)][place] =
+                std::string_view{&ganji_text_bytes[at], size};
+            at += size;
+        }
+    }
     GanjiTexts texts;
-    const auto text = [](std::size_t kind, std::size_t index) {
-        const std::uint32_t entry = ganji_text_slots[kind * (GANJI_SLOTS + 1) + index];
-        return std::string_view{&ganji_text_bytes[entry & 0xFFFFU], entry >> 16U};
-    };
-    for (std::size_t i = 0; i <= GANJI_SLOTS; ++i) {
-        texts.romanized[i] = text(0, i);
-        texts.hangul[i] = text(1, i);
-        texts.hanja[i] = text(2, i);
-        texts.animal[i] = text(3, i);
-        texts.animal_hangul[i] = text(4, i);
+    for (std::uint8_t stem = 0; stem < 16; ++stem) {
+        for (std::uint8_t branch = 0; branch < 16; ++branch) {
+            const std::uint8_t place = cycle_place(stem, branch);
+            if (place == NO_PLACE) continue;
+            const std::size_t index = ganji_index({stem, branch});
+            texts.romanized[index] = names[0][place];
+            texts.hangul[index] = names[1][place];
+            texts.hanja[index] = names[2][place];
+            texts.animal[index] = animal_names[branch];
+            texts.animal_hangul[index] = animal_hangul_names[branch];
+        }
     }
     return texts;
 }();

@@ -20,8 +20,6 @@ inline constexpr int FIRST_YEAR = 1881;
 inline constexpr int TABLE_LAST_YEAR = 2050;
 inline constexpr std::size_t TABLE_YEARS = TABLE_LAST_YEAR - FIRST_YEAR + 1;
 
-// A year of the table has 12 months, or 13 with its leap month: 13 slots.
-inline constexpr std::size_t SLOTS_PER_YEAR = 13;
 inline constexpr std::int32_t EPOCH_DAY_NUMBER = 686686;  // solar 1881-01-30, lunar 1881-01-01
 
 // The row of a lunar year; TABLE_YEARS or more for a year outside the table, whatever its sign

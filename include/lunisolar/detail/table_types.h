@@ -1,5 +1,6 @@
-// The kinds of entry of the calendar's lookup tables (generated/tables.h), how the tables hold
-// them, and the one search that finds a day's month in them.
+// The kinds of entry of the calendar's lookup tables (generated/tables.h); how the tables hold
+// them in bytes, described once, here, for data/derive_tables, which writes them, and for the
+// library, which reads them; and the one search that finds a day's month in them.
 #pragma once
 
 #include <array>
@@ -13,6 +14,7 @@
 #include <type_traits>
 
 #include "../dates.h"
+#include "names.h"
 
 namespace lunisolar::detail {
 
@@ -24,6 +26,19 @@ struct MonthEntry {
     std::int32_t days;
 
     friend constexpr bool operator==(const MonthEntry&, const MonthEntry&) = default;
+};
+
+// Each month of the table in time order, lunar 1881-01 first: its year, its number (1 to 12; a
+// leap month bears the number of the month before it), its leap mark, and the ganji of its
+// year, which a day's month finds here rather than by its year (a lookup more on the way from a
+// solar date to the year's name, 12 to 16% slower).
+struct TableMonth {
+    int year;
+    int number;
+    bool leap;
+    Ganji year_ganji;
+
+    friend constexpr bool operator==(const TableMonth&, const TableMonth&) = default;
 };
 
 // Finding the month that holds a day, in a run of months of at least 17 days (lunar months of
@@ -39,13 +54,9 @@ struct MonthBlock {
     std::uint16_t month;          // the month of the block's first day
     std::uint8_t day;             // the block's first day within that month, from 0
     std::uint8_t next_month_day;  // the day of the block that starts the next month, or 16
-};
 
-// A block as the tables hold it, in 32 bits: its month, day and next_month_day from the top.
-constexpr std::uint32_t packed(MonthBlock block) noexcept {
-    return std::uint32_t{block.month} << 16U | std::uint32_t{block.day} << 8U |
-           std::uint32_t{block.next_month_day};
-}
+    friend constexpr bool operator==(const MonthBlock&, const MonthBlock&) = default;
+};
 
 // A day's month (its index in the run) and its day within that month, from 0.
 struct MonthPosition {
@@ -59,15 +70,15 @@ template <typename Blocks>
 constexpr MonthPosition locate_in_run(const Blocks& blocks, std::int32_t offset) noexcept {
     const auto in_run = static_cast<std::uint32_t>(offset);
     constexpr auto block_days = static_cast<std::uint32_t>(BLOCK_DAYS);
-    const std::uint32_t block = blocks[in_run / block_days];
-    const auto block_day = static_cast<std::int32_t>((block >> 8U) & 0xFFU);
-    const auto next_month_day = static_cast<std::int32_t>(block & 0xFFU);
+    const MonthBlock block = blocks[in_run / block_days];
+    const std::int32_t block_day = block.day;
+    const std::int32_t next_month_day = block.next_month_day;
     const auto day_of_block = static_cast<std::int32_t>(in_run % block_days);
     // In the next month the day counts from the day that starts it, else from the block's first
     // day within its month; this is reckoned, not branched on, as days are random.
     const std::int32_t next = day_of_block >= next_month_day ? 1 : 0;
     const std::int32_t day = day_of_block + block_day - next * (block_day + next_month_day);
-    return {std::size_t{block >> 16U} + static_cast<std::size_t>(next), day};
+    return {std::size_t{block.month} + static_cast<std::size_t>(next), day};
 }
 
 // The weekday repeats every 7 days and the day's ganji every 60, so both repeat every 420 days:
@@ -104,113 +115,275 @@ constexpr std::size_t ganji_index(Ganji ganji) noexcept {
                                             : GANJI_SLOTS;
 }
 
-// The tables hold the texts in one string, and GANJI_TEXT_KINDS runs of GANJI_SLOTS + 1 entries,
-// one for each text of GanjiTexts in its order, each entry giving its text's place in the
-// string in the low 16 bits, and its length in the 8 above them.
-inline constexpr std::size_t GANJI_TEXT_KINDS = 5;
+// The names of the cycle as the tables hold their texts, one after another in one string: the
+// sixty romanized names in the order of the cycle, "GAP-JAH" to "GYE-HAE", then the sixty in
+// hangul, then the sixty in hanja; each its stem's text, a separator and its branch's text. (The
+// animals' texts are those of names.h.)
+enum class NameKind : std::uint8_t { romanized, hangul, hanja };
+inline constexpr std::array<NameKind, 3> NAME_KINDS = {NameKind::romanized, NameKind::hangul,
+                                                       NameKind::hanja};
+
+struct CycleName {
+    std::string_view stem;
+    std::string_view separator;
+    std::string_view branch;
+
+    [[nodiscard]] constexpr std::size_t size() const noexcept {
+        return stem.size() + separator.size() + branch.size();
+    }
+};
+
+// Name `place` (0 to 59) of the cycle, of a kind.
+constexpr CycleName cycle_name(NameKind kind, std::size_t place) noexcept {
+    const std::size_t stem = place % 10;
+    const std::size_t branch = place % 12;
+    switch (kind) {
+        case NameKind::romanized: return {stem_names[stem], "-", branch_names[branch]};
+        case NameKind::hangul: return {stem_hangul[stem], "", branch_hangul[branch]};
+        case NameKind::hanja: break;
+    }
+    return {stem_hanja[stem], "", branch_hanja[branch]};
+}
+
+// The bytes of all the names.
+constexpr std::size_t cycle_names_size() noexcept {
+    std::size_t size = 0;
+    for (const NameKind kind : NAME_KINDS) {
+        for (std::size_t place = 0; place < NO_PLACE; ++place)
+            size += cycle_name(kind, place).size();
+    }
+    return size;
+}
 
 // ---------------------------------------------------------------------------------------------
 // The tables as the header holds them: each one string of bytes, so that to a compiler a whole
-// table is one token, not thousands of initializers. An entry lies in the bytes as its object
-// does in memory where a byte has 8 bits, an int 32 and numbers lie low byte first (padding as
-// zeros); it is read field by field, each field there a copy of its bytes, as from an array of
-// the entries, and elsewhere, or in a constant expression, a number made of its bytes.
+// table is one token, not thousands of initializers. An entry lies in the bytes as its Layout
+// below says, field after field with no padding, each field a number in the bytes the layout
+// gives it (those its values need, unless a wider field reads faster), low byte first; a bool is
+// 0 or 1, a weekday its c_encoding(). data/derive_tables writes each entry with write_entry(),
+// which held_whole() checks, and the library reads it with read_entry().
 
-// Whether the bytes of a field are its object in memory.
-inline constexpr bool FIELDS_AS_IN_MEMORY =
-    std::endian::native == std::endian::little && CHAR_BIT == 8 && sizeof(int) == 4 &&
-    sizeof(bool) == 1 && sizeof(std::chrono::weekday) == 1 &&
-    std::is_trivially_copyable_v<std::chrono::weekday>;
+// A field of an entry: the member, in `Bytes` bytes; a member whose type has a Layout of its own
+// takes the bytes of that layout.
+template <auto Member, std::size_t Bytes = 0>
+struct Field;
 
-// The field of type U in the `Size` bytes at `bytes`: a number, a bool (0 or 1), or a weekday
-// (its c_encoding()).
-template <typename U, std::size_t Size = sizeof(U)>
-constexpr U field_at(const char* bytes) noexcept {
-    if constexpr (FIELDS_AS_IN_MEMORY && Size == sizeof(U)) {
+// The fields of an entry, in the order of its bytes.
+template <typename... F>
+struct FieldList {};
+
+// The layout of each kind of entry that a table holds; a number (a table of std::uint16_t, say)
+// lies in the bytes of its type.
+template <typename T>
+struct Layout;
+
+template <>
+struct Layout<MonthEntry> {
+    using Fields = FieldList<Field<&MonthEntry::first_day, 2>, Field<&MonthEntry::days, 1>>;
+};
+// The year and the number in the 4 bytes of an int, so that a copy of 8 bytes reads both (read
+// from 2 bytes and 1, they were 5 to 9% slower from a solar date, the texts included).
+template <>
+struct Layout<TableMonth> {
+    using Fields = FieldList<Field<&TableMonth::year, 4>, Field<&TableMonth::number, 4>,
+                             Field<&TableMonth::leap, 1>, Field<&TableMonth::year_ganji>>;
+};
+template <>
+struct Layout<MonthBlock> {
+    using Fields = FieldList<Field<&MonthBlock::month, 2>, Field<&MonthBlock::day, 1>,
+                             Field<&MonthBlock::next_month_day, 1>>;
+};
+template <>
+struct Layout<Ganji> {
+    using Fields = FieldList<Field<&Ganji::stem, 1>, Field<&Ganji::branch, 1>>;
+};
+template <>
+struct Layout<DayIndices> {
+    using Fields = FieldList<Field<&DayIndices::weekday, 1>, Field<&DayIndices::ganji>>;
+};
+
+// Whether an entry of type T has fields, rather than being a number.
+template <typename T>
+concept HasFields = requires {
+    typename Layout<T>::Fields;
+};
+
+template <typename>
+struct MemberType;
+template <typename T, typename U>
+struct MemberType<U T::*> {
+    using Type = U;
+};
+
+// The bytes that an entry of type T takes.
+template <typename T>
+struct EntrySize {
+    static constexpr std::size_t value = sizeof(T);
+};
+template <HasFields T>
+struct EntrySize<T> {
+    template <typename... F>
+    static constexpr std::size_t sum(FieldList<F...> /*fields*/) noexcept {
+        return (F::size + ...);
+    }
+    static constexpr std::size_t value = sum(typename Layout<T>::Fields{});
+};
+template <typename T>
+inline constexpr std::size_t entry_size = EntrySize<T>::value;
+
+// Whether the bytes of a number are those of an unsigned integer in memory, so that a copy of
+// them reads it.
+inline constexpr bool NUMBERS_AS_IN_MEMORY =
+    std::endian::native == std::endian::little && CHAR_BIT == 8;
+
+// Whether a weekday is, in memory, the byte of its c_encoding(), as the standard libraries hold
+// it.
+inline constexpr bool WEEKDAY_AS_IN_MEMORY = sizeof(std::chrono::weekday) == 1 &&
+                                             std::is_trivially_copyable_v<std::chrono::weekday> &&
+                                             CHAR_BIT == 8;
+
+// Whether a bool is, in memory, one byte, 0 or 1.
+inline constexpr bool BOOL_AS_IN_MEMORY = sizeof(bool) == 1 && CHAR_BIT == 8;
+
+// The number in the `Size` bytes at `bytes`, and the bytes of a number.
+template <std::size_t Size>
+constexpr std::uint32_t number_at(const char* bytes) noexcept {
+    static_assert(Size >= 1 && Size <= 4, "a field of 1 to 4 bytes");
+    if constexpr (NUMBERS_AS_IN_MEMORY) {
         if (!std::is_constant_evaluated()) {
-            U field{};
-            std::memcpy(&field, bytes, Size);
-            return field;
+            std::uint32_t number = 0;
+            std::memcpy(&number, bytes, Size);
+            return number;
         }
     }
     std::uint32_t number = 0;
     for (std::size_t k = Size; k-- > 0;) {
         number = number << 8U | std::uint32_t{static_cast<unsigned char>(bytes[k])};
     }
-    if constexpr (std::is_same_v<U, bool>) {
-        return number != 0;
-    } else {
-        return U{static_cast<U>(number)};
+    return number;
+}
+template <std::size_t Size>
+constexpr void put_number(std::uint32_t number, char* bytes) noexcept {
+    for (std::size_t k = 0; k < Size; ++k) {
+        bytes[k] = static_cast<char>(static_cast<unsigned char>((number >> (8 * k)) & 0xFFU));
     }
 }
 
-// How an entry of type T lies in the bytes: `size` bytes, which read() reads.
 template <typename T>
-struct EntryImage;
+constexpr T read_entry(const char* bytes) noexcept;
+template <typename T>
+constexpr void write_entry(const T& entry, char* bytes) noexcept;
 
-template <>
-struct EntryImage<std::uint32_t> {
-    static constexpr std::size_t size = 4;
-    static constexpr std::uint32_t read(const char* bytes) noexcept {
-        return field_at<std::uint32_t>(bytes);
+// A value of type U in `Size` bytes: an entry with fields, a bool, a weekday or a number.
+template <typename U, std::size_t Size>
+constexpr U read_value(const char* bytes) noexcept {
+    if constexpr (HasFields<U>) {
+        static_assert(Size == entry_size<U>);
+        return read_entry<U>(bytes);
+    } else if constexpr (std::is_same_v<U, bool>) {
+        if constexpr (BOOL_AS_IN_MEMORY && Size == 1) {
+            // A copy of the byte, 0 or 1, which a test would turn into 0 or 1 again.
+            if (!std::is_constant_evaluated()) {
+                bool value = false;
+                std::memcpy(&value, bytes, 1);
+                return value;
+            }
+        }
+        return number_at<Size>(bytes) != 0;
+    } else if constexpr (std::is_same_v<U, std::chrono::weekday>) {
+        if constexpr (WEEKDAY_AS_IN_MEMORY && Size == 1) {
+            // A copy of the byte, which the weekday's constructor would test for 7.
+            if (!std::is_constant_evaluated()) {
+                std::chrono::weekday weekday{};
+                std::memcpy(&weekday, bytes, 1);
+                return weekday;
+            }
+        }
+        return std::chrono::weekday{number_at<Size>(bytes)};
+    } else {
+        return static_cast<U>(number_at<Size>(bytes));
+    }
+}
+template <std::size_t Size, typename U>
+constexpr void write_value(const U& value, char* bytes) noexcept {
+    if constexpr (HasFields<U>) {
+        static_assert(Size == entry_size<U>);
+        write_entry(value, bytes);
+    } else if constexpr (std::is_same_v<U, bool>) {
+        put_number<Size>(value ? 1U : 0U, bytes);
+    } else if constexpr (std::is_same_v<U, std::chrono::weekday>) {
+        put_number<Size>(value.c_encoding(), bytes);
+    } else {
+        put_number<Size>(static_cast<std::uint32_t>(value), bytes);
+    }
+}
+
+template <auto Member, std::size_t Bytes>
+struct Field {
+    using Type = typename MemberType<decltype(Member)>::Type;
+    static constexpr std::size_t size = Bytes != 0 ? Bytes : entry_size<Type>;
+
+    template <typename T>
+    static constexpr void read(T& entry, const char* bytes) noexcept {
+        entry.*Member = read_value<Type, size>(bytes);
+    }
+    template <typename T>
+    static constexpr void write(const T& entry, char* bytes) noexcept {
+        write_value<size>(entry.*Member, bytes);
     }
 };
-template <>
-struct EntryImage<std::uint16_t> {
-    static constexpr std::size_t size = 2;
-    static constexpr std::uint16_t read(const char* bytes) noexcept {
-        return field_at<std::uint16_t>(bytes);
+
+template <typename T, typename... F>
+constexpr T read_fields(const char* bytes, FieldList<F...> /*fields*/) noexcept {
+    T entry{};
+    std::size_t at = 0;
+    ((F::read(entry, bytes + at), at += F::size), ...);
+    return entry;
+}
+template <typename T, typename... F>
+constexpr void write_fields(const T& entry, char* bytes, FieldList<F...> /*fields*/) noexcept {
+    std::size_t at = 0;
+    ((F::write(entry, bytes + at), at += F::size), ...);
+}
+
+// The entry in the entry_size<T> bytes at `bytes`, and the bytes of an entry.
+template <typename T>
+constexpr T read_entry(const char* bytes) noexcept {
+    if constexpr (HasFields<T>) {
+        return read_fields<T>(bytes, typename Layout<T>::Fields{});
+    } else {
+        return read_value<T, entry_size<T>>(bytes);
     }
-};
-template <>
-struct EntryImage<MonthEntry> {
-    static constexpr std::size_t size = 8;
-    static constexpr MonthEntry read(const char* bytes) noexcept {
-        return {field_at<std::int32_t>(bytes), field_at<std::int32_t>(bytes + 4)};
+}
+template <typename T>
+constexpr void write_entry(const T& entry, char* bytes) noexcept {
+    if constexpr (HasFields<T>) {
+        write_fields(entry, bytes, typename Layout<T>::Fields{});
+    } else {
+        write_value<entry_size<T>>(entry, bytes);
     }
-};
-template <>
-struct EntryImage<SolarDate> {
-    static constexpr std::size_t size = 12;
-    static constexpr SolarDate read(const char* bytes) noexcept {
-        return {field_at<int, 4>(bytes), field_at<int, 4>(bytes + 4), field_at<int, 4>(bytes + 8)};
-    }
-};
-template <>
-struct EntryImage<LunarDate> {
-    static constexpr std::size_t size = 16;  // the leap mark in byte 12, then padding
-    static constexpr LunarDate read(const char* bytes) noexcept {
-        return {field_at<int, 4>(bytes), field_at<int, 4>(bytes + 4), field_at<int, 4>(bytes + 8),
-                field_at<bool, 1>(bytes + 12)};
-    }
-};
-template <>
-struct EntryImage<Ganji> {
-    static constexpr std::size_t size = 2;
-    static constexpr Ganji read(const char* bytes) noexcept {
-        return {field_at<std::uint8_t>(bytes), field_at<std::uint8_t>(bytes + 1)};
-    }
-};
-template <>
-struct EntryImage<DayIndices> {
-    static constexpr std::size_t size = 3;  // the weekday's c_encoding(), then its ganji
-    static constexpr DayIndices read(const char* bytes) noexcept {
-        return {field_at<std::chrono::weekday, 1>(bytes), EntryImage<Ganji>::read(bytes + 1)};
-    }
-};
+}
+
+// Whether the bytes of an entry hold it whole: each of its fields fits its bytes.
+template <typename T>
+constexpr bool held_whole(const T& entry) noexcept {
+    std::array<char, entry_size<T>> bytes{};
+    write_entry(entry, bytes.data());
+    return read_entry<T>(bytes.data()) == entry;
+}
 
 // A table of entries of type T, held in `Bytes` (whose closing null is no entry); entry i is
 // table[i], as from an array.
 template <typename T, const auto& Bytes>
-struct PackedTable {
-    static constexpr std::size_t width = EntryImage<T>::size;
+struct ByteTable {
+    static constexpr std::size_t width = entry_size<T>;
     static_assert((std::size(Bytes) - 1) % width == 0, "whole entries, and the closing null");
 
     std::size_t size = (std::size(Bytes) - 1) / width;  // the number of entries
 
     // `index` below size.
     constexpr T operator[](std::size_t index) const noexcept {
-        return EntryImage<T>::read(&Bytes[index * width]);
+        return read_entry<T>(&Bytes[index * width]);
     }
 };
 
