@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "month_rows.h"
 #include "support/dates.h"
-#include "table_derivation.h"
 
 namespace lunisolar {
 namespace {
@@ -65,10 +65,10 @@ TEST(Gregorian, DaysCountBackFromTheFirstOfTheMonth) {
 // day.
 LunarDate walk_the_table(std::int32_t dn) {
     using namespace derivation;
+    static const LunarMonthTable table = parse_printed_rows();
     std::int32_t offset = dn - EPOCH_DAY_NUMBER + 1;
     std::size_t r = 0;
-    while (offset > derivation::year_days[r]) offset -= derivation::year_days[r++];
-    static const LunarMonthTable table = parse_printed_rows();
+    while (offset > row_days(table[r])) offset -= row_days(table[r++]);
     const LunarYearRow& row = table[r];
     std::int16_t month = 0;
     std::size_t slot = 0;
