@@ -93,6 +93,62 @@ TEST(AnniversaryPhone, PythonReadsTheNameTheRemindersAndTheCategory) {
         (std::vector<std::string>{"Lunar anniversaries", "lunar 3-15|TRANSPARENT|ANNIVERSARY"}));
 }
 
+// The lines of `calendar` that begin with `name`, unfolded.
+std::vector<std::string> properties(const std::string& calendar, std::string_view name) {
+    std::string unfolded;
+    for (std::size_t at = 0; at < calendar.size();) {
+        const std::size_t fold = calendar.find("\r\n ", at);
+        unfolded += calendar.substr(at, fold == std::string::npos ? fold : fold - at);
+        if (fold == std::string::npos) break;
+        at = fold + 3;
+    }
+    std::vector<std::string> found;
+    for (std::string& line : lines_of(unfolded)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.starts_with(name)) found.push_back(line);
+    }
+    return found;
+}
+
+// X-WR-CALNAME is TEXT (RFC 5545 3.3.11): its backslashes, commas and semicolons are escaped as
+// the SUMMARY's are, and a reader gives the name back as it was given.
+TEST(AnniversaryPhone, TheCalendarsNameIsEscapedAsTheSummaryIs) {
+    struct Case {
+        std::string name;
+        std::string escaped;
+    };
+    // A name longer than a line, folded between its characters and its escapes.
+    std::string long_name;
+    std::string long_escaped;
+    for (int k = 0; k < 12; ++k) {
+        long_name += "가족, 친척;";
+        long_escaped += "가족\\, 친척\\;";
+    }
+    const std::vector<Case> cases = {
+        {"N,a;m", "N\\,a\\;m"},
+        {"C:\\dir", "C:\\\\dir"},
+        {"우리, 가족; \"날\"", "우리\\, 가족\\; \"날\""},
+        {"a;;b,,c\\", R"(a\;\;b\,\,c\\)"},
+        {long_name, long_escaped},
+    };
+    const bool python_reads = present({python, "-c", "import icalendar"});
+    for (const Case& c : cases) {
+        const Finished done = run_program(
+            {"--ics", "--calendar-name", c.name, "--summary", c.name, "--count", "1", "3", "15"});
+        ASSERT_EQ(done.status, 0) << done.err;
+        EXPECT_EQ(properties(done.out, "X-WR-CALNAME"),
+                  std::vector<std::string>{"X-WR-CALNAME:" + c.escaped})
+            << c.name;
+        EXPECT_EQ(properties(done.out, "SUMMARY"), std::vector<std::string>{"SUMMARY:" + c.escaped})
+            << c.name;
+        if (python_reads) {
+            const std::vector<std::string> read = read_with_python(done.out);
+            ASSERT_FALSE(read.empty()) << c.name;
+            EXPECT_EQ(read.front(), c.name);
+        }
+    }
+}
+
 TEST(AnniversaryPhone, RemindersAndTheNameNeedACalendar) {
     struct Case {
         std::vector<std::string> arguments;
