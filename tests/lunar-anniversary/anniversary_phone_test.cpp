@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/calendar_rules.h"
 #include "support/khal.h"
 #include "support/process.h"
 #include "support/scratch.h"
@@ -93,23 +94,6 @@ TEST(AnniversaryPhone, PythonReadsTheNameTheRemindersAndTheCategory) {
         (std::vector<std::string>{"Lunar anniversaries", "lunar 3-15|TRANSPARENT|ANNIVERSARY"}));
 }
 
-// The lines of `calendar` that begin with `name`, unfolded.
-std::vector<std::string> properties(const std::string& calendar, std::string_view name) {
-    std::string unfolded;
-    for (std::size_t at = 0; at < calendar.size();) {
-        const std::size_t fold = calendar.find("\r\n ", at);
-        unfolded += calendar.substr(at, fold == std::string::npos ? fold : fold - at);
-        if (fold == std::string::npos) break;
-        at = fold + 3;
-    }
-    std::vector<std::string> found;
-    for (std::string& line : lines_of(unfolded)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.starts_with(name)) found.push_back(line);
-    }
-    return found;
-}
-
 // X-WR-CALNAME is TEXT (RFC 5545 3.3.11): its backslashes, commas and semicolons are escaped as
 // the SUMMARY's are, and a reader gives the name back as it was given.
 TEST(AnniversaryPhone, TheCalendarsNameIsEscapedAsTheSummaryIs) {
@@ -136,10 +120,11 @@ TEST(AnniversaryPhone, TheCalendarsNameIsEscapedAsTheSummaryIs) {
         const Finished done = run_program(
             {"--ics", "--calendar-name", c.name, "--summary", c.name, "--count", "1", "3", "15"});
         ASSERT_EQ(done.status, 0) << done.err;
-        EXPECT_EQ(properties(done.out, "X-WR-CALNAME"),
+        EXPECT_EQ(calendar_properties(done.out, "X-WR-CALNAME"),
                   std::vector<std::string>{"X-WR-CALNAME:" + c.escaped})
             << c.name;
-        EXPECT_EQ(properties(done.out, "SUMMARY"), std::vector<std::string>{"SUMMARY:" + c.escaped})
+        EXPECT_EQ(calendar_properties(done.out, "SUMMARY"),
+                  std::vector<std::string>{"SUMMARY:" + c.escaped})
             << c.name;
         if (python_reads) {
             const std::vector<std::string> read = read_with_python(done.out);
