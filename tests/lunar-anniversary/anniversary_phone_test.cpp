@@ -46,7 +46,8 @@ bool present(const std::vector<std::string>& probe) {
 }
 
 // The calendar's name, then a line an event: its summary, TRANSP, CATEGORIES and its alarms,
-// each ACTION/DESCRIPTION/the trigger's seconds from the day's start.
+// each ACTION/DESCRIPTION/the trigger's seconds from the day's start. An event's description
+// never repeats its summary.
 constexpr const char* python_reader = R"(
 import sys, icalendar
 calendar = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())
@@ -55,6 +56,8 @@ if faults:
     sys.exit('faults: %r' % faults)
 print(calendar.get('X-WR-CALNAME'))
 for e in calendar.walk('VEVENT'):
+    if str(e['SUMMARY']) in str(e['DESCRIPTION']):
+        sys.exit('the description %r repeats the summary' % str(e['DESCRIPTION']))
     alarms = ['%s/%s/%d' % (a['ACTION'], a['DESCRIPTION'], a['TRIGGER'].dt.total_seconds())
               for a in e.walk('VALARM')]
     print('|'.join([str(e['SUMMARY']), str(e['TRANSP']), e['CATEGORIES'].to_ical().decode()]
