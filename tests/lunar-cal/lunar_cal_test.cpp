@@ -414,6 +414,7 @@ TEST(LunarCal, HolidayUidsAreTheDateAndTheKind) {
         "2025-10-06-regular",    "2025-10-07-regular",    "2025-10-08-substitute",
         "2025-10-09-regular",    "2025-12-25-regular"};
     std::vector<std::string> lines;
+    lines.reserve(expected.size());
     for (const std::string& uid : expected) lines.push_back(uid + "@holidays.korean-lunisolar");
     EXPECT_EQ(uids, lines);
 }
