@@ -413,10 +413,11 @@ TEST(Programs, TheCommandLine) {
             Child child(p.path, launch);
             const Finished run = child.finish("", 10);
             const bool refusal = std::string_view(c.out).empty();
-            const std::string name(p.name);
-            const std::string err = refusal ? name + ": unexpected argument '" + c.refused +
-                                                  "'; see '" + name + " --help'\n"
-                                            : "";
+            std::string err;
+            if (refusal) {
+                err.append(p.name).append(": unexpected argument '").append(c.refused);
+                err.append("'; see '").append(p.name).append(" --help'\n");
+            }
             EXPECT_TRUE(std::regex_match(run.out, pattern(c.out)))
                 << p.name << ", " << c.name << ": " << run.out;
             EXPECT_EQ(run.err, err) << p.name << ", " << c.name;
