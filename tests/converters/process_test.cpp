@@ -587,6 +587,47 @@ TEST(Programs, AnInputEndedWithoutALineEndAddsNone) {
     }
 }
 
+// What the program writes after an answer ended by Ctrl-D and begins with its own line end, an
+// input error or the next Year prompt, takes no other: that line end ends the answer's line, and
+// no empty line comes between. The second Ctrl-D ends the input.
+TEST(Terminals, AnErrorOrARefusalAfterCtrlDTakesNoEmptyLine) {
+    struct Case {
+        const Program& program;
+        std::vector<std::string> answers;  // each ended by its Enter, but the last, by Ctrl-D
+        std::string after;                 // what follows the last answer's prompt
+    };
+    const std::string error = "\nInput data error !!";
+    const std::vector<Case> cases = {
+        {programs[0], {"2015", "2", "30"}, error + year_prompt},  // a day past the month's end
+        {programs[0], {"2015", "x"}, error + year_prompt},        // no number
+        {programs[0], {"2015", "2", "x"}, error + year_prompt},
+        {programs[0], {"1881", "1", "29"}, year_prompt},       // before the table: silence
+        {programs[1], {"2016", "1", "1", "1"}, year_prompt},   // 2016 has no leap month 1
+        {programs[1], {"2016", "1", "31", "0"}, year_prompt},  // month 1 has 29 days
+    };
+    for (const Case& c : cases) {
+        const Program& p = c.program;
+        Terminal terminal(p.path);
+        std::string expected;
+        for (std::size_t i = 0; i < c.answers.size(); ++i) {
+            expected += p.prompts[i];
+            ASSERT_EQ(terminal.read_until(expected), expected) << p.name;
+            if (i + 1 < c.answers.size()) {
+                terminal.type(c.answers[i] + "\n");
+            } else {
+                terminal.type(c.answers[i]);
+                terminal.type_end_of_input();  // ends the answer's line
+                terminal.type_end_of_input();  // ends the input
+            }
+        }
+        const Finished run = terminal.finish();
+        EXPECT_EQ(run.out, expected + c.after + "\n")
+            << p.name << " " << ::testing::PrintToString(c.answers);
+        EXPECT_EQ(run.status, 0) << p.name;
+        EXPECT_EQ(run.err, "") << p.name;
+    }
+}
+
 TEST(Terminals, CtrlDAtAPromptEndsItsLine) {
     for (const Program& p : programs) {
         for (std::size_t at = 0; at < p.prompts.size(); ++at) {
