@@ -82,12 +82,4 @@ std::string title_fault(std::string_view title) {
     return {};
 }
 
-std::string printable(std::string_view text) {
-    return lunisolar::shell::printable(text, input_rules.quoting.characters);
-}
-
-std::string quoted(std::string_view text) {
-    return lunisolar::shell::quoted(text, input_rules.quoting);
-}
-
 }  // namespace lunar_anniversary

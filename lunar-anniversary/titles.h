@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "input.h"
+
 namespace lunar_anniversary {
 
 // Empty when `title` is a title: valid UTF-8, not only white space, no control character other
@@ -14,11 +16,9 @@ namespace lunar_anniversary {
 // and at which byte (counted from 1).
 std::string title_fault(std::string_view title);
 
-// `text` for a message of one line: a control character or a byte that is not UTF-8 shows as
-// \xNN, a quote or a backslash after a backslash (the shell's, by input_rules).
-std::string printable(std::string_view text);
-
-// The same in double quotes, a long text cut after 40 bytes.
-std::string quoted(std::string_view text);
+// A text of the input for a message of one line, whole (printable), and quoted and cut (quoted):
+// the shell's, as both programs show them.
+using lunisolar::shell::printable;
+using lunisolar::shell::quoted;
 
 }  // namespace lunar_anniversary

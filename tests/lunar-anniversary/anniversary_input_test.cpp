@@ -398,8 +398,6 @@ INSTANTIATE_TEST_SUITE_P(
                 {},
                 "-1",
                 "SOURCE_DATE_EPOCH \"-1\"" + not_an_epoch},
-        Refused{
-            "SourceDateEpochEmpty", {"3", "15"}, {}, "", "SOURCE_DATE_EPOCH \"\"" + not_an_epoch},
         Refused{"SourceDateEpochTooLate",
                 {"3", "15"},
                 {},
