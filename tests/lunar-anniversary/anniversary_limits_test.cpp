@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 #include <lunisolar/calendar.h>
 
+#include <initializer_list>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "list_file.h"
@@ -170,9 +172,15 @@ TEST(AnniversaryLimits, EachIsTakenAtTheLimitAndRefusedOnePastIt) {
     }
 }
 
+// The line of standard error that `pieces` make.
+std::string said(std::initializer_list<std::string_view> pieces) {
+    std::string line = "lunar-anniversary: ";
+    for (const std::string_view piece : pieces) line += piece;
+    return line;
+}
+
 // Each text is refused from the command line and from a list, and shown alike.
 TEST(AnniversaryLimits, EchoedInputShowsNoControlAndNoByteOfNoCharacter) {
-    const std::string e = "lunar-anniversary: ";
     for (const auto& hostile : lunisolar::testing::hostile_inputs()) {
         const std::string shown = '"' + hostile.shown + '"';
         const auto err = [](std::vector<std::string> arguments, std::string list = {},
@@ -185,26 +193,26 @@ TEST(AnniversaryLimits, EchoedInputShowsNoControlAndNoByteOfNoCharacter) {
                 .err;
         };
         EXPECT_EQ(err({"--short-month", hostile.text, "3", "15"}),
-                  e + "--short-month " + shown + " is neither last nor next\n")
+                  said({"--short-month ", shown, " is neither last nor next\n"}))
             << hostile.name;
         EXPECT_EQ(err({"--count", hostile.text, "3", "15"}),
-                  e + "--count " + shown + " is not a number\n")
+                  said({"--count ", shown, " is not a number\n"}))
             << hostile.name;
-        EXPECT_EQ(err({hostile.text, "15"}), e + "MONTH " + shown + " is not a number\n")
+        EXPECT_EQ(err({hostile.text, "15"}), said({"MONTH ", shown, " is not a number\n"}))
             << hostile.name;
         EXPECT_EQ(err({"3", "15", "--ics", "--key", hostile.text}),
-                  e + "--key " + shown + not_a_key)
+                  said({"--key ", shown, not_a_key}))
             << hostile.name;
         EXPECT_EQ(err({"--file", "-"}, "a\t3\t" + hostile.text + "\n"),
-                  e + "standard input:1: DAY " + shown + " is not a number\n")
+                  said({"standard input:1: DAY ", shown, " is not a number\n"}))
             << hostile.name;
         EXPECT_EQ(err({"--file", "-"}, "a\t3\t15\t" + hostile.text + "\n"),
-                  e + "standard input:1: the word " + shown +
-                      " is none of leap, keep-leap, short-month=last, short-month=next, eve, "
-                      "key=WORD\n")
+                  said({"standard input:1: the word ", shown,
+                        " is none of leap, keep-leap, short-month=last, short-month=next, eve, "
+                        "key=WORD\n"}))
             << hostile.name;
         EXPECT_EQ(err({"3", "15"}, {}, hostile.text),
-                  e + "SOURCE_DATE_EPOCH " + shown + not_an_epoch)
+                  said({"SOURCE_DATE_EPOCH ", shown, not_an_epoch}))
             << hostile.name;
     }
 }

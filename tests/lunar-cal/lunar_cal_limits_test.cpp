@@ -129,7 +129,7 @@ TEST(LunarCalLimits, EchoedInputShowsNoControlAndNoByteOfNoCharacter) {
                   "lunar-cal: --color " + shown + " is none of auto, always, never\n")
             << hostile.name;
         EXPECT_EQ(run({{"2", "2027"}, hostile.text, ""}).err,
-                  "lunar-cal: SOURCE_DATE_EPOCH " + shown + not_an_epoch)
+                  std::string("lunar-cal: SOURCE_DATE_EPOCH ").append(shown).append(not_an_epoch))
             << hostile.name;
     }
 }
