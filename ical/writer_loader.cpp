@@ -1,7 +1,7 @@
 // The writer's functions that use libical, for the programs: from the writer's module, loaded
 // the first time one is called. The module lies where it is installed, LUNISOLAR_ICAL_MODULE
-// beside the program's own folder (../lib/korean-lunisolar/ical-writer.so), and the build puts
-// it at the same place beside the programs' folders.
+// beside the program's own folder (../lib/korean-lunisolar/modules/ical-writer.so), and the build
+// puts it at the same place beside the programs' folders.
 #include <dlfcn.h>
 
 #include <filesystem>
