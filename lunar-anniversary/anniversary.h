@@ -20,13 +20,6 @@ namespace lunar_anniversary {
 // Input the program refuses: the message says what and where, without the program's name.
 using lunisolar::shell::BadInput;
 
-// lunar-anniversary's rules for the numbers it reads and the input it quotes: digits only, held
-// at the largest; 40 bytes quoted, a character beyond ASCII shown when it is valid UTF-8 and no
-// control.
-inline constexpr lunisolar::shell::InputRules input_rules{
-    .digits = lunisolar::shell::Digits::unsigned_held,
-    .quoting = {.longest = 40, .characters = lunisolar::shell::ShownCharacters::valid}};
-
 // The day of a solar date, to count with.
 inline std::chrono::sys_days days_of(const lunisolar::SolarDate& date) {
     return std::chrono::sys_days{std::chrono::year_month_day{date}};

@@ -18,15 +18,14 @@ namespace {
 
 int checked_number(std::string_view what, std::string_view text, long long high) {
     const auto value = decimal(text);
-    const bool negative = text.starts_with('-') && decimal(text.substr(1));
-    if (!value && !negative) {
+    if (!value) {
         throw BadInput(
             fill(tr("{what} {value} is not a number"), {{"what", what}, {"value", quoted(text)}}));
     }
-    if (negative || *value < 1 || *value > high) {
+    if (*value < 1 || *value > high) {
         throw BadInput(
             fill(tr("{what} {value} is outside 1-{high}"),
-                 {{"what", what}, {"value", shown_number(text)}, {"high", std::to_string(high)}}));
+                 {{"what", what}, {"value", shown(text)}, {"high", std::to_string(high)}}));
     }
     return static_cast<int>(*value);
 }
@@ -161,18 +160,8 @@ struct FileClose {
 
 }  // namespace
 
-std::optional<long long> decimal(std::string_view text) {
-    return lunisolar::shell::decimal(text, input_rules.digits);
-}
-
 int month_number(std::string_view text) { return checked_number("MONTH", text, 12); }
 int day_number(std::string_view text) { return checked_number("DAY", text, 30); }
-
-std::string shown_number(std::string_view text) {
-    constexpr std::size_t longest = 40;
-    if (text.size() <= longest) return printable(text);
-    return printable(text.substr(0, longest)) + "...";
-}
 
 std::size_t ListReader::Hash::operator()(std::size_t index) const {
     const Anniversary& a = (*list)[index];

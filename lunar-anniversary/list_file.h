@@ -90,12 +90,10 @@ std::string file_name(const std::string& file);
 std::vector<Anniversary> read_list(std::string_view text, std::string_view name,
                                    const Customs& customs = {}, bool eve = false);
 
-// The decimal number `text` spells (digits only, at least one), or nullopt; held at the largest
-// value when it has more digits (the shell's reading by input_rules).
-std::optional<long long> decimal(std::string_view text);
-
-// A number from the input as a message shows it: cut after 40 bytes.
-std::string shown_number(std::string_view text);
+// A number read, and a number of the input as a message shows it: the shell's, as both programs
+// read and show them.
+using lunisolar::shell::decimal;
+using lunisolar::shell::shown;
 
 // The MONTH and DAY of an anniversary, checked: throws BadInput, its message starting with
 // "MONTH" or "DAY", for text that is not a number or a number outside 1-12 or 1-30.

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "anniversary.h"
+#include "ics_text.h"
 #include "list_file.h"
 #include "occurrences.h"
 #include "options.h"
@@ -78,12 +79,11 @@ Written write_events(const std::vector<Anniversary>& anniversaries, const Option
 
 Outcome list(const Options& options, const Environment& environment, std::istream& standard_input,
              std::ostream& out) {
-    const lunisolar::shell::Moment moment =
-        lunisolar::shell::moment_of(environment, input_rules, [] {
-            return std::string_view(
-                tr("SOURCE_DATE_EPOCH {value} is not a number of seconds "
-                   "since 1970-01-01 (up to the year 9999)"));
-        });
+    const lunisolar::shell::Moment moment = lunisolar::shell::moment_of(environment, [] {
+        return std::string_view(
+            tr("SOURCE_DATE_EPOCH {value} is not a number of seconds "
+               "since 1970-01-01 (up to the year 9999)"));
+    });
     const std::chrono::sys_seconds now = moment.now;
     const std::chrono::sys_days today{moment.today};
     check_years(options.years, today);
@@ -206,6 +206,11 @@ Outcome run(const std::vector<std::string>& arguments, const Environment& enviro
         return {.status = lunisolar::shell::status_bad_input,
                 .out = {},
                 .err = std::string(program_name) + ": " + fault.what() + '\n'};
+    } catch (const lunisolar::ical::WriterMissing& missing) {
+        return {.status = lunisolar::shell::status_failed,
+                .out = {},
+                .err = std::string(program_name) +
+                       ": cannot write the calendar: " + missing.what() + '\n'};
     }
     return {};
 }

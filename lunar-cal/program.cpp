@@ -30,7 +30,7 @@ using lunisolar::shell::Moment;
 
 // The time of the run: SOURCE_DATE_EPOCH's when it is set, else the environment's clock.
 Moment moment_of(const Environment& environment) {
-    return lunisolar::shell::moment_of(environment, input_rules, [] {
+    return lunisolar::shell::moment_of(environment, [] {
         return translated("lunar-cal",
                           "SOURCE_DATE_EPOCH {value} is not a number of seconds since "
                           "1970-01-01 (up to the year 9999)");
@@ -144,6 +144,11 @@ Outcome run(const std::vector<std::string>& arguments, const Environment& enviro
         return {.status = lunisolar::shell::status_bad_input,
                 .out = {},
                 .err = std::string(program_name) + ": " + fault.what() + '\n'};
+    } catch (const WriterMissing& missing) {
+        return {.status = lunisolar::shell::status_failed,
+                .out = {},
+                .err = std::string(program_name) +
+                       ": cannot write the calendar: " + missing.what() + '\n'};
     }
 }
 
