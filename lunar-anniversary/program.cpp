@@ -88,20 +88,30 @@ Outcome list(const Options& options, const Environment& environment, std::istrea
     const std::chrono::sys_days today{moment.today};
     check_years(options.years, today);
 
+    Outcome outcome;
     std::vector<Anniversary> anniversaries;
-    std::string warnings;
     if (!options.files.empty()) {
         ListReader reader(options.customs, options.eve);
         for (const std::string& file : options.files) {
             read_list_file(file, standard_input, reader);
         }
-        warnings = reader.warnings();
+        const std::string& warnings = reader.warnings();
+        for (std::size_t at = 0; at < warnings.size();) {
+            const std::size_t end = warnings.find('\n', at) + 1;
+            outcome.err += std::string(program_name) + ": " + warnings.substr(at, end - at);
+            at = end;
+        }
         anniversaries = reader.take_anniversaries();
         if (anniversaries.empty()) {
-            throw BadInput(options.files.size() == 1
-                               ? tr("the list holds no anniversary, only blank lines and comments")
-                               : tr("the lists hold no anniversary, only blank lines and "
-                                    "comments"));
+            // After the warnings: a list of nothing but comments may hold the anniversaries.
+            outcome.status = lunisolar::shell::status_bad_input;
+            outcome.err +=
+                std::string(program_name) + ": " +
+                (options.files.size() == 1
+                     ? tr("the list holds no anniversary, only blank lines and comments")
+                     : tr("the lists hold no anniversary, only blank lines and comments")) +
+                '\n';
+            return outcome;
         }
     } else {
         anniversaries.push_back(titled({.title = {},
@@ -114,12 +124,6 @@ Outcome list(const Options& options, const Environment& environment, std::istrea
                                        options.summary));
     }
 
-    Outcome outcome;
-    for (std::size_t at = 0; at < warnings.size();) {
-        const std::size_t end = warnings.find('\n', at) + 1;
-        outcome.err += std::string(program_name) + ": " + warnings.substr(at, end - at);
-        at = end;
-    }
     const auto cannot_write = [&](int error) {
         outcome.status = lunisolar::shell::status_failed;
         outcome.err +=

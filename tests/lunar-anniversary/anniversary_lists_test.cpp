@@ -440,6 +440,19 @@ TEST(AnniversaryProgram, RefusesAListOfNoAnniversary) {
     }
 }
 
+// A list of comments alone still warns of those that would be anniversaries, before the fault.
+TEST(AnniversaryProgram, WarnsOfTheCommentsOfAListOfNoAnniversary) {
+    const Outcome o = run_with({"--file", "-"}, "# Mother\t3\t15\n# to do\n#Father 11 30 eve\n");
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.err,
+              "lunar-anniversary: standard input:1: a comment, skipped, though without its # it "
+              "is an anniversary\n"
+              "lunar-anniversary: standard input:3: a comment, skipped, though without its # it "
+              "is an anniversary\n"
+              "lunar-anniversary: the list holds no anniversary, only blank lines and comments\n");
+}
+
 TEST(AnniversaryProgram, TakesAKeyForOneAnniversary) {
     const Outcome o = run_with({"--ics", "--key", "gm", "--count", "1", "3", "15"});
     EXPECT_NE(o.out.find("UID:lunar-anniversary-key-gm-2027@korean-lunisolar.invalid\r\n"),
