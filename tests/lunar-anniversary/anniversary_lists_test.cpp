@@ -27,6 +27,13 @@ using std::chrono::sys_days;
 constexpr Customs common{};
 constexpr Customs keep_leap_next{.keep_leap = true, .short_month = ShortMonth::next};
 
+// The program as a whole, in-process, on 2027-01-01.
+Outcome run_with(const std::vector<std::string>& arguments, const std::string& input = {},
+                 const char* epoch = "1798761600") {
+    std::istringstream in(input);
+    return run(arguments, {.source_date_epoch = epoch, .now = {}, .local_today = {}}, in);
+}
+
 struct LooseCase {
     const char* name;
     std::string text;
@@ -159,6 +166,39 @@ TEST(AnniversaryKeys, AreOneAcrossLists) {
               "b.tsv:1: the key \"k\" is already that of a.tsv:1");
 }
 
+// The same title, date and customs under another key, or with a key and without, are two
+// anniversaries whose days are written twice: a warning names both lines. A line that repeats
+// one, its key too, adds nothing without a word; another title or custom is another anniversary.
+TEST(AnniversaryKeys, TheSameAnniversaryUnderAnotherKeyIsWarnedOf) {
+    ListReader reader;
+    reader.begin("a.tsv");
+    reader.read("Mother\t3\t15\tkey=m\nFather\t3\t15\tkey=f\nMother\t3\t15\tkey=m2\n");
+    reader.end();
+    reader.begin("b.tsv");
+    reader.read(
+        "Mother 3 15\nMother\t3\t15\tkey=m\nFather\t3\t15\teve key=f2\n"
+        "Mother\t3\t15\tkey=m2\nMother\t3\t15\tkeep-leap short-month=next key=m3\n");
+    reader.end();
+    EXPECT_EQ(reader.warnings(),
+              "a.tsv:3: the same anniversary as a.tsv:1 under another key: written once for "
+              "each key\n"
+              "b.tsv:1: the same anniversary as a.tsv:1, one of them without a key: written once "
+              "for each\n"
+              "b.tsv:5: the same anniversary as a.tsv:1 under another key: written once for "
+              "each key\n");
+    EXPECT_EQ(reader.anniversaries().size(), 6U);
+
+    const Outcome o =
+        run_with({"--file", "-", "--count", "1"}, "Mother\t3\t15\tkey=m\nMother\t3\t15\tkey=n\n");
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.out,
+              "2027-04-21\tWED\t2027-03-15\tMother\n"
+              "2027-04-21\tWED\t2027-03-15\tMother\n");
+    EXPECT_EQ(o.err,
+              "lunar-anniversary: standard input:2: the same anniversary as standard input:1 "
+              "under another key: written once for each key\n");
+}
+
 // With a key, the UID is the key's and the year's: a title or a custom can change and the
 // events stay the same ones; without one, the customs count, the eve among them.
 TEST(AnniversaryKeys, MakeTheUidAlone) {
@@ -237,13 +277,6 @@ TEST(AnniversaryEve, IsTheDayBeforeOnEveryDate) {
         }
     }
     EXPECT_GT(checked, 4 * 720 * 160);
-}
-
-// The program as a whole, in-process, on 2027-01-01.
-Outcome run_with(const std::vector<std::string>& arguments, const std::string& input = {},
-                 const char* epoch = "1798761600") {
-    std::istringstream in(input);
-    return run(arguments, {.source_date_epoch = epoch, .now = {}, .local_today = {}}, in);
 }
 
 TEST(AnniversaryEve, ShowsTheEvesLunarDateAndSaysSo) {
