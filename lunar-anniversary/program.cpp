@@ -1,13 +1,8 @@
 #include "program.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <iterator>
-#include <memory>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -136,9 +131,8 @@ Outcome list(const Options& options, const Environment& environment, std::istrea
     // Everything has been checked: the output is written as it is made.
     std::optional<lunisolar::shell::Replacement> file;
     if (options.output) {
-        // A device, a pipe or a folder is never replaced by a file of the same name.
-        if (struct stat existing{};
-            ::stat(options.output->c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+        file.emplace(*options.output);
+        if (!file->opened() && file->error() == 0) {
             outcome.status = lunisolar::shell::status_failed;
             outcome.err += std::string(program_name) + ": " +
                            fill(tr("cannot replace {file}: it is not a regular file"),
@@ -146,14 +140,6 @@ Outcome list(const Options& options, const Environment& environment, std::istrea
                            '\n';
             return outcome;
         }
-        // Through a symbolic link, the file it names is replaced, and the link stays.
-        std::string target = *options.output;
-        if (struct stat link{}; ::lstat(target.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-            const std::unique_ptr<char, decltype(&std::free)> resolved{
-                ::realpath(target.c_str(), nullptr), &std::free};
-            if (resolved) target = resolved.get();
-        }
-        file.emplace(target);
         if (!file->opened()) return cannot_write(file->error());
     }
     const Written written =
