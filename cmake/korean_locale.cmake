@@ -9,8 +9,8 @@
 #   LUNISOLAR_KOREAN_LOCALE_ENVIRONMENT
 #       the environment of such a test (lunisolar_add_test_suite's KOREAN_LOCALE);
 #   lunisolar_korean_locale_missing
-#       why the locale cannot be made, empty when it can: the tests that need it then skip with
-#       that reason, and fail under CI=true.
+#       why the locale cannot be made (or the programs' Korean catalogue), empty when it can:
+#       the tests that need it then skip with that reason, and fail under CI=true.
 set(LUNISOLAR_LOCPATH ${PROJECT_BINARY_DIR}/locale)
 set(LUNISOLAR_KOREAN_LOCALE_ENVIRONMENT "LOCPATH=${LUNISOLAR_LOCPATH}")
 set(lunisolar_korean_locale_skip ${CMAKE_CURRENT_LIST_DIR}/korean_locale_missing.sh)
@@ -22,11 +22,14 @@ if(DEFINED ENV{I18NPATH})
 else()
   set(korean_locale_sources /usr/share/i18n)
 endif()
-if(NOT LUNISOLAR_LOCALEDEF)
+if(NOT LUNISOLAR_LOCALEDEF OR NOT EXISTS "${LUNISOLAR_LOCALEDEF}")
   set(lunisolar_korean_locale_missing "no localedef (libc-bin)")
 elseif(NOT EXISTS ${korean_locale_sources}/locales/ko_KR)
   set(lunisolar_korean_locale_missing
       "no ko_KR in ${korean_locale_sources}/locales (Debian: locales)")
+elseif(NOT TARGET message_catalogues)
+  # The programs speak Korean from their catalogue too.
+  set(lunisolar_korean_locale_missing "no msgfmt (gettext), so no Korean catalogue")
 endif()
 
 if(lunisolar_korean_locale_missing)
