@@ -21,11 +21,14 @@ using lunisolar::testing::Finished;
 using lunisolar::testing::run_command;
 
 const std::vector<std::string> locale_variables = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
+// And COLUMNS, which would lay the months out in other widths.
+const std::vector<std::string> unset_variables = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE",
+                                                  "COLUMNS"};
 
 Finished cal(std::vector<std::string> arguments, std::vector<std::string> environment = {}) {
     arguments.insert(arguments.begin(), LUNAR_CAL_PATH);
     return run_command(
-        {.arguments = arguments, .environment = std::move(environment), .unset = locale_variables});
+        {.arguments = arguments, .environment = std::move(environment), .unset = unset_variables});
 }
 
 // Korean whichever variable asks for it, as gettext reads them; a Korean locale that the
@@ -43,13 +46,12 @@ TEST(LunarCalProcess, SpeaksKoreanWhenTheLocaleAsks) {
         EXPECT_NE(done.out.find("2027년 2월"), std::string::npos)
             << testing::PrintToString(environment) << " gave\n"
             << done.out;
-        EXPECT_NE(done.out.find("    일     월     화     수     목     금     토"),
-                  std::string::npos);
+        EXPECT_NE(done.out.find(" 일   월   화   수   목   금   토"), std::string::npos);
         EXPECT_NE(done.out.find("정미(丁未)년 양띠  단기 4360년"), std::string::npos);
         EXPECT_NE(done.out.find(" 7  설날"), std::string::npos);
     }
     const Finished leap = cal({"12", "2033"}, {"LANG=ko_KR.UTF-8"});
-    EXPECT_NE(leap.out.find("윤11.1"), std::string::npos) << leap.out;
+    EXPECT_NE(leap.out.find("(30) 윤11  (2)"), std::string::npos) << leap.out;
     const Finished list = cal({"--holidays", "2027"}, {"LANG=ko_KR.UTF-8"});
     EXPECT_NE(list.out.find("2027-02-07\t일\tregular\t설날\tSeollal\n"), std::string::npos)
         << list.out;
@@ -219,12 +221,14 @@ TEST(LunarCalProcess, StatusesAndStreams) {
     EXPECT_EQ(full.status, 1);
     EXPECT_EQ(full.err, "lunar-cal: cannot write standard output: No space left on device\n");
 
-    // On a pipe: no colour, 80 columns, so one month below the other.
+    // On a pipe: no colour, 80 columns, so two months side by side and the third below them.
     const Finished pipe = cal({"-3", "5", "2027"}, {"SOURCE_DATE_EPOCH=1809388800"});
     EXPECT_EQ(pipe.status, 0);
     EXPECT_EQ(pipe.out.find('\x1b'), std::string::npos);
-    EXPECT_TRUE(pipe.out.starts_with("                   April 2027\n")) << pipe.out;
-    EXPECT_NE(pipe.out.find("\n                    May 2027\n"), std::string::npos);
+    EXPECT_TRUE(
+        pipe.out.starts_with("            April 2027                            May 2027\n"))
+        << pipe.out;
+    EXPECT_NE(pipe.out.find("\n            June 2027\n"), std::string::npos) << pipe.out;
 
     const Finished version = cal({"--version"});
     EXPECT_EQ(version.status, 0);
