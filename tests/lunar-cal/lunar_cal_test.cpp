@@ -391,6 +391,7 @@ TEST(LunarCal, ColourOnlyOnATerminalOrWhenAsked) {
         {false, {}, "xterm", "", false},
         {true, {}, "xterm", "", true},
         {true, {}, {}, "--color", true},
+        {false, {}, "xterm", "--color", false},
         {true, "1", "xterm", "", false},
         {true, "", "xterm", "", true},
         {true, {}, "dumb", "", false},
