@@ -15,6 +15,7 @@
 #include "month_html.h"
 #include "program.h"
 #include "support/dates.h"
+#include "support/page_rules.h"
 #include "support/process.h"
 #include "support/scratch.h"
 
@@ -78,6 +79,7 @@ TEST(LunarCalHtml, EveryDayOfTheTableCarriesItsLunarDateHolidaysAndClasses) {
     const lunar_cal::Outcome outcome =
         lunar_cal::run({"--html", "-n", "2042", "1", "1881"}, environment_on("1801958400"));
     ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(lunisolar::testing::check_page_markup(outcome.out), "");
     const ReadPage page = read_page(outcome.out);
     EXPECT_EQ(page.lang, "en");
 
