@@ -1,9 +1,13 @@
+// The writer's functions that use libical, linked into the tests (lunisolar_ical) and built
+// into the writer's module (writer_module.cpp).
 #include "ics_text.h"
+
+#include <libical/ical.h>
 
 #include <ctime>
 #include <memory>
 
-#include "build_version.h"
+#include "ics_component.h"
 
 namespace lunisolar::ical {
 namespace {
@@ -58,25 +62,6 @@ icaltriggertype trigger_before(std::chrono::minutes before) {
 
 }  // namespace
 
-void append_folded(std::string& out, std::string_view line) {
-    constexpr std::size_t longest = 75;
-    const auto inside_a_character = [&](std::size_t at) {
-        return at < line.size() && (static_cast<unsigned char>(line[at]) & 0xC0U) == 0x80U;
-    };
-    std::size_t room = longest;
-    while (line.size() > room) {
-        std::size_t cut = room;
-        while (cut > 0 && inside_a_character(cut)) --cut;
-        if (cut == 0) cut = room;  // not UTF-8: cut by octets alone
-        out.append(line.substr(0, cut));
-        out += "\r\n ";
-        line.remove_prefix(cut);
-        room = longest - 1;
-    }
-    out.append(line);
-    out += "\r\n";
-}
-
 std::string component_text(icalcomponent* component) {
     const std::unique_ptr<char, BufferFree> text{icalcomponent_as_ical_string_r(component)};
     if (!text) return {};
@@ -90,11 +75,6 @@ std::string component_text(icalcomponent* component) {
         at = end + 2;
     }
     return folded;
-}
-
-std::string product_id(std::string_view program) {
-    return "-//" + std::string(build::package) + "//" + std::string(program) + " " +
-           std::string(build::major_minor) + "//EN";
 }
 
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the identifier, then the name

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "anniversary.h"
+#include "ics_text.h"
 #include "list_file.h"
 #include "occurrences.h"
 #include "options.h"
@@ -206,6 +207,11 @@ Outcome run(const std::vector<std::string>& arguments, const Environment& enviro
         return {.status = lunisolar::shell::status_bad_input,
                 .out = {},
                 .err = std::string(program_name) + ": " + fault.what() + '\n'};
+    } catch (const lunisolar::ical::WriterMissing& missing) {
+        return {.status = lunisolar::shell::status_failed,
+                .out = {},
+                .err = std::string(program_name) +
+                       ": cannot write the calendar: " + missing.what() + '\n'};
     }
     return {};
 }

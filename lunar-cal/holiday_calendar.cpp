@@ -14,7 +14,12 @@ bool writes_calendars() { return true; }
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): from, then to
 std::string holiday_calendar(int from, int to, const Texts& texts, std::chrono::sys_seconds stamp) {
     namespace ical = lunisolar::ical;
-    std::string text = ical::calendar_start(ical::product_id("lunar-cal"), texts.calendar_name);
+    std::string text;
+    try {
+        text = ical::calendar_start(ical::product_id("lunar-cal"), texts.calendar_name);
+    } catch (const ical::WriterMissing& missing) {
+        throw WriterMissing(missing.what());
+    }
     for (int year = from; year <= to; ++year) {
         const lunisolar::HolidayList list = lunisolar::holidays(year);
         for (std::size_t k = 0; k < list.size(); ++k) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <stdexcept>
 #include <string>
 
 #include "texts.h"
@@ -14,7 +15,15 @@ bool writes_calendars();
 
 // The holidays of the years `from` to `to` (within 1991-2050) as one calendar: all-day events,
 // transparent, in the category HOLIDAY, named in the texts' language; their UIDs are made of the
-// date and the kind alone, so that a calendar imported again updates its events.
+// date and the kind alone, so that a calendar imported again updates its events. Throws
+// WriterMissing when the program's iCalendar writer cannot be loaded.
 std::string holiday_calendar(int from, int to, const Texts& texts, std::chrono::sys_seconds stamp);
+
+// The iCalendar writer that the program loads is not where it was installed: what the system
+// said.
+class WriterMissing : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
 
 }  // namespace lunar_cal

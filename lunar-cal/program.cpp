@@ -188,6 +188,11 @@ Outcome run(const std::vector<std::string>& arguments, const Environment& enviro
         return {.status = lunisolar::shell::status_bad_input,
                 .out = {},
                 .err = std::string(program_name) + ": " + fault.what() + '\n'};
+    } catch (const WriterMissing& missing) {
+        return {.status = lunisolar::shell::status_failed,
+                .out = {},
+                .err = std::string(program_name) +
+                       ": cannot write the calendar: " + missing.what() + '\n'};
     }
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ics_component.h"
 #include "ics_text.h"
 #include "output.h"
 #include "program.h"

@@ -264,7 +264,9 @@ TEST(AnniversaryOutput, MemoryThatRunsOutIsOneLineAndStatus1) {
     EXPECT_EQ(run.err, "lunar-anniversary: out of memory\n");
 }
 
-// A write error on a long calendar ends it at once, with one line.
+// A write error on a long calendar ends it at once, with one line: in a small part of the time
+// the whole calendar takes, written to /dev/null just before (a limit in seconds would move with
+// the machine's load, and would not tell the two apart where the whole takes a second).
 TEST(AnniversaryOutput, AWriteErrorStopsALongCalendar) {
     std::string list;
     for (int i = 0; i < 720; ++i) {
@@ -273,15 +275,21 @@ TEST(AnniversaryOutput, AWriteErrorStopsALongCalendar) {
     }
     const Scratch scratch("anniversary");
     const std::string file = scratch.write("family.tsv", list);
-    const auto start = std::chrono::steady_clock::now();
-    const Finished run =
-        run_command({.arguments = {program, "--ics", "--from", "1881", "--file", file},
-                     .environment = {epoch_2027},
-                     .output_to_full_disk = true});
+    const Launch launch{.arguments = {"--ics", "--from", "1881", "--file", file},
+                        .environment = {epoch_2027}};
+    Launch to_null = launch;
+    to_null.output = Output::file;
+    to_null.file = "/dev/null";
+    const Finished whole = Child(program, to_null).finish("", 600);
+    ASSERT_EQ(whole.status, 0) << whole.err;
+    Launch to_full = launch;
+    to_full.output = Output::full;
+    const Finished run = Child(program, to_full).finish("", 600);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err,
               "lunar-anniversary: cannot write standard output: No space left on device\n");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds{5});
+    EXPECT_LT(run.seconds * 4, whole.seconds)
+        << "to a full disk " << run.seconds << " s, the whole calendar " << whole.seconds << " s";
 }
 
 }  // namespace
