@@ -434,12 +434,14 @@ std::string help_text() {
                    "      --ics             with --holidays: as an iCalendar file\n"
                    "  -h, --help            this help, then exit\n"
                    "  -V, --version         the version, then exit\n");
-    const std::string_view environment =
-        translated("lunar-cal",
-                   "Korean when the locale's language is Korean (LC_ALL, LC_MESSAGES, LANG).\n"
-                   "Colour when standard output is a terminal, unless NO_COLOR is set or TERM is\n"
-                   "dumb.\n"
-                   "Exit status: 0 done, 1 the output could not be written, 2 bad input.\n");
+    const std::string_view environment = translated(
+        "lunar-cal",
+        "Korean when the locale's language is Korean (LC_ALL, LC_MESSAGES, LANG).\n"
+        "Colour when standard output is a terminal, unless NO_COLOR is set or TERM is\n"
+        "dumb. The months fill COLUMNS columns when it is set, else the terminal's (80\n"
+        "on a pipe).\n"
+        "Exit status: 0 done (a line on standard error tells of months past the table's\n"
+        "ends), 1 the output could not be written, 2 bad input.\n");
     std::string text;
     text.reserve(usage.size() + options.size() + environment.size() + 2);
     text.append(usage).append("\n").append(options).append("\n").append(environment);

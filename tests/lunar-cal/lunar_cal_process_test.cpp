@@ -126,9 +126,8 @@ TEST(LunarCalProcess, HelpIsInTheLocalesLanguage) {
     EXPECT_TRUE(english.out.starts_with("Usage: lunar-cal [OPTION]... [[MONTH] YEAR]\n"))
         << english.out;
     EXPECT_TRUE(korean.out.starts_with("사용법: lunar-cal [옵션]... [[월] 연도]\n")) << korean.out;
-    EXPECT_TRUE(english.out.ends_with(
-        "Exit status: 0 done, 1 the output could not be written, 2 bad input.\n"));
-    EXPECT_TRUE(korean.out.ends_with("종료 상태: 0 완료, 1 출력을 쓸 수 없음, 2 잘못된 입력.\n"));
+    EXPECT_TRUE(english.out.ends_with("ends), 1 the output could not be written, 2 bad input.\n"));
+    EXPECT_TRUE(korean.out.ends_with("1 출력을 쓸 수 없음, 2 잘못된 입력.\n"));
     const auto options_of = [](const std::string& help) {
         std::vector<std::string> options;
         for (const std::string& line : lines_of(help)) {
