@@ -50,12 +50,15 @@ class ListReader {
     std::vector<Anniversary> take_anniversaries() { return std::move(list_); }
 
     // The lines to show on standard error, each "NAME:N: ..." and a line end: comments that
-    // would be anniversaries without their #.
+    // would be anniversaries without their #, and the lines that repeat an earlier anniversary
+    // (its title, date and customs) under another key or without one, which are written once
+    // for each key.
     [[nodiscard]] const std::string& warnings() const { return warnings_; }
 
   private:
     void line(std::string_view text);
     [[noreturn]] void refuse(std::string_view why) const;
+    [[nodiscard]] std::string here() const;  // "NAME:N", the line being read
 
     struct Hash {
         const std::vector<Anniversary>* list;
@@ -65,12 +68,25 @@ class ListReader {
         const std::vector<Anniversary>* list;
         bool operator()(std::size_t a, std::size_t b) const;
     };
+    // The same but for the key.
+    struct Alike {
+        const std::vector<Anniversary>* list;
+        bool operator()(std::size_t a, std::size_t b) const;
+    };
+    // Where an anniversary was read: the list (of names_) and the line.
+    struct Where {
+        std::size_t list;
+        std::size_t line;
+    };
 
     Customs customs_;
     bool eve_ = false;
     std::vector<Anniversary> list_;
-    std::unordered_set<std::size_t, Hash, Same> seen_;   // indexes into list_
-    std::unordered_map<std::string, std::string> keys_;  // each key's line: "NAME:N"
+    std::unordered_set<std::size_t, Hash, Same> seen_;    // indexes into list_
+    std::unordered_set<std::size_t, Hash, Alike> alike_;  // the first of each but for its key
+    std::vector<Where> where_;                            // of each of list_
+    std::vector<std::string> names_;                      // of each list begun
+    std::unordered_map<std::string, std::string> keys_;   // each key's line: "NAME:N"
     std::string name_;
     std::string partial_;  // a line begun in one piece that ends in a later one
     std::size_t number_ = 0;
@@ -90,12 +106,10 @@ std::string file_name(const std::string& file);
 std::vector<Anniversary> read_list(std::string_view text, std::string_view name,
                                    const Customs& customs = {}, bool eve = false);
 
-// The decimal number `text` spells (digits only, at least one), or nullopt; held at the largest
-// value when it has more digits (the shell's reading by input_rules).
-std::optional<long long> decimal(std::string_view text);
-
-// A number from the input as a message shows it: cut after 40 bytes.
-std::string shown_number(std::string_view text);
+// A number read, and a number of the input as a message shows it: the shell's, as both programs
+// read and show them.
+using lunisolar::shell::decimal;
+using lunisolar::shell::shown;
 
 // The MONTH and DAY of an anniversary, checked: throws BadInput, its message starting with
 // "MONTH" or "DAY", for text that is not a number or a number outside 1-12 or 1-30.

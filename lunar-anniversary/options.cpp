@@ -99,7 +99,7 @@ const char* name_of(int code) {
 
 // "-15": a negative number, which getopt_long takes for options.
 bool is_negative_number(std::string_view text) {
-    return text.size() > 1 && text.front() == '-' && decimal(text.substr(1)).has_value();
+    return text.starts_with('-') && decimal(text).has_value();
 }
 
 int year_value(const char* option_name, std::string_view text) {
@@ -112,7 +112,7 @@ int year_value(const char* option_name, std::string_view text) {
         throw BadInput(
             fill(tr("{option} {value} is outside the table's lunar years {first}-{last}"),
                  {{"option", option_name},
-                  {"value", shown_number(text)},
+                  {"value", shown(text)},
                   {"first", std::to_string(lunisolar::first_lunar_year)},
                   {"last", std::to_string(lunisolar::last_lunar_year)}}));
     }
@@ -124,10 +124,9 @@ int count_value(std::string_view text) {
     const auto refuse = [&](const char* pattern, const std::string& shown) {
         throw BadInput(fill(pattern, {{"value", shown}}));
     };
-    if (is_negative_number(text)) refuse(tr("--count {value} is below 1"), shown_number(text));
     if (!value) refuse(tr("--count {value} is not a number"), quoted(text));
-    if (*value < 1) refuse(tr("--count {value} is below 1"), shown_number(text));
-    if (*value > INT_MAX) refuse(tr("--count {value} is too large"), shown_number(text));
+    if (*value < 1) refuse(tr("--count {value} is below 1"), shown(text));
+    if (*value > INT_MAX) refuse(tr("--count {value} is too large"), shown(text));
     return static_cast<int>(*value);
 }
 
@@ -148,7 +147,9 @@ void add_reminders(std::string_view text, std::vector<std::chrono::minutes>& rem
     while (true) {
         const std::size_t comma = text.find(',');
         const std::string_view item = text.substr(0, comma);
-        const auto value = item.empty() ? std::nullopt : decimal(item.substr(0, item.size() - 1));
+        // A time before the day: its number takes no sign.
+        const bool digit_first = !item.empty() && item.front() >= '0' && item.front() <= '9';
+        const auto value = digit_first ? decimal(item.substr(0, item.size() - 1)) : std::nullopt;
         const char unit = item.empty() ? '\0' : item.back();
         long long minutes = 0;
         if (value) {
@@ -278,7 +279,7 @@ Options parse_options(const std::vector<std::string>& arguments) {
     options.month = month_number(operands[0]);
     if (operands.size() == 1) {
         throw BadInput(
-            fill(tr("missing DAY after MONTH {month}"), {{"month", shown_number(operands[0])}}));
+            fill(tr("missing DAY after MONTH {month}"), {{"month", shown(operands[0])}}));
     }
     options.day = day_number(operands[1]);
     if (operands.size() > 2) {

@@ -1,5 +1,6 @@
 #include "titles.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstddef>
@@ -32,11 +33,19 @@ const char* deceiving(char32_t c) {
     return nullptr;
 }
 
-// White space, which alone makes no title: Unicode's White_Space but for the controls.
-bool is_space(char32_t c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F || c == 0x3000;
-}
+// The characters that show nothing, as ranges of code points: Unicode's White_Space and
+// Default_Ignorable_Code_Point (Unicode 15.0; a test holds them to ICU's).
+struct CodePoints {
+    char32_t first;
+    char32_t last;
+};
+constexpr std::array<CodePoints, 23> showing_nothing = {{
+    {0x0009, 0x000D},   {0x0020, 0x0020},   {0x0085, 0x0085},   {0x00A0, 0x00A0}, {0x00AD, 0x00AD},
+    {0x034F, 0x034F},   {0x061C, 0x061C},   {0x115F, 0x1160},   {0x1680, 0x1680}, {0x17B4, 0x17B5},
+    {0x180B, 0x180F},   {0x2000, 0x200F},   {0x2028, 0x202F},   {0x205F, 0x206F}, {0x3000, 0x3000},
+    {0x3164, 0x3164},   {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8},
+    {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+}};
 
 // `pattern` with the character's code point and its byte, counted from 1.
 std::string at_byte(const char* pattern, std::size_t index, std::string_view character = {}) {
@@ -62,6 +71,11 @@ std::string code_point_name(char32_t c) {
 
 }  // namespace
 
+bool shows_nothing(char32_t c) {
+    return std::any_of(showing_nothing.begin(), showing_nothing.end(),
+                       [c](CodePoints range) { return range.first <= c && c <= range.last; });
+}
+
 std::string title_fault(std::string_view title) {
     if (title.empty()) return tr("the title is empty");
     bool blank = true;
@@ -75,19 +89,11 @@ std::string title_fault(std::string_view title) {
         if (const char* pattern = deceiving(c.code_point); pattern != nullptr) {
             return at_byte(pattern, i, code_point_name(c.code_point));
         }
-        blank = blank && is_space(c.code_point);
+        blank = blank && shows_nothing(c.code_point);
         i += c.length;
     }
     if (blank) return tr("the title is blank");
     return {};
-}
-
-std::string printable(std::string_view text) {
-    return lunisolar::shell::printable(text, input_rules.quoting.characters);
-}
-
-std::string quoted(std::string_view text) {
-    return lunisolar::shell::quoted(text, input_rules.quoting);
 }
 
 }  // namespace lunar_anniversary

@@ -5,20 +5,25 @@
 #include <string>
 #include <string_view>
 
+#include "input.h"
+
 namespace lunar_anniversary {
 
-// Empty when `title` is a title: valid UTF-8, not only white space, no control character other
-// than newline and tab, and none that readers drop or that deceive: no byte order mark (U+FEFF),
-// bidirectional control (U+202A-202E, U+2066-2069), line or paragraph separator (U+2028,
-// U+2029) or non-character (U+FDD0-FDEF, U+FFFE and U+FFFF of every plane). Else what is wrong
-// and at which byte (counted from 1).
+// Whether a calendar shows the character as nothing: Unicode's White_Space and its
+// Default_Ignorable_Code_Point (the zero width space U+200B, the soft hyphen U+00AD, the Hangul
+// filler U+3164, the marks of direction U+200E and U+200F, the variation selectors, ...).
+bool shows_nothing(char32_t c);
+
+// Empty when `title` is a title: valid UTF-8, not only characters that show nothing (blank), no
+// control character other than newline and tab, and none that readers drop or that deceive: no byte
+// order mark (U+FEFF), bidirectional control (U+202A-202E, U+2066-2069), line or paragraph
+// separator (U+2028, U+2029) or non-character (U+FDD0-FDEF, U+FFFE and U+FFFF of every plane). Else
+// what is wrong and at which byte (counted from 1).
 std::string title_fault(std::string_view title);
 
-// `text` for a message of one line: a control character or a byte that is not UTF-8 shows as
-// \xNN, a quote or a backslash after a backslash (the shell's, by input_rules).
-std::string printable(std::string_view text);
-
-// The same in double quotes, a long text cut after 40 bytes.
-std::string quoted(std::string_view text);
+// A text of the input for a message of one line, whole (printable), and quoted and cut (quoted):
+// the shell's, as both programs show them.
+using lunisolar::shell::printable;
+using lunisolar::shell::quoted;
 
 }  // namespace lunar_anniversary

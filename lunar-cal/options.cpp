@@ -113,7 +113,8 @@ int count_value(std::string_view text) {
                         {{"value", quoted(text)}});
     }
     if (*value < 1)
-        throw bad_input(translated("lunar-cal", "--months {value} is below 1"), {{"value", text}});
+        throw bad_input(translated("lunar-cal", "--months {value} is below 1"),
+                        {{"value", shown(text)}});
     // More than the table's months is all of them from the first given.
     return static_cast<int>(std::min<long long>(*value, 1 << 20));
 }
@@ -216,7 +217,7 @@ int month_operand(std::string_view text) {
                         {{"value", quoted(text)}});
     if (*value < 1 || *value > 12)
         throw bad_input(translated("lunar-cal", "month {month} is outside 1-12"),
-                        {{"month", text}});
+                        {{"month", shown(text)}});
     return static_cast<int>(*value);
 }
 
@@ -230,7 +231,7 @@ int year_operand(std::string_view text) {
     if (*value < view::first_year || *value > view::last_year) {
         throw bad_input(
             translated("lunar-cal", "year {year} is outside the calendar's years {first}-{last}"),
-            {{"year", text},
+            {{"year", shown(text)},
              {"first", std::to_string(view::first_year)},
              {"last", std::to_string(view::last_year)}});
     }
@@ -346,7 +347,7 @@ HolidaysRequest holidays_request(const Options& options, std::chrono::year_month
             throw outside_the_holidays(
                 translated("lunar-cal",
                            "year {year} is outside the holidays' years {first}-{last}"),
-                {}, options.operands[0]);
+                {}, shown(options.operands[0]));
         }
         year = static_cast<int>(*value);
     }
@@ -395,14 +396,6 @@ Request read_request(const std::vector<std::string>& arguments, const Today& tod
                         {{"option", option_name(options.holidays_option)}});
     }
     return months_request(options, date);
-}
-
-std::optional<long long> decimal(std::string_view text) {
-    return lunisolar::shell::decimal(text, input_rules.digits);
-}
-
-std::string quoted(std::string_view text) {
-    return lunisolar::shell::quoted(text, input_rules.quoting);
 }
 
 std::string help_text() {

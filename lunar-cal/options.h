@@ -20,12 +20,6 @@ namespace lunar_cal {
 using lunisolar::shell::bad_input;
 using lunisolar::shell::BadInput;
 
-// lunar-cal's rules for the numbers it reads and the input it quotes: a sign and 1 to 18
-// digits; 24 bytes quoted, a character beyond ASCII shown when its bytes are well formed.
-inline constexpr lunisolar::shell::InputRules input_rules{
-    .digits = lunisolar::shell::Digits::signed_up_to_18,
-    .quoting = {.longest = 24, .characters = lunisolar::shell::ShownCharacters::well_formed}};
-
 enum class ColourChoice { automatic, always, never };
 
 // Months of the calendar, one after another: those asked for that the calendar holds, and
@@ -75,12 +69,11 @@ using Today = std::function<std::chrono::year_month_day()>;
 // between the two.
 Request read_request(const std::vector<std::string>& arguments, const Today& today);
 
-// A text as a message shows it: quoted, a long one cut, bytes that are no printable ASCII as
-// \xNN (the shell's quoting by input_rules).
-std::string quoted(std::string_view text);
-
-// A number of decimal digits (and a sign), or none (the shell's reading by input_rules).
-std::optional<long long> decimal(std::string_view text);
+// A text of the input as a message shows it, quoted, and a number as it shows one; a number
+// read: the shell's, as both programs read and show them.
+using lunisolar::shell::decimal;
+using lunisolar::shell::quoted;
+using lunisolar::shell::shown;
 
 // What --help prints, in the output's language.
 std::string help_text();

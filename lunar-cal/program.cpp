@@ -31,7 +31,7 @@ using lunisolar::shell::Moment;
 
 // The time of the run: SOURCE_DATE_EPOCH's when it is set, else the environment's clock.
 Moment moment_of(const Environment& environment) {
-    return lunisolar::shell::moment_of(environment, input_rules, [] {
+    return lunisolar::shell::moment_of(environment, [] {
         return translated("lunar-cal",
                           "SOURCE_DATE_EPOCH {value} is not a number of seconds since "
                           "1970-01-01 (up to the year 9999)");

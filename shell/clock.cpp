@@ -21,18 +21,19 @@ Clock process_clock() {
                            std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
 }
 
-std::chrono::sys_seconds epoch_time(std::string_view text, const InputRules& rules,
-                                    Refusal refusal) {
-    const auto seconds = decimal(text, rules.digits);
+std::chrono::sys_seconds epoch_time(std::string_view text, Refusal refusal) {
+    const auto seconds = decimal(text);
     if (!seconds || *seconds < 0 || *seconds > last_epoch_second) {
-        throw bad_input(refusal(), {{"value", quoted(text, rules.quoting)}});
+        throw bad_input(refusal(), {{"value", quoted(text)}});
     }
     return std::chrono::sys_seconds{std::chrono::seconds{*seconds}};
 }
 
-Moment moment_of(const Clock& clock, const InputRules& rules, Refusal refusal) {
-    if (!clock.source_date_epoch) return {.now = clock.now, .today = clock.local_today};
-    const std::chrono::sys_seconds now = epoch_time(*clock.source_date_epoch, rules, refusal);
+Moment moment_of(const Clock& clock, Refusal refusal) {
+    if (!clock.source_date_epoch || clock.source_date_epoch->empty()) {
+        return {.now = clock.now, .today = clock.local_today};
+    }
+    const std::chrono::sys_seconds now = epoch_time(*clock.source_date_epoch, refusal);
     return {.now = now, .today = std::chrono::floor<std::chrono::days>(now)};
 }
 

@@ -28,11 +28,9 @@ inline constexpr long long last_epoch_second = 253402300799;
 // for the variable's text: asked for only when there is one to refuse.
 using Refusal = std::string_view (*)();
 
-// The time that SOURCE_DATE_EPOCH's `text` gives, a number of seconds from 0 to
-// last_epoch_second as `rules` read numbers. Else BadInput: the refusal's message with the text,
-// quoted as `rules` quote.
-std::chrono::sys_seconds epoch_time(std::string_view text, const InputRules& rules,
-                                    Refusal refusal);
+// The time that SOURCE_DATE_EPOCH's `text` gives, a number of seconds (as decimal() reads it)
+// from 0 to last_epoch_second. Else BadInput: the refusal's message with the text quoted.
+std::chrono::sys_seconds epoch_time(std::string_view text, Refusal refusal);
 
 // The time of a run and its day.
 struct Moment {
@@ -40,8 +38,9 @@ struct Moment {
     std::chrono::year_month_day today{};
 };
 
-// The time of a run on `clock`: SOURCE_DATE_EPOCH's, and its day in UTC, when it is set (as
-// epoch_time reads it); else the clock's, and the local day.
-Moment moment_of(const Clock& clock, const InputRules& rules, Refusal refusal);
+// The time of a run on `clock`: SOURCE_DATE_EPOCH's, and its day in UTC, when it is set and not
+// empty (as epoch_time reads it); else the clock's, and the local day. Set to nothing, it is
+// unset, as the reproducible builds take it.
+Moment moment_of(const Clock& clock, Refusal refusal);
 
 }  // namespace lunisolar::shell

@@ -11,61 +11,31 @@
 namespace lunisolar::shell {
 namespace {
 
-// A sign, then 1 to 18 digits.
-std::optional<long long> signed_decimal(std::string_view text) {
-    const bool negative = text.starts_with('-');
-    if (negative || text.starts_with('+')) text.remove_prefix(1);
-    if (text.empty() || text.size() > 18) return std::nullopt;
-    long long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return negative ? -value : value;
-}
-
-// Digits only, held at the largest long long.
-std::optional<long long> held_decimal(std::string_view text) {
-    if (text.empty() ||
-        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        return std::nullopt;
-    }
-    long long value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec == std::errc::result_out_of_range) return LLONG_MAX;
-    return value;
-}
-
-// The length of the character at byte `at` that a message shows as it is, 0 when the byte there
-// is shown as \xNN.
-std::size_t shown_length(std::string_view text, std::size_t at, ShownCharacters characters) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0x80) return is_control(lead) ? 0 : 1;
-    if (characters == ShownCharacters::valid) {
-        const Utf8Character c = utf8_character(text, at);
-        return is_control(c.code_point) ? 0 : c.length;
-    }
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-    if (length == 0 || at + length > text.size()) return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((static_cast<unsigned char>(text[at + k]) & 0xC0U) != 0x80U) return 0;
-    }
-    return length;
+// The length of the character at byte `at` that a message shows as it is, 0 when the bytes
+// there are shown as \xNN.
+std::size_t shown_length(std::string_view text, std::size_t at) {
+    const Utf8Character c = utf8_character(text, at);
+    return is_control(c.code_point) || is_bidirectional_control(c.code_point) ? 0 : c.length;
 }
 
 // `text` as printable() shows it, up to the character that starts at byte `longest` or after
 // it; true when it was cut there.
-bool append_printable(std::string& out, std::string_view text, std::size_t longest,
-                      ShownCharacters characters) {
+bool append_printable(std::string& out, std::string_view text, std::size_t longest) {
     constexpr std::string_view hex = "0123456789ABCDEF";
     std::size_t i = 0;
     while (i < text.size()) {
         if (i >= longest) return true;
-        const std::size_t length = shown_length(text, i, characters);
+        const std::size_t length = shown_length(text, i);
         if (length == 0) {
-            const auto byte = static_cast<unsigned char>(text[i]);
-            out += "\\x";
-            out += hex[byte >> 4U];
-            out += hex[byte & 0xFU];
-            ++i;
+            // Each byte of the character, or the byte of none.
+            const std::size_t bytes = std::max<std::size_t>(utf8_character(text, i).length, 1);
+            for (std::size_t k = 0; k < bytes; ++k) {
+                const auto byte = static_cast<unsigned char>(text[i + k]);
+                out += "\\x";
+                out += hex[byte >> 4U];
+                out += hex[byte & 0xFU];
+            }
+            i += bytes;
             continue;
         }
         if (text[i] == '"' || text[i] == '\\') out += '\\';
@@ -83,19 +53,35 @@ BadInput bad_input(std::string_view pattern,
     return fault;
 }
 
-std::optional<long long> decimal(std::string_view text, Digits digits) {
-    return digits == Digits::signed_up_to_18 ? signed_decimal(text) : held_decimal(text);
+std::optional<long long> decimal(std::string_view text) {
+    const bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+')) text.remove_prefix(1);
+    // Unsigned, from_chars takes no sign of its own: a second one is refused.
+    unsigned long long magnitude = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
+    if (text.empty() || end != text.data() + text.size()) return std::nullopt;
+    constexpr auto largest = static_cast<unsigned long long>(LLONG_MAX);
+    if (error == std::errc::result_out_of_range) magnitude = ULLONG_MAX;
+    // Past the range, held at its end; LLONG_MIN is held exactly.
+    if (negative) return magnitude > largest ? LLONG_MIN : -static_cast<long long>(magnitude);
+    return magnitude > largest ? LLONG_MAX : static_cast<long long>(magnitude);
 }
 
-std::string printable(std::string_view text, ShownCharacters characters) {
+std::string printable(std::string_view text) {
     std::string out;
-    append_printable(out, text, text.size(), characters);
+    append_printable(out, text, text.size());
     return out;
 }
 
-std::string quoted(std::string_view text, const Quoting& quoting) {
+std::string shown(std::string_view text) {
+    std::string out;
+    if (append_printable(out, text, longest_shown)) out += "...";
+    return out;
+}
+
+std::string quoted(std::string_view text) {
     std::string out = "\"";
-    if (append_printable(out, text, quoting.longest, quoting.characters)) out += "...";
+    if (append_printable(out, text, longest_shown)) out += "...";
     return out += '"';
 }
 

@@ -1,6 +1,7 @@
-// What the programs are given: the numbers read from their arguments and lists, the input they
-// refuse (BadInput), and that input as their messages show it. lunar-cal and lunar-anniversary
-// read numbers and show refused text by rules of their own (InputRules): each names its own.
+// What the programs are given: the numbers read from their arguments, their lists and their
+// environment, the input they refuse (BadInput), and that input as their messages show it.
+// lunar-cal and lunar-anniversary read every number, and show every text of the input, by the
+// one rule here.
 #pragma once
 
 #include <cstddef>
@@ -27,40 +28,34 @@ BadInput bad_input(
     std::string_view pattern,
     std::initializer_list<std::pair<std::string_view, std::string_view>> values = {});
 
-// How a number is spelled.
-enum class Digits : std::uint8_t {
-    signed_up_to_18,  // a sign ("+" or "-") may come first, then 1 to 18 digits
-    unsigned_held,    // digits only, at least one; past a long long's largest, held at it
-};
+// The number that `text` spells, or nullopt: one sign ("+" or "-") or none, then one or more of
+// the digits 0-9, and nothing else (no space, no second sign). A number past the range of a long
+// long is held at its end (LLONG_MAX, LLONG_MIN), which every range that a program takes lies
+// within: the program refuses it as it refuses any number outside its range.
+std::optional<long long> decimal(std::string_view text);
 
-// The number `text` spells as `digits` has it, or nullopt.
-std::optional<long long> decimal(std::string_view text, Digits digits);
+// The bytes of a text of the input that a message shows: a longer text is cut at the first
+// character that starts at this byte or after it, and "..." follows.
+inline constexpr std::size_t longest_shown = 40;
 
-// Which bytes beyond ASCII a message shows as the characters they make; any other is \xNN.
-enum class ShownCharacters : std::uint8_t {
-    well_formed,  // a lead byte with the continuation bytes it announces
-    valid,        // valid UTF-8 (utf8_character), but for the C1 controls
-};
+// The bidirectional controls, which would turn the text around them in a terminal: the marks
+// (U+061C, U+200E, U+200F), the embeddings and overrides (U+202A-202E) and the isolates
+// (U+2066-2069).
+constexpr bool is_bidirectional_control(char32_t c) {
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
+}
 
-// How a message quotes a text of the input.
-struct Quoting {
-    std::size_t longest;  // the bytes shown; a longer text is cut there, "..." after it
-    ShownCharacters characters;
-};
+// `text` for a message of one line, whole: printable ASCII and the characters of valid UTF-8
+// beyond it as they are, a quote or a backslash after a backslash; each byte of a C0 or C1
+// control, of DEL, of a bidirectional control or of no valid UTF-8 as \xNN.
+std::string printable(std::string_view text);
 
-// `text` for a message of one line: printable ASCII and the characters beyond it that
-// `characters` takes as they are, a quote or a backslash after a backslash, any other byte
-// (a control, DEL, a byte of no such character) as \xNN.
-std::string printable(std::string_view text, ShownCharacters characters);
+// The same, cut after longest_shown bytes: a number as a message shows it.
+std::string shown(std::string_view text);
 
-// The same in double quotes, cut as `quoting` says.
-std::string quoted(std::string_view text, const Quoting& quoting);
-
-// A program's rules for the numbers it reads and the input it quotes.
-struct InputRules {
-    Digits digits;
-    Quoting quoting;
-};
+// The same in double quotes: any other text of the input as a message shows it.
+std::string quoted(std::string_view text);
 
 // One character of UTF-8 text: its code point and its length in bytes.
 struct Utf8Character {

@@ -160,6 +160,21 @@ INSTANTIATE_TEST_SUITE_P(
                       Deceiving{"SpacesAndTabs", " \t ", "the title is blank"},
                       Deceiving{"IdeographicSpace", "\xE3\x80\x80", "the title is blank"},
                       Deceiving{"NoBreakSpaces", "\xC2\xA0\xE2\x80\xAF", "the title is blank"},
+                      // Characters that show nothing, alone or with white space: Unicode's
+                      // Default_Ignorable_Code_Point.
+                      Deceiving{"ZeroWidthSpace", "\u200B", "the title is blank"},
+                      Deceiving{"MarksOfDirection", "\u200E\u200F", "the title is blank"},
+                      Deceiving{"SoftHyphen", "\u00AD", "the title is blank"},
+                      Deceiving{"HangulFiller", "\u3164", "the title is blank"},
+                      Deceiving{"HalfwidthHangulFiller", "\uFFA0", "the title is blank"},
+                      Deceiving{"HangulChoseongFiller", "\u115F\u1160", "the title is blank"},
+                      Deceiving{"CombiningGraphemeJoiner", "\u034F", "the title is blank"},
+                      Deceiving{"VariationSelector", "\uFE0F", "the title is blank"},
+                      Deceiving{"WordJoiner", "\u2060", "the title is blank"},
+                      Deceiving{"ArabicLetterMark", "\u061C", "the title is blank"},
+                      Deceiving{"TagSpace", "\U000E0020", "the title is blank"},
+                      Deceiving{"SpacesAndInvisibles", " \u200B\u00A0\u200D ",
+                                "the title is blank"},
                       Deceiving{"ByteOrderMark", "a\xEF\xBB\xBF",
                                 "the title holds the byte order mark U+FEFF at byte 2"},
                       Deceiving{"RightToLeftOverride",
@@ -225,6 +240,10 @@ TEST(AnniversaryTitleFault, EveryCodePointIsJudged) {
                              (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFF) >= 0xFFFE;
         const std::string fault = title_fault("a" + utf8(c) + "b");
         ASSERT_EQ(fault.empty(), !refused) << std::hex << static_cast<unsigned>(c) << ": " << fault;
+        // Alone, a character that shows nothing is a blank title.
+        const std::string alone = title_fault(utf8(c));
+        const std::string expected = refused ? alone : shows_nothing(c) ? "the title is blank" : "";
+        ASSERT_EQ(alone, expected) << std::hex << static_cast<unsigned>(c);
     }
 }
 
@@ -398,8 +417,6 @@ INSTANTIATE_TEST_SUITE_P(
                 {},
                 "-1",
                 "SOURCE_DATE_EPOCH \"-1\"" + not_an_epoch},
-        Refused{
-            "SourceDateEpochEmpty", {"3", "15"}, {}, "", "SOURCE_DATE_EPOCH \"\"" + not_an_epoch},
         Refused{"SourceDateEpochTooLate",
                 {"3", "15"},
                 {},

@@ -390,7 +390,7 @@ INSTANTIATE_TEST_SUITE_P(
         ListFault{"DayZero", "a\t1\t0\n", "family.tsv:1: DAY 0 is outside 1-30"},
         ListFault{"MonthNotANumber", "a\tthree\t1\n",
                   "family.tsv:1: MONTH \"three\" is not a number"},
-        ListFault{"SignedDay", "a\t1\t+1\n", "family.tsv:1: DAY \"+1\" is not a number"},
+        ListFault{"TwoSigns", "a\t1\t+-1\n", "family.tsv:1: DAY \"+-1\" is not a number"},
         ListFault{"NotLeap", "a\t1\t1\tLEAP\n",
                   "family.tsv:1: the word \"LEAP\" is none of leap, keep-leap, "
                   "short-month=last, short-month=next, eve, key=WORD"},

@@ -223,7 +223,9 @@ TEST(LunarCalRequest, EachFaultIsNamedInItsMessage) {
         {{"-3", "1", "2052"}, "year 2052 is outside the calendar's years 1881-2051"},
         {{"3", "2051"}, "month 2051-03 is outside the calendar's months 1881-01 to 2051-02"},
         {{"1", "2", "3"}, "too many operands: \"3\" (give [[MONTH] YEAR])"},
-        {{std::string(1000, '7')}, "\"777777777777777777777777...\" is not a year"},
+        {{std::string(1000, '7')},
+         "year 7777777777777777777777777777777777777777... is outside the calendar's years "
+         "1881-2051"},
         // --from, --to and --ics go with --holidays alone; the months' options never with it.
         {{"--from", "2020"}, "--from goes with --holidays"},
         {{"--to", "2020", "2", "2027"}, "--to goes with --holidays"},

@@ -259,7 +259,10 @@ TEST(LunarCal, BadInputIsOneLineAndStatus2) {
         {{"3", "2051"},
          "lunar-cal: month 2051-03 is outside the calendar's months 1881-01 to 2051-02\n"},
         {{"--holidays", "1990"}, "lunar-cal: year 1990 is outside the holidays' years 1991-2050\n"},
-        {{std::string(1000, '7')}, "lunar-cal: \"777777777777777777777777...\" is not a year\n"},
+        {{std::string(1000, '7')},
+         "lunar-cal: year 7777777777777777777777777777777777777777... is outside the calendar's "
+         "years "
+         "1881-2051\n"},
     };
     for (const Case& c : cases) {
         const Outcome outcome = cal(c.arguments);
@@ -335,7 +338,8 @@ const std::vector<Refusal>& refusals() {
          "--html 옵션은 달을 보여 줄 때 쓰며 --holidays와 함께 쓸 수 없습니다"},
         {{"--from", "2020"}, "--from 옵션은 --holidays와 함께 씁니다"},
         {{"--ics"}, "--ics 옵션은 --holidays와 함께 씁니다"},
-        {{std::string(1000, '7')}, "\"777777777777777777777777...\": 연도가 아닙니다"},
+        {{std::string(1000, '7')},
+         "연도 7777777777777777777777777777777777777777...: 달력의 연도 범위(1881-2051) 밖입니다"},
         {{}, "오늘(2100-01)은 달력의 달 범위(1881-01부터 2051-02까지) 밖입니다", "4102444800"},
         {{}, "SOURCE_DATE_EPOCH \"soon\": 1970-01-01부터 센 초가 아닙니다 (9999년까지)", "soon"},
     };

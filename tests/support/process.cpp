@@ -162,6 +162,8 @@ Child::Child(const std::string& program, const Launch& launch) {
     started_ = Clock::now();
 }
 
+bool Child::send(int signal) const { return pid_ > 0 && ::kill(pid_, signal) == 0; }
+
 Child::~Child() {
     stop(pid_);
     close_input();

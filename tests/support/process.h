@@ -54,6 +54,8 @@ class Child {
 
     void close_input();
     void close_output();  // the reader of standard output goes away
+    // Sends the program `signal`, as a user or a timeout would; false when it cannot.
+    [[nodiscard]] bool send(int signal) const;
 
     // The bytes that stand in the output pipe, unread, and how many it can hold.
     [[nodiscard]] int output_held() const;

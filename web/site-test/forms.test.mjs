@@ -234,6 +234,29 @@ test('the anniversary form by keyboard: its solar dates, year after year, and a 
   });
 });
 
+// A title that shows nothing (white space and Unicode's default-ignorable characters alone) is
+// refused as the program refuses it, and no date is listed; a title of white space alone is no
+// title, and the default one is taken.
+test('the anniversary form refuses a title that shows nothing', async () => {
+  await withPage(session, {}, '?lang=en', async (page) => {
+    const a = { month: 3, leap: false, day: 15, keepLeap: false, shortMonth: 'last', from: 2027, to: 2030 };
+    for (const title of ['\u200b', '\u200e\u200f', '\u00ad', '\u3164', '\u2060\ufe0f', 'a\u200b ']) {
+      await page.evaluate(() => { document.querySelector('#anniversary-message').textContent = ''; });
+      await anniversary(page, { ...a, title });
+      await page.waitForFunction(() => document.querySelector('#anniversary-message').textContent !== '');
+      const message = await page.locator('#anniversary-message').innerText();
+      const listed = await page.locator('#anniversary-dates li').count();
+      if (title.startsWith('a')) {
+        assert.equal(listed, expectedDates(a).length, JSON.stringify(title));
+      } else {
+        assert.equal(message, 'the title is blank', JSON.stringify(title));
+        assert.equal(listed, 0, JSON.stringify(title));
+        assert.ok(await page.locator('#anniversary-ics').isHidden(), JSON.stringify(title));
+      }
+    }
+  });
+});
+
 test('the months before and after by keyboard: Enter and Space on their buttons', async () => {
   await withPage(session, {}, '?month=2027-02', async (page) => {
     await tabTo(page, 'next-month');

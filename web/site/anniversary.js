@@ -91,8 +91,8 @@ const yearOf = (year) => Math.min(Math.max(year, -(2 ** 31)), 2 ** 31 - 1);
 // The anniversaries over anniversary.wasm: `instantiate(imports)` gives an instance of it with
 // `imports`. What it gives:
 //   titleFault(texts, title)   what makes `title` (or a calendar's name) one that
-//       lunar-anniversary refuses, in the texts' language, as the program says it: empty, blank,
-//       a control character other than a tab or a newline, a character that hides or moves the
+//       lunar-anniversary refuses, in the texts' language, as the program says it: empty, blank
+//       (nothing that shows), a control character other than a tab or a newline, a character that hides or moves the
 //       text around it, or no whole text (a lone surrogate, which UTF-8 cannot hold); the byte
 //       counted from 1 in UTF-8. "" for a good title.
 //   dates(anniversary, customs, years)   the solar dates of `anniversary` in the lunar years of

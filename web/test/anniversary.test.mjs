@@ -335,6 +335,9 @@ test('the table\'s dates are the program\'s text lines\'', async () => {
 const badTitles = [
   '', ' ', '\u3000\t\n', 'a\u0001b', 'a\rb', 'x\u007f', '가\u0085', '\ufeffa', '할머니\u202e일기',
   '\u2066x', 'a\u2028', 'b\u2029', '\ufdd0', 'x\uffff', '🎂\u{1fffe}', '가나다\u{10ffff}',
+  // Titles that show nothing: default-ignorable characters alone, or with white space.
+  '\u200b', '\u200e\u200f', '\u00ad', '\u3164', '\uffa0', '\u115f\u1160', ' \u2060\u00a0',
+  '\u{e0020}',
 ];
 
 test('the titles the program refuses, the page refuses, in the same words', async () => {
@@ -373,6 +376,22 @@ test('the titles the program refuses, the page refuses, in the same words', asyn
   assert.equal(stdout, `lunar-anniversary: --summary: ${fault}\n`);
   assert.equal(anniversaries.titleFault(languages.en, 'ab\udc00'),
                'the title is not valid UTF-8 at byte 3');
+});
+
+// Every character alone: blank by the module exactly when it is white space or default-ignorable
+// by this JavaScript engine's Unicode, unless it is refused for being what it is.
+test('a title that shows nothing is blank by the engine\'s Unicode properties too', () => {
+  const showsNothing = /^[\p{White_Space}\p{Default_Ignorable_Code_Point}]$/u;
+  const blank = anniversaries.titleFault(languages.en, ' ');
+  const differing = [];
+  for (let c = 0; c <= 0x10ffff; ++c) {
+    if (c >= 0xd800 && c <= 0xdfff) continue;
+    const character = String.fromCodePoint(c);
+    const fault = anniversaries.titleFault(languages.en, character);
+    const invisible = showsNothing.test(character);
+    if (invisible ? fault === '' : fault === blank) differing.push(c.toString(16));
+  }
+  assert.deepEqual(differing, []);
 });
 
 // Every month and day, regular and leap, by every custom that can move it: 1116 anniversaries a
