@@ -89,6 +89,9 @@ class Child {
 class Terminal {
   public:
     explicit Terminal(const std::string& program, bool nonblocking = false);
+    // With the launch's arguments and environment (its streams are the terminal's), on a terminal
+    // `columns` wide.
+    Terminal(const std::string& program, const Launch& launch, unsigned short columns);
     Terminal(const Terminal&) = delete;
     Terminal& operator=(const Terminal&) = delete;
     Terminal(Terminal&&) = delete;
