@@ -39,10 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!lunar_anniversary::title_fault(anniversary.title).empty()) return 0;
     std::vector<lunar_anniversary::Event> events;
     for (int year = 2030; year < 2034; ++year) {
-        auto occurrence = lunar_anniversary::occurrence_in(anniversary, year);
-        if (occurrence && anniversary.eve) occurrence = lunar_anniversary::on_the_eve(*occurrence);
-        if (!occurrence) fail("no occurrence");
-        events.push_back({&anniversary, *occurrence});
+        const auto kept = lunar_anniversary::kept_in(anniversary, year);
+        if (!kept.occurrence) fail("no occurrence");
+        events.push_back({&anniversary, *kept.occurrence});
     }
     // The title names the calendar and each reminder too.
     const std::vector<std::chrono::minutes> reminders = {std::chrono::minutes{data[1]},

@@ -45,6 +45,23 @@ std::optional<Occurrence> on_the_eve(const Occurrence& occurrence) {
     return moved;
 }
 
+Kept kept_in(const Anniversary& anniversary, int lunar_year) {
+    const std::optional<Occurrence> occurrence = occurrence_in(anniversary, lunar_year);
+    if (!anniversary.eve) return {.occurrence = occurrence};
+    if (occurrence) {
+        const std::optional<Occurrence> eve = on_the_eve(*occurrence);
+        return {.occurrence = eve, .before_start = !eve};
+    }
+    // Past the table's end, on the day after a 29th: its eve is that 29th.
+    Anniversary on_the_29th = anniversary;
+    on_the_29th.customs.short_month = ShortMonth::last;
+    std::optional<Occurrence> eve = occurrence_in(on_the_29th, lunar_year);
+    if (!eve || eve->day_move != DayMove::last_day) return {};
+    eve->day_move = DayMove::next_day;
+    eve->eve = true;
+    return {.occurrence = eve};
+}
+
 bool is_key(std::string_view word) {
     constexpr std::size_t longest = 64;
     return !word.empty() && word.size() <= longest &&

@@ -86,6 +86,16 @@ Anniversary titled(Anniversary date_and_customs, std::optional<std::string> titl
 // `occurrence` moved to the solar day before it, or nullopt when that day lies before the table.
 std::optional<Occurrence> on_the_eve(const Occurrence& occurrence);
 
+// The anniversary in `lunar_year` as it is kept: on the day its customs give or, kept on the
+// eve, on the day before. Only the day written counts: the eve of a day past the table's end may
+// lie in the table (day 30 of the table's last month kept on the day after its 29th: the eve is
+// the 29th), and the eve of its first day does not.
+struct Kept {
+    std::optional<Occurrence> occurrence;  // nullopt: the day lies outside the table
+    bool before_start = false;             // outside: an eve before the table's first day
+};
+Kept kept_in(const Anniversary& anniversary, int lunar_year);
+
 // A key as key=WORD and --key take it: 1 to 64 of A-Z, a-z, 0-9, '.', '_' and '-'.
 bool is_key(std::string_view word);
 

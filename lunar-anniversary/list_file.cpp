@@ -176,10 +176,21 @@ bool ListReader::Same::operator()(std::size_t a, std::size_t b) const {
     return (*list)[a] == (*list)[b];
 }
 
+bool ListReader::Alike::operator()(std::size_t a, std::size_t b) const {
+    const Anniversary& x = (*list)[a];
+    const Anniversary& y = (*list)[b];
+    return x.title == y.title && x.month == y.month && x.day == y.day && x.leap == y.leap &&
+           x.customs == y.customs && x.eve == y.eve && x.untitled == y.untitled;
+}
+
 ListReader::ListReader(Customs customs, bool eve)
-    : customs_(customs), eve_(eve), seen_(0, Hash{&list_}, Same{&list_}) {}
+    : customs_(customs),
+      eve_(eve),
+      seen_(0, Hash{&list_}, Same{&list_}),
+      alike_(0, Hash{&list_}, Alike{&list_}) {}
 
 void ListReader::begin(std::string name) {
+    names_.push_back(name);
     name_ = std::move(name);
     partial_.clear();
     number_ = 0;
@@ -187,8 +198,10 @@ void ListReader::begin(std::string name) {
 }
 
 void ListReader::refuse(std::string_view why) const {
-    throw BadInput(name_ + ':' + std::to_string(number_) + ": " + std::string(why));
+    throw BadInput(here() + ": " + std::string(why));
 }
+
+std::string ListReader::here() const { return name_ + ':' + std::to_string(number_); }
 
 void ListReader::read(std::string_view bytes) {
     constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
@@ -263,7 +276,7 @@ void ListReader::line(std::string_view text) {
         } catch (const BadInput&) {
             return;
         }
-        warnings_ += name_ + ':' + std::to_string(number_) + ": " +
+        warnings_ += here() + ": " +
                      tr("a comment, skipped, though without its # it is an anniversary") + '\n';
         return;
     }
@@ -276,10 +289,25 @@ void ListReader::line(std::string_view text) {
         list_.pop_back();
         return;
     }
+    where_.push_back({.list = names_.size() - 1, .line = number_});
     const std::string& key = list_.back().key;
-    if (key.empty()) return;
-    const auto [earlier, added] = keys_.try_emplace(key, name_ + ':' + std::to_string(number_));
-    if (!added) refuse("the key " + quoted(key) + " is already that of " + earlier->second);
+    if (!key.empty()) {
+        const auto [earlier, added] = keys_.try_emplace(key, here());
+        if (!added) refuse("the key " + quoted(key) + " is already that of " + earlier->second);
+    }
+    // Its days are written under each key, as events of their own.
+    if (const auto [first, added] = alike_.insert(list_.size() - 1); !added) {
+        const Where& there = where_[*first];
+        const bool both_keyed = !key.empty() && !list_[*first].key.empty();
+        warnings_ +=
+            here() + ": " +
+            fill(both_keyed ? tr("the same anniversary as {line} under another key: written once "
+                                 "for each key")
+                            : tr("the same anniversary as {line}, one of them without a key: "
+                                 "written once for each"),
+                 {{"line", names_[there.list] + ':' + std::to_string(there.line)}}) +
+            '\n';
+    }
 }
 
 // The list's text, then the name that messages call it by: two views, not to be swapped.

@@ -50,12 +50,15 @@ class ListReader {
     std::vector<Anniversary> take_anniversaries() { return std::move(list_); }
 
     // The lines to show on standard error, each "NAME:N: ..." and a line end: comments that
-    // would be anniversaries without their #.
+    // would be anniversaries without their #, and the lines that repeat an earlier anniversary
+    // (its title, date and customs) under another key or without one, which are written once
+    // for each key.
     [[nodiscard]] const std::string& warnings() const { return warnings_; }
 
   private:
     void line(std::string_view text);
     [[noreturn]] void refuse(std::string_view why) const;
+    [[nodiscard]] std::string here() const;  // "NAME:N", the line being read
 
     struct Hash {
         const std::vector<Anniversary>* list;
@@ -65,12 +68,25 @@ class ListReader {
         const std::vector<Anniversary>* list;
         bool operator()(std::size_t a, std::size_t b) const;
     };
+    // The same but for the key.
+    struct Alike {
+        const std::vector<Anniversary>* list;
+        bool operator()(std::size_t a, std::size_t b) const;
+    };
+    // Where an anniversary was read: the list (of names_) and the line.
+    struct Where {
+        std::size_t list;
+        std::size_t line;
+    };
 
     Customs customs_;
     bool eve_ = false;
     std::vector<Anniversary> list_;
-    std::unordered_set<std::size_t, Hash, Same> seen_;   // indexes into list_
-    std::unordered_map<std::string, std::string> keys_;  // each key's line: "NAME:N"
+    std::unordered_set<std::size_t, Hash, Same> seen_;    // indexes into list_
+    std::unordered_set<std::size_t, Hash, Alike> alike_;  // the first of each but for its key
+    std::vector<Where> where_;                            // of each of list_
+    std::vector<std::string> names_;                      // of each list begun
+    std::unordered_map<std::string, std::string> keys_;   // each key's line: "NAME:N"
     std::string name_;
     std::string partial_;  // a line begun in one piece that ends in a later one
     std::size_t number_ = 0;

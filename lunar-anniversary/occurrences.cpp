@@ -41,23 +41,15 @@ bool OccurrenceWalk::next_year() {
     next_year_.clear();
     for (std::size_t i = 0; i < anniversaries_.size(); ++i) {
         if (found_[i] >= span_.wanted) continue;
-        const Anniversary& anniversary = anniversaries_[i];
-        auto occurrence = occurrence_in(anniversary, lunar_year);
-        if (!occurrence) {
-            ++left_out_;
+        const Kept kept = kept_in(anniversaries_[i], lunar_year);
+        if (!kept.occurrence) {
+            ++(kept.before_start ? left_out_before_ : left_out_);
             continue;
         }
-        if (anniversary.eve) {
-            occurrence = on_the_eve(*occurrence);
-            if (!occurrence) {
-                ++left_out_before_;
-                continue;
-            }
-        }
-        const std::chrono::sys_days day = days_of(occurrence->solar);
+        const std::chrono::sys_days day = days_of(kept.occurrence->solar);
         if (span_.from_today && day < today_) continue;
         ++found_[i];
-        year_.push_back({day, i, *occurrence});
+        year_.push_back({day, i, *kept.occurrence});
     }
     std::sort(year_.begin(), year_.end(), [](const Listed& a, const Listed& b) {
         return a.day != b.day ? a.day < b.day : a.index < b.index;

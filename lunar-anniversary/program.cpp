@@ -1,13 +1,8 @@
 #include "program.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <iterator>
-#include <memory>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -88,20 +83,30 @@ Outcome list(const Options& options, const Environment& environment, std::istrea
     const std::chrono::sys_days today{moment.today};
     check_years(options.years, today);
 
+    Outcome outcome;
     std::vector<Anniversary> anniversaries;
-    std::string warnings;
     if (!options.files.empty()) {
         ListReader reader(options.customs, options.eve);
         for (const std::string& file : options.files) {
             read_list_file(file, standard_input, reader);
         }
-        warnings = reader.warnings();
+        const std::string& warnings = reader.warnings();
+        for (std::size_t at = 0; at < warnings.size();) {
+            const std::size_t end = warnings.find('\n', at) + 1;
+            outcome.err += std::string(program_name) + ": " + warnings.substr(at, end - at);
+            at = end;
+        }
         anniversaries = reader.take_anniversaries();
         if (anniversaries.empty()) {
-            throw BadInput(options.files.size() == 1
-                               ? tr("the list holds no anniversary, only blank lines and comments")
-                               : tr("the lists hold no anniversary, only blank lines and "
-                                    "comments"));
+            // After the warnings: a list of nothing but comments may hold the anniversaries.
+            outcome.status = lunisolar::shell::status_bad_input;
+            outcome.err +=
+                std::string(program_name) + ": " +
+                (options.files.size() == 1
+                     ? tr("the list holds no anniversary, only blank lines and comments")
+                     : tr("the lists hold no anniversary, only blank lines and comments")) +
+                '\n';
+            return outcome;
         }
     } else {
         anniversaries.push_back(titled({.title = {},
@@ -114,12 +119,6 @@ Outcome list(const Options& options, const Environment& environment, std::istrea
                                        options.summary));
     }
 
-    Outcome outcome;
-    for (std::size_t at = 0; at < warnings.size();) {
-        const std::size_t end = warnings.find('\n', at) + 1;
-        outcome.err += std::string(program_name) + ": " + warnings.substr(at, end - at);
-        at = end;
-    }
     const auto cannot_write = [&](int error) {
         outcome.status = lunisolar::shell::status_failed;
         outcome.err +=
@@ -132,9 +131,8 @@ Outcome list(const Options& options, const Environment& environment, std::istrea
     // Everything has been checked: the output is written as it is made.
     std::optional<lunisolar::shell::Replacement> file;
     if (options.output) {
-        // A device, a pipe or a folder is never replaced by a file of the same name.
-        if (struct stat existing{};
-            ::stat(options.output->c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+        file.emplace(*options.output);
+        if (!file->opened() && file->error() == 0) {
             outcome.status = lunisolar::shell::status_failed;
             outcome.err += std::string(program_name) + ": " +
                            fill(tr("cannot replace {file}: it is not a regular file"),
@@ -142,14 +140,6 @@ Outcome list(const Options& options, const Environment& environment, std::istrea
                            '\n';
             return outcome;
         }
-        // Through a symbolic link, the file it names is replaced, and the link stays.
-        std::string target = *options.output;
-        if (struct stat link{}; ::lstat(target.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-            const std::unique_ptr<char, decltype(&std::free)> resolved{
-                ::realpath(target.c_str(), nullptr), &std::free};
-            if (resolved) target = resolved.get();
-        }
-        file.emplace(target);
         if (!file->opened()) return cannot_write(file->error());
     }
     const Written written =

@@ -20,11 +20,18 @@ namespace view = lunisolar::month_view;
 struct Options {
     enum class Action { months, holidays, help, version };
     Action action = Action::months;
-    std::optional<int> count;  // -n: so many months from the one given
-    bool three = false;        // -3: the month before, the month, the month after
-    bool year = false;         // -y: the whole year
-    bool twelve = false;       // -Y: twelve months from the one given
-    bool monday = false;       // weeks start on Monday
+    // The months to show, as the last of -1, -3, -n, -y and -Y asks: one, the month before, the
+    // month and the month after, -n's count from the one given, the whole year, twelve months
+    // from the one given.
+    enum class Span { unset, one, three, count, year, twelve };
+    Span span = Span::unset;
+    int count = 1;        // -n's
+    bool monday = false;  // weeks start on Monday
+    // The first option given that goes with the months alone (-1, -3, -n, -y, -Y, -m, -s,
+    // --color, --html), and the first that goes with --holidays alone (--from, --to, --ics), for
+    // refusing them where they do not go; 0 for none.
+    int months_option = 0;
+    int holidays_option = 0;
     ColourChoice colour = ColourChoice::automatic;
     bool ics = false;   // the holidays as an iCalendar file
     bool html = false;  // the months as a page to print
@@ -161,11 +168,14 @@ Options parse_options(const std::vector<std::string>& arguments) {
                 case ':':
                     throw bad_input(translated("lunar-cal", "option {option} needs a value"),
                                     {{"option", option_name(optopt)}});
-                case '1': options.count = 1; break;
-                case '3': options.three = true; break;
-                case 'n': options.count = count_value(value); break;
-                case 'y': options.year = true; break;
-                case 'Y': options.twelve = true; break;
+                case '1': options.span = Options::Span::one; break;
+                case '3': options.span = Options::Span::three; break;
+                case 'n':
+                    options.span = Options::Span::count;
+                    options.count = count_value(value);
+                    break;
+                case 'y': options.span = Options::Span::year; break;
+                case 'Y': options.span = Options::Span::twelve; break;
                 case 'm': options.monday = true; break;
                 case 's': options.monday = false; break;
                 case 'h': options.action = Options::Action::help; return options;
@@ -181,6 +191,10 @@ Options parse_options(const std::vector<std::string>& arguments) {
                 case code_html: options.html = true; break;
                 default: throw bad_input(translated("lunar-cal", "unknown option"));
             }
+            const bool for_holidays = code == code_from || code == code_to || code == code_ics;
+            if (for_holidays && options.holidays_option == 0) options.holidays_option = code;
+            if (!for_holidays && code != code_holidays && options.months_option == 0)
+                options.months_option = code;
         }
         if (optind >= argc) break;
         const std::string_view at = argv[optind];
@@ -245,8 +259,7 @@ MonthsRequest months_request(const Options& options, std::chrono::year_month_day
             {{"operand", quoted(options.operands[2])}});
     }
     view::MonthOf first{int{today.year()}, static_cast<int>(unsigned{today.month()})};
-    int count = 1;
-    bool whole_year = options.year;
+    Options::Span span = options.span;
     if (options.operands.size() == 2) {
         first.month = month_operand(options.operands[0]);
         first.year = year_operand(options.operands[1]);
@@ -257,24 +270,30 @@ MonthsRequest months_request(const Options& options, std::chrono::year_month_day
                 first);
         }
     } else if (options.operands.size() == 1) {
+        // A year alone is its twelve months, unless an option says how many.
         first = {year_operand(options.operands[0]), 1};
-        whole_year = !options.count && !options.three && !options.twelve;
+        if (span == Options::Span::unset) span = Options::Span::year;
     } else if (!view::in_range(first)) {
         throw outside_the_months(
             translated("lunar-cal",
                        "today, {month}, is outside the calendar's months {first} to {last}"),
             first);
     }
-    if (whole_year) {
-        first.month = 1;
-        count = 12;
-    }
-    if (options.twelve) count = 12;
-    if (options.count) count = *options.count;
     int index = view::month_index(first);
-    if (options.three) {
-        index -= 1;
-        count = 3;
+    int count = 1;
+    switch (span) {
+        case Options::Span::unset:
+        case Options::Span::one: break;
+        case Options::Span::three:
+            index -= 1;
+            count = 3;
+            break;
+        case Options::Span::count: count = options.count; break;
+        case Options::Span::year:
+            index -= first.month - 1;
+            count = 12;
+            break;
+        case Options::Span::twelve: count = 12; break;
     }
     const int begin = std::max(index, 0);
     const int end = std::min(index + count, view::month_count);
@@ -282,7 +301,8 @@ MonthsRequest months_request(const Options& options, std::chrono::year_month_day
             .count = end - begin,
             .first_weekday = options.monday ? std::chrono::Monday : std::chrono::Sunday,
             .colour = options.colour,
-            .html = options.html};
+            .html = options.html,
+            .cut_before = index<0, .cut_after = index + count> view::month_count};
 }
 
 // A year outside the holidays' years, in `pattern`'s words.
@@ -362,13 +382,19 @@ Request read_request(const std::vector<std::string>& arguments, const Today& tod
         case Options::Action::holidays: break;
     }
     const std::chrono::year_month_day date = today();
-    if (options.action == Options::Action::holidays || options.ics) {
-        if (options.html)
-            throw bad_input(translated("lunar-cal", "--html shows months, not --holidays"));
+    // An option is refused where it does not go, never passed over.
+    if (options.action == Options::Action::holidays) {
+        if (options.months_option != 0) {
+            throw bad_input(
+                translated("lunar-cal", "{option} goes with the months, not with --holidays"),
+                {{"option", option_name(options.months_option)}});
+        }
         return holidays_request(options, date);
     }
-    if (options.from || options.to)
-        throw bad_input(translated("lunar-cal", "--from and --to go with --holidays"));
+    if (options.holidays_option != 0) {
+        throw bad_input(translated("lunar-cal", "{option} goes with --holidays"),
+                        {{"option", option_name(options.holidays_option)}});
+    }
     return months_request(options, date);
 }
 
@@ -401,12 +427,14 @@ std::string help_text() {
                    "      --ics             with --holidays: as an iCalendar file\n"
                    "  -h, --help            this help, then exit\n"
                    "  -V, --version         the version, then exit\n");
-    const std::string_view environment =
-        translated("lunar-cal",
-                   "Korean when the locale's language is Korean (LC_ALL, LC_MESSAGES, LANG).\n"
-                   "Colour when standard output is a terminal, unless NO_COLOR is set or TERM is\n"
-                   "dumb.\n"
-                   "Exit status: 0 done, 1 the output could not be written, 2 bad input.\n");
+    const std::string_view environment = translated(
+        "lunar-cal",
+        "Korean when the locale's language is Korean (LC_ALL, LC_MESSAGES, LANG).\n"
+        "Colour when standard output is a terminal, unless NO_COLOR is set or TERM is\n"
+        "dumb. The months fill COLUMNS columns when it is set, else the terminal's (80\n"
+        "on a pipe).\n"
+        "Exit status: 0 done (a line on standard error tells of months past the table's\n"
+        "ends), 1 the output could not be written, 2 bad input.\n");
     std::string text;
     text.reserve(usage.size() + options.size() + environment.size() + 2);
     text.append(usage).append("\n").append(options).append("\n").append(environment);

@@ -22,13 +22,16 @@ using lunisolar::shell::BadInput;
 
 enum class ColourChoice { automatic, always, never };
 
-// Months of the calendar, one after another: those asked for that the calendar holds.
+// Months of the calendar, one after another: those asked for that the calendar holds, and
+// whether the calendar's first or last month cut some of them off.
 struct MonthsRequest {
     lunisolar::month_view::MonthOf first;  // within the calendar's months
     int count = 1;                         // 1 or more, up to the calendar's last month at the most
     std::chrono::weekday first_weekday = std::chrono::Sunday;  // of the weeks: Sunday or Monday
     ColourChoice colour = ColourChoice::automatic;
-    bool html = false;  // as a page to print, else as the terminal shows them
+    bool html = false;        // as a page to print, else as the terminal shows them
+    bool cut_before = false;  // months before the calendar's first were asked for
+    bool cut_after = false;   // months after the calendar's last were asked for
 
     friend bool operator==(const MonthsRequest&, const MonthsRequest&) = default;
 };
@@ -56,9 +59,12 @@ using Request = std::variant<MonthsRequest, HolidaysRequest, HelpRequest, Versio
 // The date that the months and the holidays count from when the command line gives none.
 using Today = std::function<std::chrono::year_month_day()>;
 
-// What the arguments after the program's name ask for. Throws BadInput with the message of the
-// first fault: an option's (in the order given), then the clock's, then the operands' and those
-// of options that do not go together. `today` is called once, for months or holidays alone,
+// What the arguments after the program's name ask for. Of the options that say how many months
+// (-1, -3, -n, -y, -Y), the weeks' first day (-m, -s) and --color, the last one given counts;
+// an option that does not go with what is asked (a months' option with --holidays, --from, --to
+// or --ics without it) is refused. Throws BadInput with the message of the first fault: an
+// option's (in the order given), then the clock's, then the operands' and those of options that
+// do not go together. `today` is called once, for months or holidays alone,
 // after the options and before the operands, so that a clock that throws BadInput does so
 // between the two.
 Request read_request(const std::vector<std::string>& arguments, const Today& today);

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "holiday_calendar.h"
@@ -46,6 +47,17 @@ bool colour_on(ColourChoice colour, const Environment& environment) {
     if (environment.no_color && !environment.no_color->empty()) return false;
     if (environment.term && *environment.term == "dumb") return false;
     return environment.terminal;
+}
+
+// The columns that the months are laid out in: COLUMNS's, the terminal's, or 80.
+int output_width(const Environment& environment) {
+    if (environment.columns) {
+        const auto columns = decimal(*environment.columns);
+        if (columns && *columns > 0) {
+            return static_cast<int>(std::min<long long>(*columns, 1 << 16));
+        }
+    }
+    return environment.terminal && environment.terminal_width > 0 ? environment.terminal_width : 80;
 }
 
 std::string holiday_lines(const HolidaysRequest& years, const Texts& texts) {
@@ -110,8 +122,14 @@ std::string months_text(const MonthsRequest& request, const Environment& environ
     Look look;
     look.colour = colour_on(request.colour, environment);
     if (look.colour) look.today = today;
-    look.width =
-        environment.terminal && environment.terminal_width > 0 ? environment.terminal_width : 80;
+    look.width = output_width(environment);
+    // Never wider than the terminal, where a line that wraps would break every week.
+    const int month = month_columns(months, texts);
+    if (look.width < month) {
+        throw bad_input(
+            translated("lunar-cal", "{width} columns are too few: a month takes {month}"),
+            {{"width", std::to_string(look.width)}, {"month", std::to_string(month)}});
+    }
     return terminal_months(months, texts, look);
 }
 
@@ -130,6 +148,31 @@ std::optional<std::string> variable(const char* name) {
     return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
 }
 
+// What the calendar's ends cut from the months asked for, one line each; the months it holds
+// are shown all the same.
+std::string notes(const Request& request) {
+    const auto* months = std::get_if<MonthsRequest>(&request);
+    if (months == nullptr) return {};
+    std::string lines;
+    const auto note = [&lines](std::string_view pattern, view::MonthOf end) {
+        lines += std::string(program_name) + ": ";
+        lines +=
+            fill(pattern, {{"month", view::solar_text({end.year, end.month, 1}).substr(0, 7)}});
+        lines += '\n';
+    };
+    if (months->cut_before) {
+        note(translated("lunar-cal",
+                        "the calendar begins with {month}: the months before it are left out"),
+             view::month_at(0));
+    }
+    if (months->cut_after) {
+        note(translated("lunar-cal",
+                        "the calendar ends with {month}: the months after it are left out"),
+             view::month_at(view::month_count - 1));
+    }
+    return lines;
+}
+
 }  // namespace
 
 Outcome run(const std::vector<std::string>& arguments, const Environment& environment) {
@@ -139,7 +182,8 @@ Outcome run(const std::vector<std::string>& arguments, const Environment& enviro
             moment = moment_of(environment);
             return moment.today;
         });
-        return {.status = 0, .out = output(request, environment, moment), .err = {}};
+        std::string out = output(request, environment, moment);
+        return {.status = 0, .out = std::move(out), .err = notes(request)};
     } catch (const BadInput& fault) {
         return {.status = lunisolar::shell::status_bad_input,
                 .out = {},
@@ -153,9 +197,13 @@ Outcome run(const std::vector<std::string>& arguments, const Environment& enviro
 }
 
 Environment process_environment() {
-    // The clock, the terminal and its width (asked below), NO_COLOR, TERM.
-    Environment environment{lunisolar::shell::process_clock(), ::isatty(STDOUT_FILENO) == 1, 0,
-                            variable("NO_COLOR"), variable("TERM")};
+    // The clock, the terminal and its width (asked below), COLUMNS, NO_COLOR, TERM.
+    Environment environment{lunisolar::shell::process_clock(),
+                            ::isatty(STDOUT_FILENO) == 1,
+                            0,
+                            variable("COLUMNS"),
+                            variable("NO_COLOR"),
+                            variable("TERM")};
     winsize size{};
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): the terminal's size has no other call
     if (environment.terminal && ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0) {

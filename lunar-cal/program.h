@@ -12,10 +12,12 @@
 namespace lunar_cal {
 
 // The clock (SOURCE_DATE_EPOCH, the time for an iCalendar file's stamp, today in the local time
-// zone), and the terminal.
+// zone), and the terminal. The months are laid out in COLUMNS columns when it is a number above
+// 0, else in the terminal's, else (on a pipe, in a file) in 80.
 struct Environment : lunisolar::shell::Clock {
     bool terminal = false;                // standard output is a terminal
     int terminal_width = 0;               // its columns, 0 when unknown
+    std::optional<std::string> columns;   // COLUMNS
     std::optional<std::string> no_color;  // NO_COLOR
     std::optional<std::string> term;      // TERM
 };

@@ -15,6 +15,10 @@ using lunisolar::month_view::Month;
 constexpr std::string_view red = "31";
 constexpr std::string_view blue = "34";
 constexpr std::string_view reverse = "7";
+constexpr std::string_view dim = "2";  // the lunar days: secondary to the solar days
+
+// The columns before a holiday's name on the lines it wraps to: its day and two spaces.
+constexpr int holiday_indent = 4;
 
 std::string number(int value) {
     std::array<char, 12> buffer{};
@@ -37,9 +41,9 @@ struct Line {
     }
 };
 
-// `text` right-aligned in `columns`, in the colour `sgr` (empty for none).
-void add_cell(Line& line, std::string_view text, int columns, std::string_view sgr) {
-    line.pad_to(line.width + columns - display_width(text));
+// `text` in the colour `sgr` (empty for none).
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the text, then its colour, as everywhere
+void add_coloured(Line& line, std::string_view text, std::string_view sgr) {
     if (sgr.empty()) {
         line.add(text);
         return;
@@ -49,6 +53,12 @@ void add_cell(Line& line, std::string_view text, int columns, std::string_view s
     line.text += 'm';
     line.add(text);
     line.text += "\x1b[0m";
+}
+
+// `text` ending at the column `end`, in the colour `sgr`.
+void add_ending_at(Line& line, std::string_view text, int end, std::string_view sgr) {
+    line.pad_to(end - display_width(text));
+    add_coloured(line, text, sgr);
 }
 
 Line centred(std::string_view text, int columns) {
@@ -73,20 +83,71 @@ std::string day_colour(const Day& day, const Look& look) {
     return sgr;
 }
 
+// The length of the UTF-8 character that starts `text`: 1 for a byte that starts none.
+std::size_t character_length(std::string_view text) {
+    const auto byte = static_cast<unsigned char>(text.front());
+    std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+    length = std::min(length, text.size());
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((static_cast<unsigned char>(text[k]) & 0xC0U) != 0x80U) return 1;
+    }
+    return length;
+}
+
+// `text` in lines of `columns` at most, broken between words (inside a word only when it is
+// wider than a line), the lines after the first indented as a holiday's name.
+std::vector<std::string> wrapped(std::string_view text, int columns) {
+    const int indent = holiday_indent;
+    std::vector<std::string> lines(1);
+    int width = 0;
+    bool fresh = true;  // nothing but the indent on the last line yet
+    const auto new_line = [&] {
+        lines.emplace_back(static_cast<std::size_t>(indent), ' ');
+        width = indent;
+        fresh = true;
+    };
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t word_start = text.find_first_not_of(' ', at);
+        if (word_start == std::string_view::npos) break;
+        const std::string_view spaces = text.substr(at, word_start - at);
+        const std::size_t word_end = std::min(text.find(' ', word_start), text.size());
+        std::string_view word = text.substr(word_start, word_end - word_start);
+        at = word_end;
+        const auto spaces_width = static_cast<int>(spaces.size());
+        if (!fresh && width + spaces_width + display_width(word) > columns) {
+            new_line();
+        } else if (lines.size() == 1 || !fresh) {
+            lines.back() += spaces;
+            width += spaces_width;
+        }
+        // A word wider than a line, cut where the line ends.
+        while (!word.empty()) {
+            const std::size_t length = character_length(word);
+            const int character_width = display_width(word.substr(0, length));
+            if (!fresh && width + character_width > columns) new_line();
+            lines.back() += word.substr(0, length);
+            width += character_width;
+            fresh = false;
+            word.remove_prefix(length);
+        }
+    }
+    return lines;
+}
+
 std::vector<Line> month_lines(const Month& month, const Texts& texts, const Look& look,
                               int columns) {
     std::vector<Line> lines;
     lines.push_back(centred(month_title(month.of, texts), columns));
     lines.push_back(centred(year_line(month.of.year, texts), columns));
 
-    // The weekdays, from the first of the calendar's weeks.
+    // The weekdays over the solar days, from the first of the calendar's weeks.
     Line header;
     for (int k = 0; k < 7; ++k) {
         const unsigned weekday = month.column_weekday(k).c_encoding();
         std::string_view sgr;
         if (look.colour) sgr = weekday == 0 ? red : weekday == 6 ? blue : std::string_view{};
-        if (k > 0) header.add(" ");
-        add_cell(header, texts.weekdays[weekday], day_columns, sgr);
+        add_ending_at(header, texts.weekdays[weekday], k * day_columns + solar_end, sgr);
     }
     lines.push_back(header);
 
@@ -95,23 +156,14 @@ std::vector<Line> month_lines(const Month& month, const Texts& texts, const Look
         Line solar;
         Line lunar;
         for (int k = 0; k < 7; ++k) {
-            if (k > 0) {
-                solar.add(" ");
-                lunar.add(" ");
-            }
             const int index = week * 7 + k - month.lead;
-            if (index < 0 || index >= static_cast<int>(month.days.size())) {
-                solar.pad_to(solar.width + day_columns);
-                lunar.pad_to(lunar.width + day_columns);
-                continue;
-            }
+            if (index < 0 || index >= static_cast<int>(month.days.size())) continue;
             const Day& day = month.days[static_cast<std::size_t>(index)];
-            const std::string sgr = day_colour(day, look);
-            add_cell(solar, number(day.solar.day), day_columns, sgr);
+            add_ending_at(solar, number(day.solar.day), k * day_columns + solar_end,
+                          day_colour(day, look));
             if (day.lunar) {
-                add_cell(lunar, lunar_day_text(*day.lunar, texts), day_columns, sgr);
-            } else {
-                lunar.pad_to(lunar.width + day_columns);
+                add_ending_at(lunar, lunar_day_text(*day.lunar, texts), k * day_columns + lunar_end,
+                              look.colour ? dim : "");
             }
         }
         lines.push_back(solar);
@@ -122,18 +174,14 @@ std::vector<Line> month_lines(const Month& month, const Texts& texts, const Look
     for (const lunisolar::Holiday& holiday : month.holidays) {
         std::string day = number(holiday.date.day);
         if (day.size() < 2) day.insert(0, 1, ' ');
-        Line line;
         const std::string text =
             fill(texts.holiday_line,
                  {{"day", day}, {"korean", holiday.korean}, {"english", holiday.english}});
-        if (look.colour) {
-            line.text += "\x1b[31m";
-            line.add(text);
-            line.text += "\x1b[0m";
-        } else {
-            line.add(text);
+        for (const std::string& part : wrapped(text, columns)) {
+            Line line;
+            add_coloured(line, part, look.colour ? red : "");
+            lines.push_back(line);
         }
-        lines.push_back(line);
     }
     return lines;
 }
@@ -167,32 +215,26 @@ std::string year_line(int year, const Texts& texts) {
 }
 
 std::string lunar_day_text(const lunisolar::LunarDate& date, const Texts& texts) {
-    std::string text;
-    if (date.leap) text += texts.leap_mark;
-    if (date.day == 1) {
-        text += number(date.month);
-        text += '.';
+    if (date.day == 1 && date.leap) return std::string(texts.leap_mark) + number(date.month);
+    if (date.day == 1) return number(date.month) + ".1";
+    return '(' + number(date.day) + ')';
+}
+
+int month_columns(std::span<const Month> months, const Texts& texts) {
+    int columns = week_columns;
+    for (const Month& month : months) {
+        columns = std::max({columns, display_width(month_title(month.of, texts)),
+                            display_width(year_line(month.of.year, texts))});
     }
-    text += number(date.day);
-    return text;
+    return columns;
 }
 
 std::string terminal_months(std::span<const Month> months, const Texts& texts, const Look& look) {
+    // The titles centred over the widest month, so that all lie alike.
+    const int columns = month_columns(months, texts);
     std::vector<std::vector<Line>> blocks;
     blocks.reserve(months.size());
-    int columns = week_columns;
-    for (const Month& month : months) {
-        blocks.push_back(month_lines(month, texts, look, week_columns));
-        for (const Line& line : blocks.back()) columns = std::max(columns, line.width);
-    }
-    // The titles centred over the widest month, so that all lie alike.
-    if (columns != week_columns) {
-        for (std::size_t k = 0; k < months.size(); ++k) {
-            const std::vector<Line> wider = month_lines(months[k], texts, look, columns);
-            blocks[k][0] = wider[0];
-            blocks[k][1] = wider[1];
-        }
-    }
+    for (const Month& month : months) blocks.push_back(month_lines(month, texts, look, columns));
     const auto per_row =
         static_cast<std::size_t>(std::max(1, (look.width + month_gap) / (columns + month_gap)));
 

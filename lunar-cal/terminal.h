@@ -1,5 +1,6 @@
 // The months as a terminal shows them: each week two lines, the solar days and under each its
-// lunar day, the holidays below each month, the months side by side as the width allows.
+// lunar day, set apart in parentheses and dimmed, the holidays below each month, the months side
+// by side as the width allows.
 #pragma once
 
 #include <optional>
@@ -17,19 +18,32 @@ struct Look {
     int width = 80;                             // the terminal's columns
 };
 
-// The columns of a day, and of the space between two days.
-inline constexpr int day_columns = 6;
-inline constexpr int week_columns = 7 * day_columns + 6;
+// A day's place in the weeks: five columns, a blank one first, the solar day in the next two,
+// then one for the day's mark (kept blank for now: the solar terms will stand there) and a last
+// blank one. The lunar day ends in the mark's column, so that its digits stand under the solar
+// day's: "(25)", "1.1", or "L11" (윤11) on a leap month's first day.
+inline constexpr int day_columns = 5;
+inline constexpr int solar_end = 3;  // the column after the solar day's digits, in its place
+inline constexpr int lunar_end = 4;  // the column after the lunar day, in its place
+// The weeks' width: seven places, the last one's blank column left out.
+inline constexpr int week_columns = 7 * day_columns - 1;
+// The columns between two months side by side.
 inline constexpr int month_gap = 3;
 
 // A month's title and the line of its year's names, in the texts' language.
 std::string month_title(lunisolar::month_view::MonthOf month, const Texts& texts);
 std::string year_line(int year, const Texts& texts);
 
-// A day's lunar date as its place shows it: the day, on a month's first day the month too
-// ("12.1"), after the leap mark on a leap month's days.
+// A day's lunar date as its place shows it, four columns at most: the day in parentheses; on a
+// month's first day the month and the day ("12.1"), on a leap month's first day the leap mark
+// and the month ("L11"), which names the month whose days follow.
 std::string lunar_day_text(const lunisolar::LunarDate& date, const Texts& texts);
 
+// The columns that a month of `months` takes: the weeks', or its widest title.
+int month_columns(std::span<const lunisolar::month_view::Month> months, const Texts& texts);
+
+// The months, as many side by side as look.width holds (one at least: the caller sees to it
+// that look.width holds month_columns).
 std::string terminal_months(std::span<const lunisolar::month_view::Month> months,
                             const Texts& texts, const Look& look);
 

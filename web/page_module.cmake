@@ -8,7 +8,7 @@ function(lunisolar_page_module target name)
   target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/web/page_module_runtime.cpp)
   target_link_libraries(${target} PRIVATE lunisolar_calendar)
   target_compile_options(${target} PRIVATE
-    -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow -Wold-style-cast -Werror
+    ${lunisolar_warnings}
     -fno-exceptions -fno-rtti -Os -flto -ffunction-sections -fdata-sections)
   target_link_options(${target} PRIVATE
     -nostartfiles -Wl,--no-entry -Wl,--strip-all -Wl,--gc-sections)

@@ -48,8 +48,8 @@ std::vector<std::string> hard_titles() {
     }
     for (std::size_t n = 1; n <= 100; ++n) {
         titles.push_back(repeated("생", n) + "x");
-        titles.push_back("x" + repeated("생", n));
-        titles.push_back("xy" + repeated("생", n));
+        titles.push_back(std::string("x").append(repeated("생", n)));
+        titles.push_back(std::string("xy").append(repeated("생", n)));
         titles.push_back(repeated("\\", n));
         titles.push_back(repeated("a\\", n));
         titles.push_back(repeated(",;", n) + "x");

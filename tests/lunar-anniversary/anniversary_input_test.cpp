@@ -238,7 +238,7 @@ TEST(AnniversaryTitleFault, EveryCodePointIsJudged) {
         const bool refused = control || c == 0xFEFF || (c >= 0x202A && c <= 0x202E) ||
                              (c >= 0x2066 && c <= 0x2069) || c == 0x2028 || c == 0x2029 ||
                              (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFF) >= 0xFFFE;
-        const std::string fault = title_fault("a" + utf8(c) + "b");
+        const std::string fault = title_fault(std::string("a").append(utf8(c)).append("b"));
         ASSERT_EQ(fault.empty(), !refused) << std::hex << static_cast<unsigned>(c) << ": " << fault;
         // Alone, a character that shows nothing is a blank title.
         const std::string alone = title_fault(utf8(c));

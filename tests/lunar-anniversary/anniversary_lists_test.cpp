@@ -7,6 +7,7 @@
 #include <chrono>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "anniversary.h"
@@ -25,6 +26,13 @@ using std::chrono::sys_days;
 
 constexpr Customs common{};
 constexpr Customs keep_leap_next{.keep_leap = true, .short_month = ShortMonth::next};
+
+// The program as a whole, in-process, on 2027-01-01.
+Outcome run_with(const std::vector<std::string>& arguments, const std::string& input = {},
+                 const char* epoch = "1798761600") {
+    std::istringstream in(input);
+    return run(arguments, {.source_date_epoch = epoch, .now = {}, .local_today = {}}, in);
+}
 
 struct LooseCase {
     const char* name;
@@ -158,6 +166,39 @@ TEST(AnniversaryKeys, AreOneAcrossLists) {
               "b.tsv:1: the key \"k\" is already that of a.tsv:1");
 }
 
+// The same title, date and customs under another key, or with a key and without, are two
+// anniversaries whose days are written twice: a warning names both lines. A line that repeats
+// one, its key too, adds nothing without a word; another title or custom is another anniversary.
+TEST(AnniversaryKeys, TheSameAnniversaryUnderAnotherKeyIsWarnedOf) {
+    ListReader reader;
+    reader.begin("a.tsv");
+    reader.read("Mother\t3\t15\tkey=m\nFather\t3\t15\tkey=f\nMother\t3\t15\tkey=m2\n");
+    reader.end();
+    reader.begin("b.tsv");
+    reader.read(
+        "Mother 3 15\nMother\t3\t15\tkey=m\nFather\t3\t15\teve key=f2\n"
+        "Mother\t3\t15\tkey=m2\nMother\t3\t15\tkeep-leap short-month=next key=m3\n");
+    reader.end();
+    EXPECT_EQ(reader.warnings(),
+              "a.tsv:3: the same anniversary as a.tsv:1 under another key: written once for "
+              "each key\n"
+              "b.tsv:1: the same anniversary as a.tsv:1, one of them without a key: written once "
+              "for each\n"
+              "b.tsv:5: the same anniversary as a.tsv:1 under another key: written once for "
+              "each key\n");
+    EXPECT_EQ(reader.anniversaries().size(), 6U);
+
+    const Outcome o =
+        run_with({"--file", "-", "--count", "1"}, "Mother\t3\t15\tkey=m\nMother\t3\t15\tkey=n\n");
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.out,
+              "2027-04-21\tWED\t2027-03-15\tMother\n"
+              "2027-04-21\tWED\t2027-03-15\tMother\n");
+    EXPECT_EQ(o.err,
+              "lunar-anniversary: standard input:2: the same anniversary as standard input:1 "
+              "under another key: written once for each key\n");
+}
+
 // With a key, the UID is the key's and the year's: a title or a custom can change and the
 // events stay the same ones; without one, the customs count, the eve among them.
 TEST(AnniversaryKeys, MakeTheUidAlone) {
@@ -204,9 +245,22 @@ TEST(AnniversaryEve, IsTheDayBeforeOnEveryDate) {
                         asked.eve = true;
                         const Schedule eve = schedule(asked, years, first);
                         const std::size_t skipped = eve.left_out_before > 0 ? 1 : 0;
-                        ASSERT_EQ(eve.occurrences.size() + skipped, plain.occurrences.size());
-                        ASSERT_EQ(eve.left_out, plain.left_out);
-                        for (std::size_t i = 0; i < eve.occurrences.size(); ++i) {
+                        // A day past the table's end whose eve is its last day.
+                        const auto brought_back =
+                            static_cast<std::size_t>(plain.left_out - eve.left_out);
+                        ASSERT_EQ(brought_back,
+                                  month == 12 && day == 30 && short_month == ShortMonth::next &&
+                                          lunisolar::lunar_month_days(lunisolar::last_lunar_year,
+                                                                      12, false) == 29
+                                      ? 1U
+                                      : 0U);
+                        ASSERT_EQ(eve.occurrences.size() + skipped,
+                                  plain.occurrences.size() + brought_back);
+                        if (brought_back > 0) {
+                            ASSERT_EQ(eve.occurrences.back().solar, lunisolar::last_solar_day);
+                            ASSERT_TRUE(eve.occurrences.back().eve);
+                        }
+                        for (std::size_t i = 0; i + brought_back < eve.occurrences.size(); ++i) {
                             const Occurrence& o = eve.occurrences[i];
                             const Occurrence& p = plain.occurrences[i + skipped];
                             ASSERT_EQ(days_of(o.solar), days_of(p.solar) - days{1});
@@ -223,13 +277,6 @@ TEST(AnniversaryEve, IsTheDayBeforeOnEveryDate) {
         }
     }
     EXPECT_GT(checked, 4 * 720 * 160);
-}
-
-// The program as a whole, in-process, on 2027-01-01.
-Outcome run_with(const std::vector<std::string>& arguments, const std::string& input = {},
-                 const char* epoch = "1798761600") {
-    std::istringstream in(input);
-    return run(arguments, {.source_date_epoch = epoch, .now = {}, .local_today = {}}, in);
 }
 
 TEST(AnniversaryEve, ShowsTheEvesLunarDateAndSaysSo) {
@@ -250,6 +297,96 @@ TEST(AnniversaryEve, ShowsTheEvesLunarDateAndSaysSo) {
     EXPECT_EQ(std::count(first.out.begin(), first.out.end(), '\n'), 1);
     EXPECT_EQ(first.err, "lunar-anniversary: 1 date kept on the eve before the table's start (" +
                              solar_date_text(lunisolar::first_solar_day) + ") left out\n");
+}
+
+// At both ends of the table, every date a list can ask for under every custom: each day written
+// is the day its customs give (the 29th and the day after it for a day 30 of 29 days, the day
+// before on the eve), reckoned here by the days, and every such day that lies in the table is
+// written, the others counted on standard error. The eve of a day past the end may lie in it.
+TEST(AnniversaryEve, EveryDayInTheTableIsWrittenAtBothEnds) {
+    std::string list;
+    struct Line {
+        int month;
+        int day;
+        bool leap, keep_leap, next, eve;
+    };
+    std::vector<Line> lines;
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 1; day <= 30; ++day) {
+            for (int words = 0; words < 16; ++words) {
+                const Line l{
+                    month,           day, (words & 1) != 0, (words & 2) != 0, (words & 4) != 0,
+                    (words & 8) != 0};
+                list += std::to_string(lines.size()) + '\t' + std::to_string(month) + '\t' +
+                        std::to_string(day) + '\t' + (l.leap ? "leap " : "") +
+                        (l.keep_leap ? "keep-leap " : "") + (l.next ? "short-month=next " : "") +
+                        (l.eve ? "eve" : "") + '\n';
+                lines.push_back(l);
+            }
+        }
+    }
+    const sys_days first = days_of(lunisolar::first_solar_day);
+    const sys_days last = days_of(lunisolar::last_solar_day);
+    for (const int year : {lunisolar::first_lunar_year, lunisolar::last_lunar_year}) {
+        std::string expected;
+        long long past_end = 0;
+        long long before_start = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const Line& l = lines[i];
+            const bool in_leap = l.leap && l.keep_leap && lunisolar::leap_month(year) == l.month;
+            const int length = lunisolar::lunar_month_days(year, l.month, in_leap);
+            sys_days kept =
+                days_of(*lunisolar::to_solar({year, l.month, std::min(l.day, length), in_leap}));
+            if (l.day > length && l.next) kept += days{1};
+            if (l.eve) kept -= days{1};
+            if (kept < first) {
+                ++before_start;
+            } else if (kept > last) {
+                ++past_end;
+            } else {
+                expected += solar_date_text(lunisolar::solar_date(kept)) + ' ' +
+                            lunar_date_text(*lunisolar::to_lunar(kept)) + ' ' + std::to_string(i) +
+                            '\n';
+            }
+        }
+        const std::string y = std::to_string(year);
+        const Outcome o = run_with({"--file", "-", "--from", y, "--to", y}, list);
+        ASSERT_EQ(o.status, 0) << o.err;
+        // The solar date, the lunar date and the title of each line, in the order written.
+        std::string written;
+        std::istringstream out(o.out);
+        for (std::string line; std::getline(out, line);) {
+            const std::size_t weekday = line.find('\t');
+            const std::size_t lunar = line.find('\t', weekday + 1);
+            const std::size_t title = line.find('\t', lunar + 1);
+            written += line.substr(0, weekday) + ' ' + line.substr(lunar + 1, title - lunar - 1) +
+                       ' ' + line.substr(title + 1, line.find('\t', title + 1) - title - 1) + '\n';
+        }
+        std::vector<std::string> sorted_expected;
+        std::vector<std::string> sorted_written;
+        for (auto [text, sorted] :
+             {std::pair{&expected, &sorted_expected}, std::pair{&written, &sorted_written}}) {
+            std::istringstream in(*text);
+            for (std::string line; std::getline(in, line);) sorted->push_back(line);
+            std::sort(sorted->begin(), sorted->end());
+        }
+        EXPECT_EQ(sorted_written, sorted_expected) << "lunar " << year;
+        EXPECT_GT(sorted_expected.size(), lines.size() * 9 / 10);
+        std::string left_out;
+        if (past_end > 0) {
+            left_out = std::to_string(past_end) + " dates past the table's end (lunar " +
+                       std::to_string(lunisolar::last_lunar_year) + ", solar " +
+                       solar_date_text(lunisolar::last_solar_day) + ")";
+        }
+        if (before_start > 0) {
+            if (!left_out.empty()) left_out += " and ";
+            left_out += std::to_string(before_start) +
+                        " dates kept on the eve before the table's start (" +
+                        solar_date_text(lunisolar::first_solar_day) + ")";
+        }
+        EXPECT_GT(past_end + before_start, 0);
+        EXPECT_EQ(o.err, "lunar-anniversary: " + left_out + " left out\n") << "lunar " << year;
+    }
 }
 
 TEST(AnniversaryEve, IsAnAllDayEventOfTheEve) {
@@ -334,6 +471,19 @@ TEST(AnniversaryProgram, RefusesAListOfNoAnniversary) {
                   "lunar-anniversary: the list holds no anniversary, only blank lines and "
                   "comments\n");
     }
+}
+
+// A list of comments alone still warns of those that would be anniversaries, before the fault.
+TEST(AnniversaryProgram, WarnsOfTheCommentsOfAListOfNoAnniversary) {
+    const Outcome o = run_with({"--file", "-"}, "# Mother\t3\t15\n# to do\n#Father 11 30 eve\n");
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.err,
+              "lunar-anniversary: standard input:1: a comment, skipped, though without its # it "
+              "is an anniversary\n"
+              "lunar-anniversary: standard input:3: a comment, skipped, though without its # it "
+              "is an anniversary\n"
+              "lunar-anniversary: the list holds no anniversary, only blank lines and comments\n");
 }
 
 TEST(AnniversaryProgram, TakesAKeyForOneAnniversary) {

@@ -5,9 +5,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "support/process.h"
@@ -109,19 +114,178 @@ TEST(AnniversaryOutputFile, IsLeftAsItWasOnAnyFaultAndOnNoDate) {
     EXPECT_TRUE(fs::is_fifo(pipe));
     EXPECT_EQ(scratch.names(), (std::vector<std::string>{"family.ics", "pipe"}));
 
-    // Through a symbolic link, the file it names is replaced and the link stays.
-    const std::string link = scratch.path("link.ics");
-    fs::create_symlink(calendar, link);
-    const Finished linked = run_program({"--output", link, "1", "1"});
-    EXPECT_EQ(linked.status, 0) << linked.err;
-    EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_TRUE(file_text(calendar).starts_with("2027-02-07\tSUN\t2027-01-01\tlunar 1-1\n"));
-    fs::remove(link);
-
     const Finished missing =
         run_program({"--ics", "--output", scratch.folder() / "no-such-folder" / "x.ics", "1", "1"});
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find("No such file or directory"), std::string::npos) << missing.err;
+}
+
+// Through symbolic links, the file that the last one names is replaced, or made when it is not
+// there, each relative link read from its own folder, and the links stay; a loop of links is
+// refused with its reason. The new file's name beside the target fits beside a name of 255 bytes.
+TEST(AnniversaryOutputFile, GoesThroughLinksAndTakesAnyName) {
+    const Scratch scratch("anniversary-output");
+    fs::create_directory(scratch.path("sub"));
+    const std::string written = run_program({"1", "1"}).out;
+    ASSERT_FALSE(written.empty());
+    const std::string longest(255, 'n');
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links;  // the link, what it holds
+        std::string output;                                      // the name given to --output
+        std::string target;                                      // the file written, "" for none
+        std::string err;
+    };
+    const std::vector<Case> cases = {
+        {"ToAFile", {{"link.ics", "family.ics"}}, "link.ics", "family.ics", ""},
+        {"Dangling", {{"link.ics", "new.ics"}}, "link.ics", "new.ics", ""},
+        {"DanglingIntoAFolder", {{"link.ics", "sub/new.ics"}}, "link.ics", "sub/new.ics", ""},
+        {"ThroughTwoFolders",
+         {{"sub/inner.ics", "../family.ics"}, {"link.ics", "sub/inner.ics"}},
+         "link.ics",
+         "family.ics",
+         ""},
+        {"ALoop",
+         {{"a.ics", "b.ics"}, {"b.ics", "a.ics"}},
+         "a.ics",
+         "",
+         "lunar-anniversary: cannot write " + scratch.path("a.ics") +
+             ": Too many levels of symbolic links\n"},
+        {"ALinkToItself",
+         {{"a.ics", "a.ics"}},
+         "a.ics",
+         "",
+         "lunar-anniversary: cannot write " + scratch.path("a.ics") +
+             ": Too many levels of symbolic links\n"},
+        {"TheLongestName", {}, longest, longest, ""},
+        {"ALinkToTheLongestName", {{"link.ics", longest}}, "link.ics", longest, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string old = "old\n";
+        std::ofstream(scratch.path("family.ics")) << old;
+        for (const auto& [link, holds] : c.links) fs::create_symlink(holds, scratch.path(link));
+        const Finished done = run_program({"--output", scratch.path(c.output), "1", "1"});
+        EXPECT_EQ(done.status, c.target.empty() ? 1 : 0);
+        EXPECT_EQ(done.err, c.err);
+        EXPECT_EQ(done.out, "");
+        for (const auto& [link, holds] : c.links) {
+            std::error_code error;
+            EXPECT_EQ(fs::read_symlink(scratch.path(link), error), holds) << link << " stays";
+        }
+        if (!c.target.empty()) {
+            EXPECT_EQ(scratch.read(c.target), written);
+        }
+        if (c.target != "family.ics") {
+            EXPECT_EQ(scratch.read("family.ics"), old);
+        }
+        // Nothing else, and no new file left beside any.
+        std::vector<std::string> expected = {"family.ics", "sub"};
+        for (const auto& [link, holds] : c.links) {
+            if (!link.starts_with("sub/")) expected.push_back(link);
+        }
+        if (!c.target.empty() && !c.target.starts_with("sub/")) expected.push_back(c.target);
+        std::sort(expected.begin(), expected.end());
+        expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+        EXPECT_EQ(scratch.names(), expected);
+        std::vector<std::string> in_sub;
+        for (const auto& entry : fs::directory_iterator(scratch.path("sub"))) {
+            in_sub.push_back(entry.path().filename());
+        }
+        for (const std::string& name : in_sub) {
+            EXPECT_TRUE(name == "inner.ics" || name == "new.ics") << name;
+        }
+        for (const std::string& name : scratch.names()) {
+            if (name != "sub") fs::remove(scratch.path(name));
+        }
+        for (const std::string& name : in_sub) fs::remove(scratch.path("sub/" + name));
+    }
+}
+
+// A new file has the mode that the umask leaves of 0666; a file replaced keeps its own, also
+// through a link.
+TEST(AnniversaryOutputFile, HasTheUmasksModeOrTheOldFilesOne) {
+    struct Case {
+        const char* umask;
+        int old_mode;  // -1: no file there
+        bool through_a_link;
+        fs::perms mode;
+    };
+    constexpr auto rw = fs::perms::owner_read | fs::perms::owner_write;
+    constexpr auto r = fs::perms::group_read | fs::perms::others_read;
+    const std::vector<Case> cases = {
+        {"022", -1, false, rw | r},
+        {"077", -1, false, rw},
+        {"002", -1, false, rw | r | fs::perms::group_write},
+        {"022", -1, true, rw | r},
+        {"077", 0640, false, rw | fs::perms::group_read},
+        {"022", 0600, false, rw},
+        {"077", 0604, true, rw | fs::perms::others_read},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("umask ") + c.umask + ", old mode " + std::to_string(c.old_mode) +
+                     (c.through_a_link ? ", through a link" : ""));
+        const Scratch scratch("anniversary-output");
+        const std::string calendar = scratch.path("family.ics");
+        if (c.old_mode >= 0) {
+            std::ofstream(calendar) << "old\n";
+            fs::permissions(calendar, static_cast<fs::perms>(c.old_mode));
+        }
+        std::string output = calendar;
+        if (c.through_a_link) {
+            output = scratch.path("link.ics");
+            fs::create_symlink("family.ics", output);
+        }
+        const Finished done = run_command(
+            {.arguments = {"sh", "-c", std::string("umask ") + c.umask + R"( && exec "$0" "$@")",
+                           program, "--output", output, "1", "1"},
+             .environment = {"SOURCE_DATE_EPOCH=1798761600"}});
+        EXPECT_EQ(done.status, 0) << done.err;
+        EXPECT_EQ(fs::status(calendar).permissions(), c.mode);
+        EXPECT_TRUE(file_text(calendar).starts_with("2027-02-07\t"));
+    }
+}
+
+// A run ended by SIGHUP, SIGINT or SIGTERM while it writes its file (a cron job's timeout, a
+// terminal closed) leaves the old file as it was and no new file beside it, and ends by that
+// signal, as it did before; a signal the process ignores stays ignored.
+TEST(AnniversaryOutputFile, AnInterruptedRunLeavesNoNewFile) {
+    std::string list;
+    for (int i = 0; i < 2000; ++i) {
+        list += "n" + std::to_string(i) + '\t' + std::to_string(i % 12 + 1) + '\t' +
+                std::to_string(i % 30 + 1) + '\n';
+    }
+    for (const int signal : {SIGHUP, SIGINT, SIGTERM}) {
+        SCOPED_TRACE(::strsignal(signal));
+        const Scratch scratch("anniversary-output");
+        const std::string calendar = scratch.write("family.ics", "old\n");
+        Child child(program,
+                    {.arguments = {"--ics", "--from", "1881", "--file", "-", "--output", calendar},
+                     .environment = {"SOURCE_DATE_EPOCH=1798761600"}});
+        ASSERT_TRUE(child.started()) << child.start_error();
+        ASSERT_TRUE(child.write_input(list));
+        child.close_input();
+        // Under way: the new file is there and has its first blocks.
+        bool writing = false;
+        const auto deadline = Clock::now() + std::chrono::seconds(20);
+        while (!writing && Clock::now() < deadline) {
+            for (const auto& entry : fs::directory_iterator(scratch.folder())) {
+                std::error_code ignored;
+                if (entry.path().filename() != "family.ics" &&
+                    fs::file_size(entry.path(), ignored) >= 65536) {
+                    writing = true;
+                }
+            }
+            if (!writing) ::usleep(1000);
+        }
+        ASSERT_TRUE(writing);
+        ASSERT_TRUE(child.send(signal));
+        const Finished ended = child.finish({}, 20);
+        EXPECT_EQ(ended.signal, signal) << ended.err;
+        EXPECT_EQ(ended.status, -1);
+        EXPECT_EQ(scratch.names(), std::vector<std::string>{"family.ics"});
+        EXPECT_EQ(scratch.read("family.ics"), "old\n");
+    }
 }
 
 // The manual page's list, as it stands and as a terminal copies it (its tabs turned to spaces),

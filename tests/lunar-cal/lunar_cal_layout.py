@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 """lunar-cal's months line up on a terminal: every line measured by Unicode's East Asian widths
 (hangul and hanja two columns), the days of every week in the same columns as the weekdays over
-them, each lunar day under its solar day, in English and in Korean, on a pipe (80 columns, one
-month below the other) and on a terminal 160 columns wide (months side by side).
+them, each lunar day under its solar day and set apart from it, as many months side by side as
+the width holds and no line wider, in English and in Korean: on a pipe (80 columns), on
+terminals of several widths and in the widths that COLUMNS asks for; and a width below a
+month's refused in one line.
 
     lunar_cal_layout.py PATH-TO-LUNAR-CAL
 """
@@ -10,6 +12,7 @@ import datetime
 import fcntl
 import os
 import pty
+import re
 import struct
 import subprocess
 import sys
@@ -47,9 +50,16 @@ def environment(language):
     return env
 
 
-def on_pipe(arguments, language):
-    done = subprocess.run([CAL] + arguments, env=environment(language), capture_output=True,
-                          text=True, check=False)
+def run_on_pipe(arguments, language, columns=None):
+    env = environment(language)
+    env.pop("COLUMNS", None)
+    if columns is not None:
+        env["COLUMNS"] = str(columns)
+    return subprocess.run([CAL] + arguments, env=env, capture_output=True, text=True, check=False)
+
+
+def on_pipe(arguments, language, columns=None):
+    done = run_on_pipe(arguments, language, columns)
     if done.returncode != 0:
         failures.append(f"{arguments} {language}: status {done.returncode}: {done.stderr}")
     return done.stdout
@@ -58,7 +68,9 @@ def on_pipe(arguments, language):
 def on_terminal(arguments, language, columns):
     main, sub = pty.openpty()
     fcntl.ioctl(sub, termios.TIOCSWINSZ, struct.pack("HHHH", 50, columns, 0, 0))
-    child = subprocess.Popen([CAL] + arguments, env=environment(language), stdin=sub,
+    env = environment(language)
+    env.pop("COLUMNS", None)
+    child = subprocess.Popen([CAL] + arguments, env=env, stdin=sub,
                              stdout=sub, stderr=sub, close_fds=True)
     os.close(sub)
     chunks = []
@@ -70,9 +82,9 @@ def on_terminal(arguments, language, columns):
         if not chunk:
             break
         chunks.append(chunk)
-    child.wait()
+    status = child.wait()
     os.close(main)
-    return b"".join(chunks).decode("utf-8").replace("\r\n", "\n")
+    return status, b"".join(chunks).decode("utf-8").replace("\r\n", "\n")
 
 
 def months_of(first_year, first_month, count):
@@ -92,17 +104,28 @@ def weeks(year, month, monday):
 
 
 WEEKDAYS = set("Su Mo Tu We Th Fr Sa".split()) | set("일 월 화 수 목 금 토".split())
+# A lunar day is never a bare number, which would read as another week's day: "(25)", a month's
+# first day "12.1", a leap month's first day "L11" or "윤11".
+LUNAR_DAY = re.compile(r"\(\d{1,2}\)|\d{1,2}\.1|(L|윤)\d{1,2}")
+MONTH = 34  # the columns of a month: seven places of five, the last one's blank left out
+GAP = 3
 
 
-def check_rows(text, months, monday, language, step, per_row, label):
+def words(line):
+    return line.split()
+
+
+def check_rows(text, months, monday, language, columns, label):
     """Every row of months: the titles, the weekdays, then the weeks, two lines each."""
+    per_row = max(1, (columns + GAP) // (MONTH + GAP))
+    step = MONTH + GAP
     lines = text.split("\n")
     headers = [i for i, line in enumerate(lines) if line.split() and set(line.split()) <= WEEKDAYS]
     rows = [months[k:k + per_row] for k in range(0, len(months), per_row)]
     if len(headers) != len(rows):
         failures.append(f"{label}: {len(headers)} rows of weekdays for {len(rows)} rows of months")
         return
-    day_edges = [7 * k + 6 for k in range(7)]
+    day_edges = [5 * k + 3 for k in range(7)]
     korean = False
     for header_at, row in zip(headers, rows):
         header = lines[header_at]
@@ -118,14 +141,17 @@ def check_rows(text, months, monday, language, step, per_row, label):
             lunar_edges = right_edges(lunar)
             if not solar_edges or not set(solar_edges) <= set(expected):
                 failures.append(f"{label} {row[0]} week {week}: days at {solar_edges}")
-            if not set(lunar_edges) <= set(solar_edges):
+            if not {edge - 1 for edge in lunar_edges} <= set(solar_edges):
                 failures.append(f"{label} {row[0]} week {week}: lunar days at {lunar_edges}, "
                                 f"the solar days at {solar_edges}")
+            for word in words(lunar):
+                if not LUNAR_DAY.fullmatch(word):
+                    failures.append(f"{label} {row[0]} week {week}: a lunar day {word!r}")
         after = header_at + 1 + 2 * most
         if after < len(lines) and lines[after] != "":
             failures.append(f"{label} {row[0]}: a line after the weeks: {lines[after]!r}")
     for line in lines:
-        if width(line) > (80 if per_row == 1 else 160):
+        if width(line) > columns:
             failures.append(f"{label}: a line of {width(line)} columns: {line!r}")
     if (language == "ko") != korean:
         failures.append(f"{label}: asked for {language}, the weekdays were "
@@ -133,16 +159,35 @@ def check_rows(text, months, monday, language, step, per_row, label):
 
 
 ALL = list(months_of(1881, 1, 2042))
+# One month a row, two (at 80, a pipe's), three and four, each from its narrowest width; by
+# COLUMNS one column short of two and of three.
+TERMINALS = [34, 71, 108, 160]
+COLUMNS = [70, 107]
 for language in ("en", "ko"):
     for monday in (False, True):
         options = ["--color=never", "-n", "2042", "1", "1881"] + (["-m"] if monday else [])
         label = f"{language}{' monday' if monday else ''}"
-        text = on_pipe(options, language)
-        block = max(width(line) for line in text.split("\n"))
-        check_rows(text, ALL, monday, language, 0, 1, label + " pipe")
-        shown = on_terminal(options, language, 160)
-        per_row = max(1, (160 + 3) // (block + 3))
-        check_rows(shown, ALL, monday, language, block + 3, per_row, label + " terminal")
+        check_rows(on_pipe(options, language), ALL, monday, language, 80, label + " pipe")
+        for columns in TERMINALS:
+            status, shown = on_terminal(options, language, columns)
+            if status != 0:
+                failures.append(f"{label}: status {status} on a terminal of {columns}")
+            check_rows(shown, ALL, monday, language, columns, f"{label} terminal {columns}")
+        for columns in COLUMNS:
+            check_rows(on_pipe(options, language, columns), ALL, monday, language, columns,
+                       f"{label} COLUMNS={columns}")
+
+# Below a month's width: one line, status 2, nothing laid out; on a terminal and by COLUMNS.
+for language in ("en", "ko"):
+    for columns in (1, 20, MONTH - 1):
+        status, shown = on_terminal(["2", "2027"], language, columns)
+        if status != 2 or len(shown.strip("\n").split("\n")) != 1 or str(MONTH) not in shown:
+            failures.append(f"{language}: on a terminal of {columns}, status {status}: {shown!r}")
+        done = run_on_pipe(["2", "2027"], language, columns)
+        if (done.returncode != 2 or done.stdout or done.stderr.count("\n") != 1
+                or str(columns) not in done.stderr):
+            failures.append(f"{language}: COLUMNS={columns}, status {done.returncode}: "
+                            f"{done.stdout!r} {done.stderr!r}")
 
 for failure in failures[:40]:
     print(failure)

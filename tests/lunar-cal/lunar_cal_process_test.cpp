@@ -18,14 +18,19 @@ namespace {
 using lunisolar::testing::Command;
 using lunisolar::testing::file_text;
 using lunisolar::testing::Finished;
+using lunisolar::testing::Launch;
 using lunisolar::testing::run_command;
+using lunisolar::testing::Terminal;
 
 const std::vector<std::string> locale_variables = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
+// And COLUMNS, which would lay the months out in other widths.
+const std::vector<std::string> unset_variables = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE",
+                                                  "COLUMNS"};
 
 Finished cal(std::vector<std::string> arguments, std::vector<std::string> environment = {}) {
     arguments.insert(arguments.begin(), LUNAR_CAL_PATH);
     return run_command(
-        {.arguments = arguments, .environment = std::move(environment), .unset = locale_variables});
+        {.arguments = arguments, .environment = std::move(environment), .unset = unset_variables});
 }
 
 // Korean whichever variable asks for it, as gettext reads them; a Korean locale that the
@@ -43,13 +48,12 @@ TEST(LunarCalProcess, SpeaksKoreanWhenTheLocaleAsks) {
         EXPECT_NE(done.out.find("2027년 2월"), std::string::npos)
             << testing::PrintToString(environment) << " gave\n"
             << done.out;
-        EXPECT_NE(done.out.find("    일     월     화     수     목     금     토"),
-                  std::string::npos);
+        EXPECT_NE(done.out.find(" 일   월   화   수   목   금   토"), std::string::npos);
         EXPECT_NE(done.out.find("정미(丁未)년 양띠  단기 4360년"), std::string::npos);
         EXPECT_NE(done.out.find(" 7  설날"), std::string::npos);
     }
     const Finished leap = cal({"12", "2033"}, {"LANG=ko_KR.UTF-8"});
-    EXPECT_NE(leap.out.find("윤11.1"), std::string::npos) << leap.out;
+    EXPECT_NE(leap.out.find("(30) 윤11  (2)"), std::string::npos) << leap.out;
     const Finished list = cal({"--holidays", "2027"}, {"LANG=ko_KR.UTF-8"});
     EXPECT_NE(list.out.find("2027-02-07\t일\tregular\t설날\tSeollal\n"), std::string::npos)
         << list.out;
@@ -122,9 +126,8 @@ TEST(LunarCalProcess, HelpIsInTheLocalesLanguage) {
     EXPECT_TRUE(english.out.starts_with("Usage: lunar-cal [OPTION]... [[MONTH] YEAR]\n"))
         << english.out;
     EXPECT_TRUE(korean.out.starts_with("사용법: lunar-cal [옵션]... [[월] 연도]\n")) << korean.out;
-    EXPECT_TRUE(english.out.ends_with(
-        "Exit status: 0 done, 1 the output could not be written, 2 bad input.\n"));
-    EXPECT_TRUE(korean.out.ends_with("종료 상태: 0 완료, 1 출력을 쓸 수 없음, 2 잘못된 입력.\n"));
+    EXPECT_TRUE(english.out.ends_with("ends), 1 the output could not be written, 2 bad input.\n"));
+    EXPECT_TRUE(korean.out.ends_with("1 출력을 쓸 수 없음, 2 잘못된 입력.\n"));
     const auto options_of = [](const std::string& help) {
         std::vector<std::string> options;
         for (const std::string& line : lines_of(help)) {
@@ -208,6 +211,105 @@ TEST(LunarCalProcess, MonthsExactly) {
     }
 }
 
+// February 2027 on a terminal 80 columns wide, with these arguments and environment.
+Finished on_terminal(const std::vector<std::string>& arguments,
+                     std::vector<std::string> environment) {
+    std::vector<std::string> unset = unset_variables;
+    unset.insert(unset.end(), {"NO_COLOR", "TERM"});
+    environment.emplace_back("LANG=C.UTF-8");
+    Terminal terminal(LUNAR_CAL_PATH,
+                      Launch{.arguments = arguments,
+                             .environment = std::move(environment),
+                             .unset = std::move(unset)},
+                      80);
+    return terminal.finish();
+}
+
+// Colour where standard output is a terminal (unless NO_COLOR or TERM=dumb says otherwise) or
+// where --color=always asks; bare --color is auto, never always; on a pipe and on a
+// pseudo-terminal.
+TEST(LunarCalProcess, ColourOnATerminalOrWhenAskedOnAPipeAndAPseudoTerminal) {
+    struct Case {
+        std::vector<std::string> options;
+        std::vector<std::string> environment;
+        bool on_pipe;
+        bool on_terminal;
+    };
+    const std::vector<Case> cases = {
+        {{}, {"TERM=xterm"}, false, true},
+        {{"--color"}, {"TERM=xterm"}, false, true},
+        {{"--color=auto"}, {"TERM=xterm"}, false, true},
+        {{"--color=always"}, {"TERM=xterm"}, true, true},
+        {{"--color=never"}, {"TERM=xterm"}, false, false},
+        {{"--color"}, {"TERM=xterm", "NO_COLOR=1"}, false, false},
+        {{}, {"TERM=xterm", "NO_COLOR="}, false, true},
+        {{"--color"}, {"TERM=dumb"}, false, false},
+        {{}, {}, false, true},
+        {{"--color=always"}, {"TERM=dumb", "NO_COLOR=1"}, true, true},
+        {{"--color=always", "--color"}, {"TERM=xterm"}, false, true},
+        {{"--color", "--color=always"}, {"TERM=xterm"}, true, true},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = c.options;
+        arguments.insert(arguments.end(), {"2", "2027"});
+        std::vector<std::string> environment = c.environment;
+        environment.emplace_back("LANG=C.UTF-8");
+        std::vector<std::string> unset = unset_variables;
+        unset.insert(unset.end(), {"NO_COLOR", "TERM"});
+        arguments.insert(arguments.begin(), LUNAR_CAL_PATH);
+        const Finished pipe =
+            run_command({.arguments = arguments, .environment = environment, .unset = unset});
+        arguments.erase(arguments.begin());
+        const Finished terminal = on_terminal(arguments, c.environment);
+        const std::string label =
+            testing::PrintToString(c.options) + " " + testing::PrintToString(c.environment);
+        EXPECT_EQ(pipe.status, 0) << label;
+        EXPECT_EQ(terminal.status, 0) << label;
+        EXPECT_EQ(pipe.out.find("\x1b[") != std::string::npos, c.on_pipe) << "pipe " << label;
+        EXPECT_EQ(terminal.out.find("\x1b[") != std::string::npos, c.on_terminal)
+            << "terminal " << label;
+    }
+}
+
+// On a terminal the lunar row is secondary: every lunar day dim, and only dim, whatever the
+// colour of its solar day (a Sunday's and a holiday's red, a Saturday's blue); the solar days
+// keep their colours. Without colour each lunar day is set apart in parentheses, or names its
+// month, never a bare number.
+TEST(LunarCalProcess, OnATerminalTheLunarRowIsDimAndNeverRed) {
+    const Finished done = on_terminal({"2", "2027"}, {"TERM=xterm", "SOURCE_DATE_EPOCH=0"});
+    ASSERT_EQ(done.status, 0) << done.err;
+    const std::vector<std::string> lines = lines_of(done.out);
+    ASSERT_GE(lines.size(), 13U) << done.out;
+    // Weeks from the fourth line, two lines each: the solar days, then the lunar days.
+    const std::string dim = "\x1b[2m";
+    for (std::size_t week = 0; week < 5; ++week) {
+        const std::string& solar = lines[3 + 2 * week];
+        const std::string& lunar = lines[4 + 2 * week];
+        SCOPED_TRACE(solar);
+        SCOPED_TRACE(lunar);
+        // Sundays start each week's solar line in red (Seollal, 7 February, too).
+        if (week > 0) {
+            EXPECT_NE(solar.find("\x1b[31m"), std::string::npos);
+        }
+        EXPECT_EQ(lunar.find("\x1b[31m"), std::string::npos);
+        EXPECT_EQ(lunar.find("\x1b[34m"), std::string::npos);
+        std::size_t days = 0;
+        for (std::size_t at = lunar.find("\x1b["); at != std::string::npos;
+             at = lunar.find("\x1b[", at + 1)) {
+            const std::string sequence = lunar.substr(at, 4);
+            if (sequence == "\x1b[0m") continue;
+            EXPECT_EQ(sequence, dim);
+            ++days;
+        }
+        EXPECT_EQ(days, week == 0 ? 6U : week == 4 ? 1U : 7U);
+    }
+    const Finished plain = on_terminal({"2", "2027"}, {"TERM=dumb"});
+    const std::vector<std::string> plain_lines = lines_of(plain.out);
+    ASSERT_GE(plain_lines.size(), 5U);
+    EXPECT_EQ(plain_lines[3], "       1    2    3    4    5    6");
+    EXPECT_EQ(plain_lines[4], "     (25) (26) (27) (28) (29) (30)");
+}
+
 TEST(LunarCalProcess, StatusesAndStreams) {
     const Finished bad = cal({"13", "2027"});
     EXPECT_EQ(bad.status, 2);
@@ -219,12 +321,14 @@ TEST(LunarCalProcess, StatusesAndStreams) {
     EXPECT_EQ(full.status, 1);
     EXPECT_EQ(full.err, "lunar-cal: cannot write standard output: No space left on device\n");
 
-    // On a pipe: no colour, 80 columns, so one month below the other.
+    // On a pipe: no colour, 80 columns, so two months side by side and the third below them.
     const Finished pipe = cal({"-3", "5", "2027"}, {"SOURCE_DATE_EPOCH=1809388800"});
     EXPECT_EQ(pipe.status, 0);
     EXPECT_EQ(pipe.out.find('\x1b'), std::string::npos);
-    EXPECT_TRUE(pipe.out.starts_with("                   April 2027\n")) << pipe.out;
-    EXPECT_NE(pipe.out.find("\n                    May 2027\n"), std::string::npos);
+    EXPECT_TRUE(
+        pipe.out.starts_with("            April 2027                            May 2027\n"))
+        << pipe.out;
+    EXPECT_NE(pipe.out.find("\n            June 2027\n"), std::string::npos) << pipe.out;
 
     const Finished version = cal({"--version"});
     EXPECT_EQ(version.status, 0);

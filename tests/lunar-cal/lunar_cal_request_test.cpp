@@ -16,7 +16,8 @@ namespace lunar_cal {
 void PrintTo(const MonthsRequest& request, std::ostream* out) {
     *out << "months " << request.first.year << '-' << request.first.month << " x" << request.count
          << " from weekday " << request.first_weekday.c_encoding() << " colour "
-         << static_cast<int>(request.colour) << (request.html ? " html" : "");
+         << static_cast<int>(request.colour) << (request.html ? " html" : "")
+         << (request.cut_before ? " cut before" : "") << (request.cut_after ? " cut after" : "");
 }
 
 void PrintTo(const HolidaysRequest& request, std::ostream* out) {
@@ -66,6 +67,17 @@ MonthsRequest months(int year, int month, int count) {
             .html = false};
 }
 
+// Months that the calendar's first or last month cut short.
+MonthsRequest cut_before(MonthsRequest request) {
+    request.cut_before = true;
+    return request;
+}
+
+MonthsRequest cut_after(MonthsRequest request) {
+    request.cut_after = true;
+    return request;
+}
+
 HolidaysRequest holidays(int from, int to, bool ics = false) {
     return {.from = from, .to = to, .ics = ics};
 }
@@ -86,12 +98,18 @@ TEST(LunarCalRequest, EachLineAsksForItsMonthsCutToTheCalendars) {
     const std::vector<Case> cases = {
         {{}, months(2027, 2, 1)},
         {{"-3"}, months(2027, 1, 3)},
-        {{"-3", "1", "1881"}, months(1881, 1, 2)},
-        {{"-3", "2", "2051"}, months(2051, 1, 2)},
-        {{"-n", "5", "12", "2050"}, months(2050, 12, 3)},
+        {{"-3", "1", "1881"}, cut_before(months(1881, 1, 2))},
+        {{"-3", "2", "2051"}, cut_after(months(2051, 1, 2))},
+        {{"-n", "5", "12", "2050"}, cut_after(months(2050, 12, 3))},
+        {{"-n", "3", "12", "2050"}, months(2050, 12, 3)},
         {{"--months=2", "11", "2033"}, months(2033, 11, 2)},
-        {{"-n", "999999999999", "1", "1881"}, months(1881, 1, 2042)},
-        {{"2051"}, months(2051, 1, 2)},
+        {{"-n", "999999999999", "1", "1881"}, cut_after(months(1881, 1, 2042))},
+        {{"-n", "2042", "1", "1881"}, months(1881, 1, 2042)},
+        {{"2051"}, cut_after(months(2051, 1, 2))},
+        {{"-y", "2051"}, cut_after(months(2051, 1, 2))},
+        {{"-Y", "4", "2050"}, cut_after(months(2050, 4, 11))},
+        {{"-Y", "3", "2050"}, months(2050, 3, 12)},
+        {{"-3", "2", "1881"}, months(1881, 1, 3)},
         {{"2030"}, months(2030, 1, 12)},
         {{"-1", "7", "2030"}, months(2030, 7, 1)},
         {{"-1", "2030"}, months(2030, 1, 1)},
@@ -99,8 +117,19 @@ TEST(LunarCalRequest, EachLineAsksForItsMonthsCutToTheCalendars) {
         {{"-Y", "2030"}, months(2030, 1, 12)},
         {{"-y"}, months(2027, 1, 12)},
         {{"-y", "5", "2030"}, months(2030, 1, 12)},
-        {{"-y", "-3"}, months(2026, 12, 3)},
-        {{"-y", "-n", "2"}, months(2027, 1, 2)},
+        // Of -1, -3, -n, -y and -Y, the last given counts.
+        {{"-y", "-3"}, months(2027, 1, 3)},
+        {{"-3", "-y"}, months(2027, 1, 12)},
+        {{"-y", "-n", "2"}, months(2027, 2, 2)},
+        {{"-n", "2", "-y"}, months(2027, 1, 12)},
+        {{"-y", "-1", "5", "2027"}, months(2027, 5, 1)},
+        {{"-1", "-y", "5", "2027"}, months(2027, 1, 12)},
+        {{"-3", "-n", "2", "5", "2027"}, months(2027, 5, 2)},
+        {{"-n", "2", "-3", "5", "2027"}, months(2027, 4, 3)},
+        {{"-Y", "-3", "5", "2027"}, months(2027, 4, 3)},
+        {{"-y", "-Y", "5", "2027"}, months(2027, 5, 12)},
+        {{"-n", "2", "-n", "4", "5", "2027"}, months(2027, 5, 4)},
+        {{"-3", "2030"}, months(2029, 12, 3)},
         {{"2030", "-n", "2"}, months(2030, 1, 2)},
         {{"2", "--", "2030"}, months(2030, 2, 1)},
         {{"--", "2", "2030"}, months(2030, 2, 1)},
@@ -133,14 +162,12 @@ TEST(LunarCalRequest, EachLineAsksForItsYearsOfHolidays) {
         {{"--holidays", "1991"}, holidays(1991, 1991)},
         {{"--holidays", "2050"}, holidays(2050, 2050)},
         {{"--holidays", "2030", "--ics"}, holidays(2030, 2030, true)},
-        {{"--ics"}, holidays(2027, 2027, true)},
-        {{"--ics", "2030"}, holidays(2030, 2030, true)},
+        {{"--ics", "--holidays"}, holidays(2027, 2027, true)},
         {{"--holidays", "--from", "2020", "--to", "2022"}, holidays(2020, 2022)},
         {{"--holidays", "--from=2020", "--to=2020"}, holidays(2020, 2020)},
         {{"--holidays", "--from", "2020"}, holidays(2020, 2020)},
         {{"--holidays", "--to", "2022"}, holidays(2022, 2022)},
-        {{"--ics", "--from", "1991", "--to", "2050"}, holidays(1991, 2050, true)},
-        {{"--holidays", "-m", "-3", "--color=always"}, holidays(2027, 2027)},
+        {{"--ics", "--from", "1991", "--to", "2050", "--holidays"}, holidays(1991, 2050, true)},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(read(c.arguments), Request{c.request}) << testing::PrintToString(c.arguments);
@@ -199,8 +226,25 @@ TEST(LunarCalRequest, EachFaultIsNamedInItsMessage) {
         {{std::string(1000, '7')},
          "year 7777777777777777777777777777777777777777... is outside the calendar's years "
          "1881-2051"},
-        {{"--from", "2020"}, "--from and --to go with --holidays"},
-        {{"--to", "2020", "2", "2027"}, "--from and --to go with --holidays"},
+        // --from, --to and --ics go with --holidays alone; the months' options never with it.
+        {{"--from", "2020"}, "--from goes with --holidays"},
+        {{"--to", "2020", "2", "2027"}, "--to goes with --holidays"},
+        {{"--ics"}, "--ics goes with --holidays"},
+        {{"--ics", "2030"}, "--ics goes with --holidays"},
+        {{"--ics", "--from", "2020"}, "--ics goes with --holidays"},
+        {{"--html", "--ics"}, "--ics goes with --holidays"},
+        {{"--holidays", "-1"}, "--one goes with the months, not with --holidays"},
+        {{"--holidays", "-3"}, "--three goes with the months, not with --holidays"},
+        {{"--holidays", "-n", "2"}, "--months goes with the months, not with --holidays"},
+        {{"--holidays", "-y"}, "--year goes with the months, not with --holidays"},
+        {{"-Y", "--holidays"}, "--twelve goes with the months, not with --holidays"},
+        {{"--holidays", "-m"}, "--monday goes with the months, not with --holidays"},
+        {{"--holidays", "-s"}, "--sunday goes with the months, not with --holidays"},
+        {{"--holidays", "--color=always"}, "--color goes with the months, not with --holidays"},
+        {{"--holidays", "--color"}, "--color goes with the months, not with --holidays"},
+        {{"--holidays", "-m", "-3", "--color=always"},
+         "--monday goes with the months, not with --holidays"},
+        {{"--html", "--holidays"}, "--html goes with the months, not with --holidays"},
         // The holidays' operands.
         {{"--holidays", "1990"}, "year 1990 is outside the holidays' years 1991-2050"},
         {{"--holidays=2051"}, "year 2051 is outside the holidays' years 1991-2050"},
@@ -213,8 +257,6 @@ TEST(LunarCalRequest, EachFaultIsNamedInItsMessage) {
         {{"--holidays", "--from", "1980", "--to", "2051"},
          "--from 1980 is outside the holidays' years 1991-2050"},
         {{"--holidays", "2030", "--from", "2020"}, "give a YEAR or --from and --to, not both"},
-        {{"--html", "--holidays"}, "--html shows months, not --holidays"},
-        {{"--html", "--ics"}, "--html shows months, not --holidays"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(fault_of(c.arguments), c.message) << testing::PrintToString(c.arguments);
@@ -226,7 +268,8 @@ TEST(LunarCalRequest, TodayCountsWhenNoMonthOrYearIsGiven) {
         return [day] { return day; };
     };
     EXPECT_EQ(read({}, on(std::chrono::year{1881} / 1 / 1)), Request{months(1881, 1, 1)});
-    EXPECT_EQ(read({"-3"}, on(std::chrono::year{2051} / 2 / 28)), Request{months(2051, 1, 2)});
+    EXPECT_EQ(read({"-3"}, on(std::chrono::year{2051} / 2 / 28)),
+              Request{cut_after(months(2051, 1, 2))});
     EXPECT_EQ(read({"--holidays"}, on(std::chrono::year{2050} / 12 / 31)),
               Request{holidays(2050, 2050)});
     EXPECT_EQ(read({"2", "2030"}, on(std::chrono::year{2100} / 1 / 1)),

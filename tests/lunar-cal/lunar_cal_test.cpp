@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <libintl.h>
 
+#include <algorithm>
 #include <clocale>
 #include <optional>
 #include <string>
@@ -46,20 +47,26 @@ std::vector<std::string> lines_of(const std::string& text) {
     return lines;
 }
 
-// A place of the grid as the terminal shows it: six columns, the text right-aligned in them.
-std::string place(const std::string& line, int column) {
-    const auto start = std::size_t{7} * static_cast<std::size_t>(column);
+// A place of the grid as the terminal shows it, five columns: the solar day ending in its third,
+// the lunar day in its fourth (`end`), with nothing else between the places.
+std::string place(const std::string& line, int column, int end) {
+    const auto start = std::size_t{5} * static_cast<std::size_t>(column);
     if (start >= line.size()) return {};
-    std::string text = line.substr(start, 6);
+    std::string text = line.substr(start, 5);
     const std::size_t first = text.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : text.substr(first);
+    if (first == std::string::npos) return {};
+    const std::size_t last = text.find_last_not_of(' ');
+    if (last + 1 != static_cast<std::size_t>(end)) return "misplaced: " + text;
+    return text.substr(first, last + 1 - first);
 }
 
-// The lunar day as a wall calendar prints it, written here from the library's date alone.
+// The lunar day as the terminal prints it, written here from the library's date alone: the day
+// in parentheses, a month's first day as the month and ".1", a leap month's first day as "L"
+// and the month.
 std::string expected_lunar(const lunisolar::LunarDate& date) {
-    std::string text = date.leap ? "L" : "";
-    if (date.day == 1) text += std::to_string(date.month) + ".";
-    return text + std::to_string(date.day);
+    if (date.day == 1)
+        return date.leap ? "L" + std::to_string(date.month) : std::to_string(date.month) + ".1";
+    return "(" + std::to_string(date.day) + ")";
 }
 
 // Every day of every month of the table in its place: the solar day in its weekday's column,
@@ -87,14 +94,14 @@ TEST(LunarCal, EveryDayOfTheTableStandsInItsPlaceWithItsLunarDay) {
                     SCOPED_TRACE(std::to_string(month.of.year) + "-" +
                                  std::to_string(month.of.month) + " day " + std::to_string(d));
                     if (d < 1 || d > length) {
-                        EXPECT_EQ(place(solar, column), "");
-                        EXPECT_EQ(place(lunar, column), "");
+                        EXPECT_EQ(place(solar, column, 3), "");
+                        EXPECT_EQ(place(lunar, column, 4), "");
                         continue;
                     }
-                    EXPECT_EQ(place(solar, column), std::to_string(d));
+                    EXPECT_EQ(place(solar, column, 3), std::to_string(d));
                     const auto date =
                         lunisolar::to_lunar(std::chrono::sys_days{day1 + std::chrono::days{d - 1}});
-                    EXPECT_EQ(place(lunar, column), date ? expected_lunar(*date) : "");
+                    EXPECT_EQ(place(lunar, column, 4), date ? expected_lunar(*date) : "");
                 }
             }
             ASSERT_EQ(lines.size() > 3 + 2 * static_cast<std::size_t>(weeks)
@@ -119,10 +126,10 @@ TEST(LunarCal, TheWeekdaysHeadTheColumnsFromTheWeeksFirstDay) {
         std::string page;
     };
     const std::vector<Case> cases = {
-        {std::chrono::Sunday, "    Su     Mo     Tu     We     Th     Fr     Sa",
+        {std::chrono::Sunday, " Su   Mo   Tu   We   Th   Fr   Sa",
          "<tr><th class=\"sunday\">Su</th><th>Mo</th><th>Tu</th><th>We</th><th>Th</th>"
          "<th>Fr</th><th class=\"saturday\">Sa</th></tr>"},
-        {std::chrono::Monday, "    Mo     Tu     We     Th     Fr     Sa     Su",
+        {std::chrono::Monday, " Mo   Tu   We   Th   Fr   Sa   Su",
          "<tr><th>Mo</th><th>Tu</th><th>We</th><th>Th</th><th>Fr</th>"
          "<th class=\"saturday\">Sa</th><th class=\"sunday\">Su</th></tr>"},
     };
@@ -180,14 +187,21 @@ TEST(LunarCal, AskedMonthsStopAtTheTablesEnds) {
     for (const Case& c : cases) {
         const Outcome outcome = cal(c.arguments);
         ASSERT_EQ(outcome.status, 0) << outcome.err;
+        // The titles, line by line and from the left: the months side by side in a row.
         std::vector<std::string> titles;
         for (const std::string& line : lines_of(outcome.out)) {
-            for (const std::string& name : names) {
-                const std::size_t at = line.find(name + " ");
-                if (at != std::string::npos && line.find_first_not_of(' ') == at &&
-                    line.size() == at + name.size() + 5) {
-                    titles.push_back(line.substr(at));
+            for (std::size_t at = line.find_first_not_of(' '); at != std::string::npos;
+                 at = line.find_first_not_of(' ', line.find(' ', at + 1) + 1)) {
+                const std::size_t space = line.find(' ', at);
+                const std::size_t end = line.find(' ', space + 1);
+                if (space == std::string::npos) break;
+                const std::string year = line.substr(space + 1, end - space - 1);
+                if (std::find(names.begin(), names.end(), line.substr(at, space - at)) !=
+                        names.end() &&
+                    year.size() == 4) {
+                    titles.push_back(line.substr(at, end - at));
                 }
+                if (end == std::string::npos) break;
             }
         }
         ASSERT_FALSE(titles.empty());
@@ -197,6 +211,38 @@ TEST(LunarCal, AskedMonthsStopAtTheTablesEnds) {
         } else {
             EXPECT_EQ(titles, c.titles) << testing::PrintToString(c.arguments);
         }
+    }
+}
+
+// Months asked for beyond the table's ends: those the table holds are shown, and a line on
+// standard error says what its end cut; status 0. Within the table, no line.
+TEST(LunarCal, WhatTheTablesEndsCutIsSaid) {
+    const std::string before =
+        "lunar-cal: the calendar begins with 1881-01: the months before it are left out\n";
+    const std::string after =
+        "lunar-cal: the calendar ends with 2051-02: the months after it are left out\n";
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string err;
+    };
+    const std::vector<Case> cases = {
+        {{"2051"}, after},
+        {{"-3", "2", "2051"}, after},
+        {{"-n", "3", "1", "2051"}, after},
+        {{"-Y", "4", "2050"}, after},
+        {{"-n", "999999999999", "1", "1881"}, after},
+        {{"-3", "1", "1881"}, before},
+        {{"--html", "-3", "1", "1881"}, before},
+        {{"-n", "2", "1", "2051"}, ""},
+        {{"-Y", "3", "2050"}, ""},
+        {{"-3", "2", "1881"}, ""},
+        {{"1881"}, ""},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = cal(c.arguments);
+        EXPECT_EQ(outcome.status, 0) << testing::PrintToString(c.arguments);
+        EXPECT_FALSE(outcome.out.empty());
+        EXPECT_EQ(outcome.err, c.err) << testing::PrintToString(c.arguments);
     }
 }
 
@@ -289,8 +335,10 @@ const std::vector<Refusal>& refusals() {
         {{"--holidays", "2020", "2021"},
          "인수가 너무 많습니다: \"2021\" (--holidays에는 연도 하나만 줍니다)"},
         {{"--holidays", "2020", "--from", "2020"}, "연도와 --from, --to 가운데 한쪽만 주십시오"},
-        {{"--html", "--holidays"}, "--html은 달을 보여 주므로 --holidays와 함께 쓸 수 없습니다"},
-        {{"--from", "2020"}, "--from과 --to는 --holidays와 함께 씁니다"},
+        {{"--html", "--holidays"},
+         "--html 옵션은 달을 보여 줄 때 쓰며 --holidays와 함께 쓸 수 없습니다"},
+        {{"--from", "2020"}, "--from 옵션은 --holidays와 함께 씁니다"},
+        {{"--ics"}, "--ics 옵션은 --holidays와 함께 씁니다"},
         {{std::string(1000, '7')},
          "연도 7777777777777777777777777777777777777777...: 달력의 연도 범위(1881-2051) 밖입니다"},
         {{}, "오늘(2100-01)은 달력의 달 범위(1881-01부터 2051-02까지) 밖입니다", "4102444800"},
@@ -317,6 +365,14 @@ class LunarCalInKorean : public ::testing::Test {
     void TearDown() override { std::setlocale(LC_ALL, "C"); }
 };
 
+TEST_F(LunarCalInKorean, WhatTheTablesEndsCutIsSaid) {
+    const Outcome end = cal({"2051"});
+    EXPECT_EQ(end.status, 0);
+    EXPECT_EQ(end.err, "lunar-cal: 달력은 2051-02에 끝납니다: 그 뒤의 달은 뺐습니다\n");
+    const Outcome start = cal({"-3", "1", "1881"});
+    EXPECT_EQ(start.err, "lunar-cal: 달력은 1881-01에 시작합니다: 그 앞의 달은 뺐습니다\n");
+}
+
 TEST_F(LunarCalInKorean, BadInputIsOneLineAndStatus2) {
     for (const Refusal& r : refusals()) {
         Environment environment = plain_environment();
@@ -340,6 +396,7 @@ TEST(LunarCal, ColourOnlyOnATerminalOrWhenAsked) {
         {false, {}, "xterm", "", false},
         {true, {}, "xterm", "", true},
         {true, {}, {}, "--color", true},
+        {false, {}, "xterm", "--color", false},
         {true, "1", "xterm", "", false},
         {true, "", "xterm", "", true},
         {true, {}, "dumb", "", false},
@@ -372,11 +429,15 @@ TEST(LunarCal, InColourTodayIsReversedAndHolidaysSundaysSaturdaysColoured) {
     // (reversed), the Saturday blue.
     ASSERT_GT(lines.size(), 6U);
     EXPECT_EQ(lines[5],
-              "     \x1b[31m7\x1b[0m      \x1b[31m8\x1b[0m      \x1b[31m9\x1b[0m     "
-              "\x1b[7m10\x1b[0m     "
-              "11     12     \x1b[34m13\x1b[0m");
+              "  \x1b[31m7\x1b[0m    \x1b[31m8\x1b[0m    \x1b[31m9\x1b[0m   \x1b[7m10\x1b[0m   "
+              "11   12   \x1b[34m13\x1b[0m");
+    // Their lunar days dim, each alike: neither red on Sunday and the holidays, nor blue on
+    // Saturday, nor reversed today.
+    EXPECT_EQ(lines[6],
+              " \x1b[2m1.1\x1b[0m  \x1b[2m(2)\x1b[0m  \x1b[2m(3)\x1b[0m  \x1b[2m(4)\x1b[0m  "
+              "\x1b[2m(5)\x1b[0m  \x1b[2m(6)\x1b[0m  \x1b[2m(7)\x1b[0m");
     // The 6th, the day before Seollal, on a Saturday: a holiday is red on a Saturday too.
-    EXPECT_NE(lines[3].find("     \x1b[31m6\x1b[0m"), std::string::npos) << lines[3];
+    EXPECT_NE(lines[3].find("    \x1b[31m6\x1b[0m"), std::string::npos) << lines[3];
     // Without colour, today is not marked.
     EXPECT_EQ(cal({"2", "2027"}, environment).out.find('\x1b'), std::string::npos);
 }

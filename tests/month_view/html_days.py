@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Reads a page of lunar-cal's months with Python's own HTML parser and writes, for every
 element that has data-solar, one line: the solar date, the lunar date (or -), the holidays (or
--) and the element's classes, tab-separated. Fails on a page that is not self-contained: a
+-), the element's classes and the text of the <th> over its column, tab-separated. Fails on a page that is not self-contained: a
 script, anything fetched, no lang, tags that do not close, a day given twice.
 
     html_days.py PAGE.html
@@ -20,6 +20,9 @@ class Page(html.parser.HTMLParser):
         self.days = []
         self.lang = None
         self.doctype = False
+        self.headers = []  # the texts of the last table's <th>, left to right
+        self.column = 0  # the place of the next <td> in its row
+        self.text = None  # the text of the <th> being read
 
     def handle_decl(self, decl):
         self.doctype = self.doctype or decl.lower() == "doctype html"
@@ -33,20 +36,34 @@ class Page(html.parser.HTMLParser):
         for name, value in attrs:
             if name in ("src", "href") or name.startswith("on"):
                 self.faults.append(f"<{tag} {name}={value!r}>")
+        if tag == "thead":
+            self.headers = []
+        if tag == "th":
+            self.text = ""
+        if tag == "tr":
+            self.column = 0
+        if tag == "td":
+            header = self.headers[self.column] if self.column < len(self.headers) else "-"
+            self.column += 1
         if "data-solar" in attributes:
             self.days.append((attributes["data-solar"], attributes.get("data-lunar", "-"),
                               attributes.get("data-holiday", "-"),
-                              " ".join(sorted(attributes.get("class", "").split()))))
+                              " ".join(sorted(attributes.get("class", "").split())), header))
         if tag not in VOID:
             self.open.append(tag)
 
     def handle_endtag(self, tag):
+        if tag == "th" and self.text is not None:
+            self.headers.append(self.text)
+            self.text = None
         if not self.open or self.open[-1] != tag:
             self.faults.append(f"</{tag}> closes {self.open[-1:] or 'nothing'}")
             return
         self.open.pop()
 
     def handle_data(self, data):
+        if self.text is not None:
+            self.text += data
         if self.open and self.open[-1] == "style" and ("url(" in data or "@import" in data):
             self.faults.append("the style fetches something")
 

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <csignal>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -375,6 +376,47 @@ TEST(ShellReplacement, ANewFileHasTheModeTheUmaskLeaves) {
     ::umask(mask);
     EXPECT_EQ(testing::file_text(path), "new\n");
     EXPECT_EQ(mode_of(path), 0640U);
+}
+
+// While the new file is there, SIGHUP, SIGINT and SIGTERM have a handler that removes it, but
+// for those the process ignores; once it is renamed or removed, each does as it did before.
+TEST(ShellReplacement, HandlesTheEndingSignalsOnlyWhileTheNewFileIsThere) {
+    const auto handler_of = [](int signal) {
+        struct sigaction action {};
+        EXPECT_EQ(::sigaction(signal, nullptr, &action), 0);
+        return action.sa_handler;
+    };
+    const testing::Scratch scratch("shell-replacement");
+    const auto hang_up = ::signal(SIGHUP, SIG_IGN);
+    for (const bool committed : {false, true}) {
+        {
+            Replacement file(scratch.path("out.ics"));
+            ASSERT_TRUE(file.opened());
+            EXPECT_EQ(handler_of(SIGHUP), SIG_IGN);
+            EXPECT_NE(handler_of(SIGINT), SIG_DFL);
+            EXPECT_NE(handler_of(SIGTERM), SIG_DFL);
+            if (committed) {
+                EXPECT_TRUE(file.commit());
+                EXPECT_EQ(handler_of(SIGTERM), SIG_DFL);
+            }
+        }
+        EXPECT_EQ(handler_of(SIGHUP), SIG_IGN);
+        EXPECT_EQ(handler_of(SIGINT), SIG_DFL);
+        EXPECT_EQ(handler_of(SIGTERM), SIG_DFL);
+    }
+    ::signal(SIGHUP, hang_up);
+    EXPECT_EQ(scratch.names(), std::vector<std::string>{"out.ics"});
+}
+
+// The new file's name fits in the folder of a file whose name is the longest a name can be.
+TEST(ShellReplacement, TakesTheLongestName) {
+    const testing::Scratch scratch("shell-replacement");
+    const std::string path = scratch.path(std::string(NAME_MAX, 'n'));
+    Replacement file(path);
+    ASSERT_TRUE(file.opened()) << file.error();
+    file.stream() << "new\n";
+    EXPECT_TRUE(file.commit());
+    EXPECT_EQ(testing::file_text(path), "new\n");
 }
 
 TEST(ShellReplacement, AFolderThatIsNotThereIsAnError) {

@@ -162,6 +162,8 @@ Child::Child(const std::string& program, const Launch& launch) {
     started_ = Clock::now();
 }
 
+bool Child::send(int signal) const { return pid_ > 0 && ::kill(pid_, signal) == 0; }
+
 Child::~Child() {
     stop(pid_);
     close_input();
@@ -254,9 +256,16 @@ Finished Child::finish(const std::string& input, double seconds) {
     return run;
 }
 
-Terminal::Terminal(const std::string& program, bool nonblocking) {
+Terminal::Terminal(const std::string& program, bool nonblocking)
+    : Terminal(program, Launch{.nonblocking_output = nonblocking}, 80) {}
+
+Terminal::Terminal(const std::string& program, const Launch& launch, unsigned short columns) {
+    const bool nonblocking = launch.nonblocking_output;
     int child_side = -1;
-    EXPECT_EQ(::openpty(&user_side_, &child_side, nullptr, nullptr, nullptr), 0);
+    winsize size{};
+    size.ws_row = 24;
+    size.ws_col = columns;
+    EXPECT_EQ(::openpty(&user_side_, &child_side, nullptr, nullptr, &size), 0);
     termios modes{};
     EXPECT_EQ(::tcgetattr(child_side, &modes), 0);
     modes.c_lflag &= ~tcflag_t{ECHO};
@@ -275,7 +284,7 @@ Terminal::Terminal(const std::string& program, bool nonblocking) {
         posix_spawn_file_actions_addclose(&actions, fd);
     }
     std::string error;
-    pid_ = spawn(program, Launch{}, &actions, nullptr, error);
+    pid_ = spawn(program, launch, &actions, nullptr, error);
     EXPECT_GT(pid_, 0) << error;
     posix_spawn_file_actions_destroy(&actions);
     ::close(child_side);

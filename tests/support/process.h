@@ -54,6 +54,8 @@ class Child {
 
     void close_input();
     void close_output();  // the reader of standard output goes away
+    // Sends the program `signal`, as a user or a timeout would; false when it cannot.
+    [[nodiscard]] bool send(int signal) const;
 
     // The bytes that stand in the output pipe, unread, and how many it can hold.
     [[nodiscard]] int output_held() const;
@@ -87,6 +89,9 @@ class Child {
 class Terminal {
   public:
     explicit Terminal(const std::string& program, bool nonblocking = false);
+    // With the launch's arguments and environment (its streams are the terminal's), on a terminal
+    // `columns` wide.
+    Terminal(const std::string& program, const Launch& launch, unsigned short columns);
     Terminal(const Terminal&) = delete;
     Terminal& operator=(const Terminal&) = delete;
     Terminal(Terminal&&) = delete;

@@ -29,20 +29,13 @@ inline Schedule schedule(const Anniversary& anniversary, const Years& years,
     for (int year = span.first;
          year <= span.last && static_cast<long long>(found.occurrences.size()) < span.wanted;
          ++year) {
-        auto occurrence = occurrence_in(anniversary, year);
-        if (!occurrence) {
-            ++found.left_out;
+        const Kept kept = kept_in(anniversary, year);
+        if (!kept.occurrence) {
+            ++(kept.before_start ? found.left_out_before : found.left_out);
             continue;
         }
-        if (anniversary.eve) {
-            occurrence = on_the_eve(*occurrence);
-            if (!occurrence) {
-                ++found.left_out_before;
-                continue;
-            }
-        }
-        if (span.from_today && days_of(occurrence->solar) < today) continue;
-        found.occurrences.push_back(*occurrence);
+        if (span.from_today && days_of(kept.occurrence->solar) < today) continue;
+        found.occurrences.push_back(*kept.occurrence);
     }
     if (span.counting) {
         found.left_out =
