@@ -17,6 +17,10 @@ struct ComponentFree {
 };
 using Component = std::unique_ptr<icalcomponent, ComponentFree>;
 
+struct ValueFree {
+    void operator()(icalvalue* value) const { icalvalue_free(value); }
+};
+
 struct BufferFree {
     void operator()(char* buffer) const { icalmemory_free_buffer(buffer); }
 };
@@ -83,14 +87,18 @@ std::string calendar_start(std::string_view product_id, std::string_view name) {
     icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
     icalcomponent_add_property(calendar.get(),
                                icalproperty_new_prodid(std::string(product_id).c_str()));
-    if (!name.empty()) {
-        icalproperty* property = icalproperty_new_x(std::string(name).c_str());
-        icalproperty_set_x_name(property, "X-WR-CALNAME");
-        icalcomponent_add_property(calendar.get(), property);
-    }
     std::string text = component_text(calendar.get());
     if (!text.ends_with(calendar_end)) return {};
     text.resize(text.size() - calendar_end.size());
+    if (!name.empty()) {
+        // X-WR-CALNAME is TEXT, escaped as SUMMARY is. libical writes an X- property's commas
+        // and semicolons bare, so the name is escaped as a TEXT value of its own.
+        const std::unique_ptr<icalvalue, ValueFree> value{
+            icalvalue_new_text(std::string(name).c_str())};
+        const std::unique_ptr<char, BufferFree> escaped{icalvalue_as_ical_string_r(value.get())};
+        if (!escaped) return {};
+        append_folded(text, "X-WR-CALNAME:" + std::string(escaped.get()));
+    }
     return text;
 }
 

@@ -7,7 +7,12 @@
 #include "texts.h"
 
 int main(int argc, char* argv[]) {
-    lunar_anniversary::use_locale(lunar_anniversary::installed_locale_directory().c_str());
+    if (const std::string refused =
+            lunar_anniversary::use_locale(lunar_anniversary::installed_locale_directory().c_str());
+        !refused.empty()) {
+        lunisolar::shell::report("lunar-anniversary", {refused});
+        return lunisolar::shell::status_bad_input;
+    }
     return lunisolar::shell::run(
         "lunar-anniversary", lunar_anniversary::shell_phrases(),
         [&](lunisolar::shell::Process& process) {

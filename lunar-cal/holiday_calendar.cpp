@@ -11,6 +11,25 @@ namespace lunar_cal {
 
 bool writes_calendars() { return true; }
 
+namespace {
+
+// What the summary does not tell: the name in the other language, the lunar date, the kind.
+std::string holiday_description(const lunisolar::Holiday& holiday, const Texts& texts) {
+    const auto names = {std::pair<std::string_view, std::string_view>{"korean", holiday.korean},
+                        {"english", holiday.english}};
+    std::string text = fill(texts.other_name, names);
+    text += '\n';
+    if (const std::optional<lunisolar::LunarDate> lunar = lunisolar::to_lunar(holiday.date)) {
+        text += fill(texts.lunar_date, {{"date", lunisolar::month_view::lunar_text(*lunar)}});
+        text += '\n';
+    }
+    const auto kind = static_cast<std::size_t>(holiday.kind);
+    if (kind < texts.kinds.size()) text += texts.kinds[kind];
+    return text;
+}
+
+}  // namespace
+
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): from, then to
 std::string holiday_calendar(int from, int to, const Texts& texts, std::chrono::sys_seconds stamp) {
     namespace ical = lunisolar::ical;
@@ -36,8 +55,7 @@ std::string holiday_calendar(int from, int to, const Texts& texts, std::chrono::
             uid += "@holidays.korean-lunisolar";
             const std::string summary = fill(
                 texts.holiday_name, {{"korean", holiday.korean}, {"english", holiday.english}});
-            const std::string description =
-                std::string(holiday.korean) + '\n' + std::string(holiday.english);
+            const std::string description = holiday_description(holiday, texts);
             text += ical::event_text({.uid = uid,
                                       .day = std::chrono::sys_days(holiday.date),
                                       .summary = summary,

@@ -65,6 +65,14 @@ Texts catalogue_texts() {
         .holiday_name = tr("{english}"),
         // TRANSLATORS: the name of the holidays' calendar in calendar applications.
         .calendar_name = tr("Public holidays of Korea"),
+        // TRANSLATORS: a holiday's name in the other language than its calendar's summary
+        // gives, in the event's description: {korean} or {english}.
+        .other_name = tr("{korean}"),
+        // TRANSLATORS: the lunar date an event is kept on, as 2033-11L-01 gives it (L: leap month).
+        .lunar_date = tr("lunar {date}"),
+        // TRANSLATORS: the kinds of holidays, in a holiday's description in its calendar.
+        .kinds = {tr("yearly public holiday"), tr("substitute holiday"), tr("election day"),
+                  tr("day designated by the government")},
     };
 }
 
@@ -81,6 +89,10 @@ Texts english_texts() {
         .holiday_line = "{day}  {english}",
         .holiday_name = "{english}",
         .calendar_name = "Public holidays of Korea",
+        .other_name = "{korean}",
+        .lunar_date = "lunar {date}",
+        .kinds = {"yearly public holiday", "substitute holiday", "election day",
+                  "day designated by the government"},
     };
 }
 

@@ -20,6 +20,11 @@ struct Texts {
     std::string_view holiday_line;                  // {day}, {korean}, {english}
     std::string_view holiday_name;                  // {korean} or {english}
     std::string_view calendar_name;                 // of the holidays as a calendar
+    // A holiday's event in that calendar tells what its summary does not: the name in the other
+    // language ({korean} or {english}), the lunar date ({date}) and the kind, one a line.
+    std::string_view other_name;
+    std::string_view lunar_date;
+    std::array<std::string_view, 4> kinds;  // regular, substitute, election, designated
 };
 
 // The texts of the current locale, through the package's message catalogue.

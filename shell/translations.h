@@ -14,9 +14,11 @@ namespace lunisolar::translations {
 inline constexpr const char* text_domain = "korean-lunisolar";
 
 // Makes the program speak the locale's language (LC_ALL, LC_MESSAGES, LANG, as gettext reads
-// them), with the message catalogues under `locale_directory`, their texts in UTF-8 whatever
-// the locale's character set.
-void use_locale(const char* locale_directory);
+// them), with the message catalogues under `locale_directory`, their texts in UTF-8. The
+// programs write UTF-8 alone: a locale of another character set (ko_KR.EUC-KR) would get the
+// system's own texts (strerror's) in that set among them, so it is refused. Empty when the
+// locale is taken; else the refusal, one line in ASCII, and the locale is left at C.
+[[nodiscard]] std::string use_locale(const char* locale_directory);
 
 // The message catalogues of the program: under the data directory beside its own folder, so
 // that a build tree's program finds the build tree's catalogues and an installed one those of

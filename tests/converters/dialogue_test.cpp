@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <sstream>
 #include <string>
@@ -60,6 +61,30 @@ TEST(Console, ReadsNumbersAsPercentDDoes) {
         EXPECT_EQ(describe(read_all(std::string(c.input))), c.readings) << c.input;
     }
     EXPECT_EQ(describe(read_all(std::string("\0 7\n8", 5))), "? 8 ");  // a NUL byte is no digit
+}
+
+// A number of up to nine digits is read as it is; one of ten digits or more is held at
+// 999999999, of either sign. At every count of digits, the smallest and the largest number, and
+// those next to them, with and without a sign, with leading zeros that count for nothing.
+TEST(Console, NumbersOfTenDigitsOrMoreAreHeldAtNineNines) {
+    std::string input;
+    std::string expected;
+    const auto add = [&](const std::string& digits, long long value) {
+        const long long held = std::min(value, 999'999'999LL);
+        for (const char* sign : {"", "+", "-"}) {
+            input += sign + digits + '\n';
+            expected += std::to_string(sign[0] == '-' ? -held : held) + ' ';
+        }
+    };
+    long long lowest = 1;
+    for (int count = 1; count <= 12; ++count, lowest *= 10) {
+        const long long highest = lowest * 10 - 1;
+        for (const long long n : {lowest, lowest + 1, lowest + 9, highest - 1, highest}) {
+            add(std::to_string(n), n);
+            add("000" + std::to_string(n), n);
+        }
+    }
+    EXPECT_EQ(describe(read_all(input)), expected);
 }
 
 TEST(Console, TheCharacterAfterTheDigitsStaysUnread) {

@@ -374,41 +374,33 @@ TEST(Programs, AByteOrderMarkAtTheStartOfTheInputIsPassedOver) {
 }
 
 // Only --help or --version, alone and spelled out, is taken; anything else is refused before
-// the dialogue starts.
+// the dialogue starts, in one whole line that names the first argument that breaks the rule.
 TEST(Programs, TheCommandLine) {
     struct Case {
         const char* name;
         std::vector<std::string> arguments;
-        const char* out;  // patterns, where NAME stands for the program's name
-        const char* err;
-        int status;
-    };
-    const std::string refused = "NAME: [^\n]*'WHAT'[^\n]*NAME --help[^\n]*\n";
-    const auto refusal = [&](const char* what) {
-        return std::regex_replace(refused, std::regex("WHAT"), what);
+        const char* out;      // a pattern, where NAME stands for the program's name; empty when
+                              // the command line is refused
+        std::string refused;  // the argument the refusal names
     };
     const std::string version =
         std::string("NAME \\(korean-lunisolar\\) ") +
         std::regex_replace(std::string(build::version), std::regex("\\."), "\\.") + "\n";
     const std::string usage = "Usage: NAME [\\s\\S]*man NAME\n";
-    const std::vector<std::string> refusals = {
-        refusal("--vers"),    refusal("--"),         refusal("extra"),
-        refusal("--version"), refusal("2016"),       refusal("-h"),
-        refusal("--HELP"),    refusal("--help=yes"), refusal("")};
     const std::vector<Case> cases = {
-        {"no arguments: the dialogue", {}, "\nYear \\[1881-2043\\] : ", "", 0},
-        {"--help", {"--help"}, usage.c_str(), "", 0},
-        {"--version", {"--version"}, version.c_str(), "", 0},
-        {"an abbreviation", {"--vers"}, "", refusals[0].c_str(), 2},
-        {"the end of the options", {"--"}, "", refusals[1].c_str(), 2},
-        {"--help and more", {"--help", "extra"}, "", refusals[2].c_str(), 2},
-        {"--version twice", {"--version", "--version"}, "", refusals[3].c_str(), 2},
-        {"--help and --version", {"--help", "--version"}, "", refusals[3].c_str(), 2},
-        {"a date", {"2016", "2", "8"}, "", refusals[4].c_str(), 2},
-        {"a short option", {"-h"}, "", refusals[5].c_str(), 2},
-        {"upper case", {"--HELP"}, "", refusals[6].c_str(), 2},
-        {"an option with a value", {"--help=yes"}, "", refusals[7].c_str(), 2},
-        {"an empty argument", {""}, "", refusals[8].c_str(), 2},
+        {"no arguments: the dialogue", {}, "\nYear \\[1881-2043\\] : ", {}},
+        {"--help", {"--help"}, usage.c_str(), {}},
+        {"--version", {"--version"}, version.c_str(), {}},
+        {"an abbreviation", {"--vers"}, "", "--vers"},
+        {"the end of the options", {"--"}, "", "--"},
+        {"--help and more", {"--help", "extra"}, "", "extra"},
+        {"--version twice", {"--version", "--version"}, "", "--version"},
+        {"--help and --version", {"--help", "--version"}, "", "--version"},
+        {"a date", {"2016", "2", "8"}, "", "2016"},
+        {"a short option", {"-h"}, "", "-h"},
+        {"upper case", {"--HELP"}, "", "--HELP"},
+        {"an option with a value", {"--help=yes"}, "", "--help=yes"},
+        {"an empty argument", {""}, "", ""},
     };
     for (const Program& p : programs) {
         const auto pattern = [&](const char* text) {
@@ -420,11 +412,16 @@ TEST(Programs, TheCommandLine) {
             launch.arguments = c.arguments;
             Child child(p.path, launch);
             const Finished run = child.finish("", 10);
+            const bool refusal = std::string_view(c.out).empty();
+            std::string err;
+            if (refusal) {
+                err.append(p.name).append(": unexpected argument '").append(c.refused);
+                err.append("'; see '").append(p.name).append(" --help'\n");
+            }
             EXPECT_TRUE(std::regex_match(run.out, pattern(c.out)))
                 << p.name << ", " << c.name << ": " << run.out;
-            EXPECT_TRUE(std::regex_match(run.err, pattern(c.err)))
-                << p.name << ", " << c.name << ": " << run.err;
-            EXPECT_EQ(run.status, c.status) << p.name << ", " << c.name;
+            EXPECT_EQ(run.err, err) << p.name << ", " << c.name;
+            EXPECT_EQ(run.status, refusal ? 2 : 0) << p.name << ", " << c.name;
         }
     }
 }
@@ -587,6 +584,47 @@ TEST(Programs, AnInputEndedWithoutALineEndAddsNone) {
             EXPECT_EQ(run.out, converted_pass(p) + year_prompt) << p.name;
             EXPECT_EQ(run.status, 0) << p.name;
         }
+    }
+}
+
+// What the program writes after an answer ended by Ctrl-D and begins with its own line end, an
+// input error or the next Year prompt, takes no other: that line end ends the answer's line, and
+// no empty line comes between. The second Ctrl-D ends the input.
+TEST(Terminals, AnErrorOrARefusalAfterCtrlDTakesNoEmptyLine) {
+    struct Case {
+        const Program& program;
+        std::vector<std::string> answers;  // each ended by its Enter, but the last, by Ctrl-D
+        std::string after;                 // what follows the last answer's prompt
+    };
+    const std::string error = "\nInput data error !!";
+    const std::vector<Case> cases = {
+        {programs[0], {"2015", "2", "30"}, error + year_prompt},  // a day past the month's end
+        {programs[0], {"2015", "x"}, error + year_prompt},        // no number
+        {programs[0], {"2015", "2", "x"}, error + year_prompt},
+        {programs[0], {"1881", "1", "29"}, year_prompt},       // before the table: silence
+        {programs[1], {"2016", "1", "1", "1"}, year_prompt},   // 2016 has no leap month 1
+        {programs[1], {"2016", "1", "31", "0"}, year_prompt},  // month 1 has 29 days
+    };
+    for (const Case& c : cases) {
+        const Program& p = c.program;
+        Terminal terminal(p.path);
+        std::string expected;
+        for (std::size_t i = 0; i < c.answers.size(); ++i) {
+            expected += p.prompts[i];
+            ASSERT_EQ(terminal.read_until(expected), expected) << p.name;
+            if (i + 1 < c.answers.size()) {
+                terminal.type(c.answers[i] + "\n");
+            } else {
+                terminal.type(c.answers[i]);
+                terminal.type_end_of_input();  // ends the answer's line
+                terminal.type_end_of_input();  // ends the input
+            }
+        }
+        const Finished run = terminal.finish();
+        EXPECT_EQ(run.out, expected + c.after + "\n")
+            << p.name << " " << ::testing::PrintToString(c.answers);
+        EXPECT_EQ(run.status, 0) << p.name;
+        EXPECT_EQ(run.err, "") << p.name;
     }
 }
 

@@ -419,6 +419,27 @@ TEST(Holidays, IsHolidayInAConstantExpressionIsTheSame) {
     for (std::size_t k = 0; k < dates.size(); ++k) EXPECT_EQ(is_holiday(dates[k]), answers[k]);
 }
 
+// Two lists are equal exactly when they hold the same holidays: every year's list against every
+// other's, and the empty lists of the years outside the range against them all. A list that
+// holds another's first holidays and more, or none, is not equal to it, either way round.
+TEST(Holidays, ListsAreEqualExactlyWhenTheyHoldTheSameHolidays) {
+    std::vector<int> years;
+    for (int year = first_holiday_year - 2; year <= last_holiday_year + 2; ++year) {
+        years.push_back(year);
+    }
+    const auto in_range = [](int year) {
+        return year >= first_holiday_year && year <= last_holiday_year;
+    };
+    for (const int a : years) {
+        const HolidayList list_a = holidays(a);
+        for (const int b : years) {
+            const bool same = a == b || (!in_range(a) && !in_range(b));
+            EXPECT_EQ(list_a == holidays(b), same) << a << " and " << b;
+            EXPECT_EQ(list_a != holidays(b), !same) << a << " and " << b;
+        }
+    }
+}
+
 // Years outside the range, dates that do not exist and chrono's ends give nothing, cleanly.
 TEST(Holidays, EdgeInputs) {
     for (const int year : {INT_MIN, -32768, 0, 1, 1881, 1990, 2051, 32767, INT_MAX}) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/calendar_rules.h"
 #include "support/process.h"
 
 namespace lunisolar::testing {
@@ -49,27 +50,6 @@ std::vector<std::vector<std::string>> fields_of(const std::string& text) {
         lines.push_back(fields);
     }
     return lines;
-}
-
-// The lines of a calendar that start with `name`, unfolded.
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the calendar, then the property's name
-std::vector<std::string> properties(const std::string& calendar, const std::string& name) {
-    std::string unfolded;
-    for (std::size_t at = 0; at < calendar.size();) {
-        const std::size_t fold = calendar.find("\r\n ", at);
-        unfolded += calendar.substr(at, fold == std::string::npos ? fold : fold - at);
-        if (fold == std::string::npos) break;
-        at = fold + 3;
-    }
-    std::vector<std::string> found;
-    for (std::size_t at = 0; at < unfolded.size();) {
-        std::size_t end = unfolded.find("\r\n", at);
-        if (end == std::string::npos) end = unfolded.size();
-        const std::string line = unfolded.substr(at, end - at);
-        if (line.starts_with(name)) found.push_back(line);
-        at = end + 2;
-    }
-    return found;
 }
 
 struct Case {
@@ -142,21 +122,22 @@ TEST(AnniversaryLanguages, CalendarsHaveTheSameUidsAndDays) {
         const Finished en = run_in(english, arguments, c.input);
         ASSERT_EQ(ko.status, 0) << ko.err;
         ASSERT_EQ(en.status, 0) << en.err;
-        EXPECT_EQ(properties(ko.out, "UID:"), properties(en.out, "UID:"));
-        EXPECT_EQ(properties(ko.out, "DTSTART"), properties(en.out, "DTSTART"));
-        EXPECT_EQ(properties(ko.out, "X-WR-CALNAME:"),
+        EXPECT_EQ(calendar_properties(ko.out, "UID:"), calendar_properties(en.out, "UID:"));
+        EXPECT_EQ(calendar_properties(ko.out, "DTSTART"), calendar_properties(en.out, "DTSTART"));
+        EXPECT_EQ(calendar_properties(ko.out, "X-WR-CALNAME:"),
                   std::vector<std::string>{"X-WR-CALNAME:음력 기념일"});
-        EXPECT_EQ(properties(en.out, "X-WR-CALNAME:"),
+        EXPECT_EQ(calendar_properties(en.out, "X-WR-CALNAME:"),
                   std::vector<std::string>{"X-WR-CALNAME:Lunar anniversaries"});
-        for (const std::string& description : properties(ko.out, "DESCRIPTION:")) {
+        for (const std::string& description : calendar_properties(ko.out, "DESCRIPTION:")) {
             EXPECT_TRUE(description.starts_with("DESCRIPTION:음력 ")) << description;
         }
     }
     const Finished untitled = run_in(korean, {"--ics", "--count", "1", "3", "15"});
-    EXPECT_EQ(properties(untitled.out, "SUMMARY:"),
+    EXPECT_EQ(calendar_properties(untitled.out, "SUMMARY:"),
               std::vector<std::string>{"SUMMARY:음력 3월 15일"});
-    EXPECT_EQ(properties(untitled.out, "UID:"),
-              properties(run_in(english, {"--ics", "--count", "1", "3", "15"}).out, "UID:"))
+    EXPECT_EQ(
+        calendar_properties(untitled.out, "UID:"),
+        calendar_properties(run_in(english, {"--ics", "--count", "1", "3", "15"}).out, "UID:"))
         << "a default title enters the UID in English";
 }
 

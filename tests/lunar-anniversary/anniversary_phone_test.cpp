@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/calendar_rules.h"
 #include "support/khal.h"
 #include "support/process.h"
 #include "support/scratch.h"
@@ -45,7 +46,8 @@ bool present(const std::vector<std::string>& probe) {
 }
 
 // The calendar's name, then a line an event: its summary, TRANSP, CATEGORIES and its alarms,
-// each ACTION/DESCRIPTION/the trigger's seconds from the day's start.
+// each ACTION/DESCRIPTION/the trigger's seconds from the day's start. An event's description
+// never repeats its summary.
 constexpr const char* python_reader = R"(
 import sys, icalendar
 calendar = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())
@@ -54,6 +56,8 @@ if faults:
     sys.exit('faults: %r' % faults)
 print(calendar.get('X-WR-CALNAME'))
 for e in calendar.walk('VEVENT'):
+    if str(e['SUMMARY']) in str(e['DESCRIPTION']):
+        sys.exit('the description %r repeats the summary' % str(e['DESCRIPTION']))
     alarms = ['%s/%s/%d' % (a['ACTION'], a['DESCRIPTION'], a['TRIGGER'].dt.total_seconds())
               for a in e.walk('VALARM')]
     print('|'.join([str(e['SUMMARY']), str(e['TRANSP']), e['CATEGORIES'].to_ical().decode()]
@@ -91,6 +95,46 @@ TEST(AnniversaryPhone, PythonReadsTheNameTheRemindersAndTheCategory) {
     EXPECT_EQ(
         read_with_python(plain.out),
         (std::vector<std::string>{"Lunar anniversaries", "lunar 3-15|TRANSPARENT|ANNIVERSARY"}));
+}
+
+// X-WR-CALNAME is TEXT (RFC 5545 3.3.11): its backslashes, commas and semicolons are escaped as
+// the SUMMARY's are, and a reader gives the name back as it was given.
+TEST(AnniversaryPhone, TheCalendarsNameIsEscapedAsTheSummaryIs) {
+    struct Case {
+        std::string name;
+        std::string escaped;
+    };
+    // A name longer than a line, folded between its characters and its escapes.
+    std::string long_name;
+    std::string long_escaped;
+    for (int k = 0; k < 12; ++k) {
+        long_name += "가족, 친척;";
+        long_escaped += "가족\\, 친척\\;";
+    }
+    const std::vector<Case> cases = {
+        {"N,a;m", "N\\,a\\;m"},
+        {"C:\\dir", "C:\\\\dir"},
+        {"우리, 가족; \"날\"", "우리\\, 가족\\; \"날\""},
+        {"a;;b,,c\\", R"(a\;\;b\,\,c\\)"},
+        {long_name, long_escaped},
+    };
+    const bool python_reads = present({python, "-c", "import icalendar"});
+    for (const Case& c : cases) {
+        const Finished done = run_program(
+            {"--ics", "--calendar-name", c.name, "--summary", c.name, "--count", "1", "3", "15"});
+        ASSERT_EQ(done.status, 0) << done.err;
+        EXPECT_EQ(calendar_properties(done.out, "X-WR-CALNAME"),
+                  std::vector<std::string>{"X-WR-CALNAME:" + c.escaped})
+            << c.name;
+        EXPECT_EQ(calendar_properties(done.out, "SUMMARY"),
+                  std::vector<std::string>{"SUMMARY:" + c.escaped})
+            << c.name;
+        if (python_reads) {
+            const std::vector<std::string> read = read_with_python(done.out);
+            ASSERT_FALSE(read.empty()) << c.name;
+            EXPECT_EQ(read.front(), c.name);
+        }
+    }
 }
 
 TEST(AnniversaryPhone, RemindersAndTheNameNeedACalendar) {

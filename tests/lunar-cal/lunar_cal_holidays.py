@@ -2,9 +2,11 @@
 """lunar-cal's holidays, 1991-2050: the list, tab-separated, is every holiday that the library's
 expected list holds, with its weekday in the output's language; the same as an iCalendar file
 keeps RFC 5545's line rules and is read back, event for event, by Python's icalendar and by
-khal; its UIDs are the same whatever the language.
+khal; its UIDs are the same whatever the language. Each event's description tells what its
+summary does not, never the summary again: the name in the other language, the lunar date (as
+KASI's months give it) and the kind.
 
-    lunar_cal_holidays.py PATH-TO-LUNAR-CAL EXPECTED-TSV
+    lunar_cal_holidays.py PATH-TO-LUNAR-CAL EXPECTED-TSV KASI-MONTHS-TSV
 """
 import datetime
 import os
@@ -15,10 +17,15 @@ import tempfile
 
 import icalendar
 
-CAL, EXPECTED = sys.argv[1], sys.argv[2]
+CAL, EXPECTED, KASI_MONTHS = sys.argv[1], sys.argv[2], sys.argv[3]
 failures = []
 WEEKDAYS = {"en": ["Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"],
             "ko": ["월", "화", "수", "목", "금", "토", "일"]}
+LUNAR = {"en": "lunar", "ko": "음력"}
+KINDS = {"en": {"regular": "yearly public holiday", "substitute": "substitute holiday",
+                "election": "election day", "designated": "day designated by the government"},
+         "ko": {"regular": "해마다 쉬는 공휴일", "substitute": "대체공휴일", "election": "선거일",
+                "designated": "정부가 지정한 공휴일"}}
 
 
 def run(arguments, language, check=True):
@@ -38,6 +45,21 @@ with open(EXPECTED, encoding="utf-8") as f:
             continue
         date, kind, korean, english = line.rstrip("\n").split("\t")
         expected.append((datetime.date.fromisoformat(date), kind, korean, english))
+
+# KASI's months: the first solar day of each, and its lunar year, month and leap mark.
+months = []
+with open(KASI_MONTHS, encoding="utf-8") as f:
+    for line in f:
+        if line.startswith("#") or not line.strip():
+            continue
+        year, month, leap, _, first = line.rstrip("\n").split("\t")
+        months.append((datetime.date.fromisoformat(first), int(year), int(month), leap == "1"))
+
+
+def lunar_text(day):
+    first, year, month, leap = max(m for m in months if m[0] <= day)
+    return f"{year:04}-{month:02}{'L' if leap else ''}-{(day - first).days + 1:02}"
+
 
 uids = {}
 for language in ("en", "ko"):
@@ -69,14 +91,17 @@ for language in ("en", "ko"):
     if len(events) != len(expected):
         failures.append(f"{language}: {len(events)} events for {len(expected)} holidays")
     for event, (day, kind, korean, english) in zip(events, expected):
-        summary = korean if language == "ko" else english
+        summary, other = (korean, english) if language == "ko" else (english, korean)
+        description = f"{other}\n{LUNAR[language]} {lunar_text(day)}\n{KINDS[language][kind]}"
         got = (event.decoded("DTSTART"), event.decoded("DTEND"), str(event["SUMMARY"]),
                str(event["DESCRIPTION"]), str(event["TRANSP"]),
                [str(c) for c in event["CATEGORIES"].cats])
-        want = (day, day + datetime.timedelta(days=1), summary, f"{korean}\n{english}",
+        want = (day, day + datetime.timedelta(days=1), summary, description,
                 "TRANSPARENT", ["HOLIDAY"])
         if got != want:
             failures.append(f"{language} {day}: read back {got}, not {want}")
+        if summary in str(event["DESCRIPTION"]):
+            failures.append(f"{language} {day}: the description repeats the summary {summary!r}")
     uids[language] = [str(e["UID"]) for e in events]
     if len(set(uids[language])) != len(events):
         failures.append(f"{language}: UIDs repeat")

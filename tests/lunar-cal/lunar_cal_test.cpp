@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "holiday_calendar.h"
 #include "month_grid.h"
 #include "month_html.h"
 #include "program.h"
@@ -454,6 +455,33 @@ TEST(LunarCal, PatternsFillTheirNamesAndLeaveOtherBraces) {
     EXPECT_EQ(lunar_cal::fill("{year}년 {month}월", {{"year", "2027"}, {"month", "2"}}),
               "2027년 2월");
     EXPECT_EQ(lunar_cal::fill("{a} {b} {", {{"a", "x"}}), "x {b} {");
+}
+
+// A holiday's UID is made of its date and its kind alone, as the manual page says, so that a
+// calendar imported again updates its events whatever the names and the language; two holidays
+// of one kind on one day (2025-05-05) are told apart by their order. 2025 has every kind.
+TEST(LunarCal, HolidayUidsAreTheDateAndTheKind) {
+    if (!lunar_cal::writes_calendars()) GTEST_SKIP() << "built without libical: no --ics";
+    const Outcome calendar = cal({"--holidays", "--ics", "2025"});
+    ASSERT_EQ(calendar.status, 0) << calendar.err;
+    std::vector<std::string> uids;
+    for (const std::string& line : lines_of(calendar.out)) {
+        if (line.starts_with("UID:") && line.ends_with('\r')) {
+            uids.push_back(line.substr(4, line.size() - 5));
+        }
+    }
+    const std::vector<std::string> expected = {
+        "2025-01-01-regular",    "2025-01-27-designated", "2025-01-28-regular",
+        "2025-01-29-regular",    "2025-01-30-regular",    "2025-03-01-regular",
+        "2025-03-03-substitute", "2025-05-05-regular",    "2025-05-05-regular-2",
+        "2025-05-06-substitute", "2025-06-03-election",   "2025-06-06-regular",
+        "2025-08-15-regular",    "2025-10-03-regular",    "2025-10-05-regular",
+        "2025-10-06-regular",    "2025-10-07-regular",    "2025-10-08-substitute",
+        "2025-10-09-regular",    "2025-12-25-regular"};
+    std::vector<std::string> lines;
+    lines.reserve(expected.size());
+    for (const std::string& uid : expected) lines.push_back(uid + "@holidays.korean-lunisolar");
+    EXPECT_EQ(uids, lines);
 }
 
 TEST(LunarCal, HelpAndVersion) {

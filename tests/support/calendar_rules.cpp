@@ -127,4 +127,24 @@ std::string as_libical_reads(std::string_view text) {
     return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the calendar, then the property's name
+std::vector<std::string> calendar_properties(std::string_view calendar, std::string_view name) {
+    std::string unfolded;
+    for (std::size_t at = 0; at < calendar.size();) {
+        const std::size_t fold = calendar.find("\r\n ", at);
+        unfolded += calendar.substr(at, fold == std::string_view::npos ? fold : fold - at);
+        if (fold == std::string_view::npos) break;
+        at = fold + 3;
+    }
+    std::vector<std::string> found;
+    for (std::size_t at = 0; at < unfolded.size();) {
+        std::size_t end = unfolded.find("\r\n", at);
+        if (end == std::string::npos) end = unfolded.size();
+        const std::string line = unfolded.substr(at, end - at);
+        if (line.starts_with(name)) found.push_back(line);
+        at = end + 2;
+    }
+    return found;
+}
+
 }  // namespace lunisolar::testing

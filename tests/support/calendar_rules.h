@@ -29,6 +29,9 @@ struct CalendarReading {
 // `calendar` read back by libical's parser.
 CalendarReading read_calendar(std::string_view calendar);
 
+// The lines of `calendar` that begin with `name`, unfolded, without their line ends.
+std::vector<std::string> calendar_properties(std::string_view calendar, std::string_view name);
+
 // A text value as libical's parser gives it back: without the spaces and tabs at either end,
 // which it drops (RFC 5545 keeps them).
 std::string as_libical_reads(std::string_view text);

@@ -78,12 +78,6 @@ function refolded(text) {
   return out;
 }
 
-// A text value as libical writes an X- property's: backslashes and newlines escaped, commas and
-// semicolons as they are.
-function xText(value) {
-  return value.replace(/[\\\n]/g, (c) => (c === '\n' ? '\\n' : '\\\\'));
-}
-
 // A number the module takes for a year: the lunar years of the table are looked at alone,
 // however wide the span.
 const yearOf = (year) => Math.min(Math.max(year, -(2 ** 31)), 2 ** 31 - 1);
@@ -192,8 +186,10 @@ export async function anniversariesOf(instantiate) {
     const calendar = new ICAL.Component('vcalendar');
     calendar.addPropertyWithValue('version', '2.0');
     calendar.addPropertyWithValue('prodid', productId);
-    // An X- property's value is written as it is given ('unknown'): escaped here.
-    calendar.addProperty(new ICAL.Property(['x-wr-calname', {}, 'unknown', xText(name)]));
+    // X-WR-CALNAME is TEXT, escaped as SUMMARY is; an X- property's value is written as it is
+    // given ('unknown'), so it is escaped here by ical.js's own TEXT type.
+    const escaped = ICAL.design.icalendar.value.text.toICAL(name);
+    calendar.addProperty(new ICAL.Property(['x-wr-calname', {}, 'unknown', escaped]));
     const stamped = ICAL.Time.fromJSDate(stamp, true);
     const dayOf = ({ year, month, day }) => ICAL.Time.fromData({ year, month, day, isDate: true });
     for (const day of events) {
