@@ -38,12 +38,13 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <iterator>
 #include <optional>
@@ -59,9 +60,7 @@ namespace {
 
 namespace d = lunisolar::detail;
 
-constexpr std::array<std::string_view, 24> TERM_NAMES = {
-    "소한", "대한", "입춘", "우수", "경칩", "춘분", "청명", "곡우", "입하", "소만", "망종", "하지",
-    "소서", "대서", "입추", "처서", "백로", "추분", "한로", "상강", "입동", "소설", "대설", "동지"};
+constexpr const auto& TERM_NAMES = d::SOLAR_TERM_HANGUL;
 
 constexpr double UNIX_EPOCH_JD = 2440587.5;
 constexpr double DAY_SECONDS = 86400.0;
@@ -148,10 +147,9 @@ double apparent_longitude(double jd1, double jd2) {
 
 // The TT Julian day, as whole day and fraction, at which the Sun's apparent longitude is
 // `degrees`, from a guess within a few days of it.
-std::array<double, 2> crossing(double degrees, double guess) {
+std::array<double, 2> crossing(double degrees, std::array<double, 2> guess) {
     constexpr double DEGREES_A_DAY = 360.0 / 365.2422;
-    double jd1 = std::floor(guess);
-    double jd2 = guess - jd1;
+    auto [jd1, jd2] = guess;
     for (int step = 0; step < 50; ++step) {
         const double days = wrapped(degrees - apparent_longitude(jd1, jd2)) / DEGREES_A_DAY;
         jd2 += days;
@@ -190,7 +188,7 @@ std::vector<Instant> compute(const DeltaT& delta_t) {
         eraCal2jd(year, 1, 5, &jd1, &jd2);
         for (int index = 0; index < d::SOLAR_TERMS_PER_YEAR; ++index) {
             const double degrees = std::fmod(285.0 + 15.0 * index, 360.0);
-            const auto tt = crossing(degrees, jd1 + jd2 + 0.5 + 365.2422 / 24 * index);
+            const auto tt = crossing(degrees, {jd1, jd2 + 0.5 + 365.2422 / 24 * index});
             const double seconds =
                 (tt[0] - UNIX_EPOCH_JD + tt[1]) * DAY_SECONDS - tt_minus_utc(delta_t, tt[0], tt[1]);
             instants.push_back({tt, seconds});
@@ -217,21 +215,25 @@ std::vector<std::optional<std::int64_t>> published(const std::string& path) {
         std::getline(fields, source, '\t');
         std::getline(fields, note);
         if (!note.empty()) continue;
-        int year = 0;
-        int month = 0;
-        int day = 0;
-        int hour = 0;
-        int minute = 0;
-        if (std::sscanf(kst.c_str(), "%d-%d-%dT%d:%d", &year, &month, &day, &hour, &minute) != 5)
-            throw std::runtime_error(path + ": " + line);
+        const auto field = [&](std::size_t at, std::size_t size) {
+            int value = 0;
+            const char* const first = kst.data() + at;
+            if (kst.size() != 16 || std::from_chars(first, first + size, value).ptr != first + size)
+                throw std::runtime_error(std::string(path).append(": ").append(line));
+            return value;
+        };
+        const int year = field(0, 4);
         const auto* const term = std::ranges::find(TERM_NAMES, name);
-        if (term == TERM_NAMES.end() || year < 1912) throw std::runtime_error(path + ": " + line);
+        if (term == TERM_NAMES.end() || year < 1912)
+            throw std::runtime_error(std::string(path).append(": ").append(line));
         double jd1 = 0;
         double jd2 = 0;
-        eraCal2jd(year, month, day, &jd1, &jd2);
-        const auto days = static_cast<std::int64_t>(jd1 + jd2 - UNIX_EPOCH_JD + 0.5);
+        eraCal2jd(year, field(5, 2), field(8, 2), &jd1, &jd2);
+        const std::int64_t days = std::llround(jd1 - UNIX_EPOCH_JD + jd2);
+        const std::int64_t hour = field(11, 2);
+        const std::int64_t minute = field(14, 2);
         minutes[d::solar_term_place(year, static_cast<int>(term - TERM_NAMES.begin()))] =
-            days * 1440 + hour * 60 + minute - 9 * 60;
+            days * 1440 + hour * 60 + minute - std::int64_t{9} * 60;
     }
     return minutes;
 }
@@ -266,25 +268,23 @@ std::vector<Term> terms(const DeltaT& delta_t, const std::string& kasi) {
 // UTC+9 from 1912.
 std::int64_t calendar_offset(int year) { return year < 1912 ? 8 * 60 : 9 * 60; }
 
-// A time in seconds from 1970 as "YYYY-MM-DD HH:MM:SS" (to the tenth of a second when asked).
+// A time in seconds from 1970 as "YYYY-MM-DD HH:MM", or to the tenth of a second when asked.
 std::string civil(double seconds, bool tenths = false) {
-    const double days = std::floor(seconds / DAY_SECONDS);
+    constexpr std::int64_t DAY_TENTHS = 864'000;
+    const std::int64_t total = std::llround(seconds * 10);
+    const std::int64_t days = total / DAY_TENTHS - (total % DAY_TENTHS < 0 ? 1 : 0);
+    const std::int64_t in_day = total - days * DAY_TENTHS;
     int year = 0;
     int month = 0;
     int day = 0;
     double fraction = 0;
-    eraJd2cal(UNIX_EPOCH_JD, days, &year, &month, &day, &fraction);
-    const double in_day = seconds - days * DAY_SECONDS;
-    const auto whole = static_cast<int>(in_day);
-    std::array<char, 48> text{};
-    if (tenths) {
-        std::snprintf(text.data(), text.size(), "%04d-%02d-%02d %02d:%02d:%04.1f", year, month, day,
-                      whole / 3600, whole / 60 % 60, in_day - whole / 60 * 60);
-    } else {
-        std::snprintf(text.data(), text.size(), "%04d-%02d-%02d %02d:%02d", year, month, day,
-                      whole / 3600, whole / 60 % 60);
-    }
-    return text.data();
+    eraJd2cal(UNIX_EPOCH_JD, static_cast<double>(days), &year, &month, &day, &fraction);
+    std::ostringstream text;
+    text << std::setfill('0') << std::setw(4) << year << '-' << std::setw(2) << month << '-'
+         << std::setw(2) << day << ' ' << std::setw(2) << in_day / 36'000 << ':' << std::setw(2)
+         << in_day / 600 % 60;
+    if (tenths) text << ':' << std::setw(2) << in_day / 10 % 60 << '.' << in_day % 10;
+    return text.str();
 }
 
 std::string term_name(const Term& term) {
@@ -358,11 +358,9 @@ namespace lunisolar::detail {
 
 void print_instants(const std::vector<Term>& all, std::ostream& out) {
     for (const Term& term : all) {
-        std::array<char, 64> line{};
-        std::snprintf(line.data(), line.size(), "%d %d %.1f %.10f\n", term.year, term.index,
-                      std::fmod(285.0 + 15.0 * term.index, 360.0),
-                      term.computed.tt[0] + term.computed.tt[1]);
-        out << line.data();
+        out << term.year << ' ' << term.index << ' ' << std::fixed << std::setprecision(1)
+            << std::fmod(285.0 + 15.0 * term.index, 360.0) << ' ' << std::setprecision(10)
+            << term.computed.tt[0] + term.computed.tt[1] << '\n';
     }
 }
 
@@ -384,11 +382,9 @@ void print_report(const std::vector<Term>& all, std::ostream& out) {
             ++records;
             departing += *term.kasi_minute != term.computed_minute ? 1 : 0;
         }
-        std::array<char, 128> line{};
-        std::snprintf(line.data(), line.size(),
-                      "  %d-%d: %d records, %.1f to %.1f s, %d of other minute than computed\n",
-                      first, last, records, low, high, departing);
-        out << line.data();
+        out << "  " << first << '-' << last << ": " << records << " records, " << std::fixed
+            << std::setprecision(1) << low << " to " << high << " s, " << departing
+            << " of other minute than computed\n";
     }
     std::int64_t low = INT64_MAX;
     std::int64_t high = INT64_MIN;
@@ -418,7 +414,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     const std::string_view mode = args.empty() ? "" : args[0];
     if (args.size() > 3 ||
-        (mode != "" && mode != "--instants" && mode != "--report" && mode != "--header")) {
+        (!mode.empty() && mode != "--instants" && mode != "--report" && mode != "--header")) {
         std::cerr
             << "usage: derive_solar_terms [--header|--instants|--report [DELTA_T.npy KASI.tsv]]\n";
         return 2;

@@ -8,8 +8,10 @@
 // an int16 of the minutes the Sun's uneven pace moves it (at most about 2 days either way).
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace lunisolar::detail {
 
@@ -18,6 +20,11 @@ inline constexpr int SOLAR_TERM_LAST_YEAR = 2051;
 inline constexpr int SOLAR_TERMS_PER_YEAR = 24;
 inline constexpr std::size_t SOLAR_TERM_COUNT =
     std::size_t{SOLAR_TERM_LAST_YEAR - SOLAR_TERM_FIRST_YEAR + 1} * SOLAR_TERMS_PER_YEAR;
+
+// The terms' names in hangul, in the order of the table.
+inline constexpr std::array<std::string_view, SOLAR_TERMS_PER_YEAR> SOLAR_TERM_HANGUL = {
+    "소한", "대한", "입춘", "우수", "경칩", "춘분", "청명", "곡우", "입하", "소만", "망종", "하지",
+    "소서", "대서", "입추", "처서", "백로", "추분", "한로", "상강", "입동", "소설", "대설", "동지"};
 
 // The tropical year to the minute (365.2423 days; 365.24219 in fact, a drift of 40 minutes over
 // the table, which the offsets take up), and the mean minute of 1881 소한.
@@ -32,7 +39,8 @@ constexpr std::int64_t solar_term_mean_minute(std::size_t n) noexcept {
 
 // The place of a year's term in the table.
 constexpr std::size_t solar_term_place(int year, int index) noexcept {
-    return static_cast<std::size_t>((year - SOLAR_TERM_FIRST_YEAR) * SOLAR_TERMS_PER_YEAR + index);
+    return static_cast<std::size_t>(year - SOLAR_TERM_FIRST_YEAR) * SOLAR_TERMS_PER_YEAR +
+           static_cast<std::size_t>(index);
 }
 
 }  // namespace lunisolar::detail

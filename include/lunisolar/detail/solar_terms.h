@@ -20,7 +20,7 @@ constexpr std::int64_t solar_term_minute(int year, int index) noexcept {
 
 // Whether the terms follow one another 14 to 17 days apart (the Sun's pace sets 14.7 to 15.8).
 constexpr bool solar_terms_well_spaced() noexcept {
-    constexpr std::int64_t day = 24 * 60;
+    constexpr std::int64_t day = std::int64_t{24} * 60;
     for (std::size_t n = 1; n < SOLAR_TERM_COUNT; ++n) {
         const std::int64_t gap = solar_term_mean_minute(n) + solar_term_offsets[n] -
                                  solar_term_mean_minute(n - 1) - solar_term_offsets[n - 1];
@@ -32,7 +32,7 @@ constexpr bool solar_terms_well_spaced() noexcept {
 // Whether each year's terms are its own: its 소한 in its January, its 동지 in its December (in
 // UTC, Korea's hours aside, which move no term across a month's end).
 constexpr bool solar_terms_in_their_years() noexcept {
-    constexpr std::int64_t day = 24 * 60;
+    constexpr std::int64_t day = std::int64_t{24} * 60;
     for (int year = SOLAR_TERM_FIRST_YEAR; year <= SOLAR_TERM_LAST_YEAR; ++year) {
         if (solar_term_minute(year, 0) < first_of_month(year, 1) * day ||
             solar_term_minute(year, 0) >= first_of_month(year, 2) * day ||
