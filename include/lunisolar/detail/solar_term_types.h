@@ -5,7 +5,8 @@
 // apparent ecliptic longitude, 1 for 대한 at 300°, ..., 23 for 동지 at 270°) falls at its minute
 // in UTC, counted from 1970-01-01 00:00 UTC. The table keeps, for each term, that minute less
 // the term's mean minute, a steady step of a 24th of the tropical year from the first term's:
-// an int16 of the minutes the Sun's uneven pace moves it (at most about 2 days either way).
+// an int16 of the minutes the Sun's uneven pace moves it (-2825 to 2824, under 2 days either
+// way), in two bytes, low byte first, as table_types.h lays out a number: 8,208 bytes in all.
 #pragma once
 
 #include <array>
@@ -27,7 +28,8 @@ inline constexpr std::array<std::string_view, SOLAR_TERMS_PER_YEAR> SOLAR_TERM_H
     "소서", "대서", "입추", "처서", "백로", "추분", "한로", "상강", "입동", "소설", "대설", "동지"};
 
 // The tropical year to the minute (365.2423 days; 365.24219 in fact, a drift of 40 minutes over
-// the table, which the offsets take up), and the mean minute of 1881 소한.
+// the table, which the offsets take up), and the mean minute of 1881 소한, chosen so that the
+// offsets lie evenly either side of 0.
 inline constexpr std::int64_t TROPICAL_YEAR_MINUTES = 525949;
 inline constexpr std::int64_t SOLAR_TERM_MEAN_EPOCH = -46'802'486;
 
