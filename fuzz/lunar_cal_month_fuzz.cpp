@@ -166,13 +166,18 @@ void check_page(const std::vector<view::Month>& months, std::string_view bytes, 
     std::size_t days = 0;
     for (const view::Month& month : months) days += month.days.size();
     std::size_t found = 0;
-    constexpr std::string_view solar_attribute = "data-solar=\"";
+    // A day is a cell that opens with "<td class=\"day"; the texts, escaped, can hold no "<", but
+    // they can hold "data-solar=" themselves, so the dates are read inside the cell's tag only.
+    constexpr std::string_view day_cell = "<td class=\"day";
+    constexpr std::string_view solar_attribute = "\" data-solar=\"";
     constexpr std::string_view lunar_attribute = " data-lunar=\"";
-    for (std::size_t at = page.find(solar_attribute); at != std::string::npos;
-         at = page.find(solar_attribute, at + 1)) {
+    for (std::size_t cell = page.find(day_cell); cell != std::string::npos;
+         cell = page.find(day_cell, cell + 1)) {
+        const std::size_t end = page.find('>', cell);
+        const std::size_t at = page.find(solar_attribute, cell);
+        if (at >= end) fail("a day without its solar date");
         const std::size_t value = at + solar_attribute.size();
         std::string solar = page.substr(value, 10);
-        const std::size_t end = page.find('>', at);
         const std::size_t lunar_at = page.find(lunar_attribute, value);
         std::string lunar;
         if (lunar_at < end) {
