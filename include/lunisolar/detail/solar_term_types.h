@@ -27,6 +27,38 @@ inline constexpr std::array<std::string_view, SOLAR_TERMS_PER_YEAR> SOLAR_TERM_H
     "소한", "대한", "입춘", "우수", "경칩", "춘분", "청명", "곡우", "입하", "소만", "망종", "하지",
     "소서", "대서", "입추", "처서", "백로", "추분", "한로", "상강", "입동", "소설", "대설", "동지"};
 
+// In hanja, as Korean almanacs write them (淸明 with 淸).
+inline constexpr std::array<std::string_view, SOLAR_TERMS_PER_YEAR> SOLAR_TERM_HANJA = {
+    "小寒", "大寒", "立春", "雨水", "驚蟄", "春分", "淸明", "穀雨", "立夏", "小滿", "芒種", "夏至",
+    "小暑", "大暑", "立秋", "處暑", "白露", "秋分", "寒露", "霜降", "立冬", "小雪", "大雪", "冬至"};
+
+// In English.
+inline constexpr std::array<std::string_view, SOLAR_TERMS_PER_YEAR> SOLAR_TERM_ENGLISH = {
+    "Minor Cold",
+    "Major Cold",
+    "Beginning of Spring",
+    "Rain Water",
+    "Awakening of Insects",
+    "Spring Equinox",
+    "Pure Brightness",
+    "Grain Rain",
+    "Beginning of Summer",
+    "Grain Full",
+    "Grain in Ear",
+    "Summer Solstice",
+    "Minor Heat",
+    "Major Heat",
+    "Beginning of Autumn",
+    "End of Heat",
+    "White Dew",
+    "Autumn Equinox",
+    "Cold Dew",
+    "Frost's Descent",
+    "Beginning of Winter",
+    "Minor Snow",
+    "Major Snow",
+    "Winter Solstice"};
+
 // The tropical year to the minute (365.2423 days; 365.24219 in fact, a drift of 40 minutes over
 // the table, which the offsets take up), and the mean minute of 1881 소한, chosen so that the
 // offsets lie evenly either side of 0.
