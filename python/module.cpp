@@ -1,0 +1,429 @@
+// The calendar for Python: the extension module korean_lunisolar._core, which the package's
+// __init__.py re-exports and completes. Solar dates come and go as datetime.date, lunar dates as
+// the immutable LunarDate below, and columns of dates as numpy arrays of datetime64[D], which
+// are converted with the interpreter's lock released.
+//
+// What Python passes in is checked here, so that every refusal names the argument: a wrong type
+// raises TypeError, a value that cannot be a date ValueError, and a date that the calendar does
+// not have gives None (NaT, or a masked entry, in an array).
+#include <Python.h>
+#include <datetime.h>
+#include <lunisolar/calendar.h>
+#include <lunisolar/holidays.h>
+#include <lunisolar/observance.h>
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
+
+#include <array>
+#include <chrono>
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace py = pybind11;
+
+namespace {
+
+using lunisolar::LunarDate;
+using lunisolar::SolarDate;
+
+// The name of an object's type, for a refusal.
+std::string type_name(py::handle object) { return Py_TYPE(object.ptr())->tp_name; }
+
+[[noreturn]] void refuse_type(std::string_view argument, std::string_view wanted,
+                              py::handle given) {
+    throw py::type_error(std::string(argument) + " must be " + std::string(wanted) + ", not " +
+                         type_name(given));
+}
+
+// An int argument that fits a C++ int; bool, a subclass of int, is refused as it is by
+// datetime.date for its fields.
+int int_argument(py::handle value, std::string_view argument) {
+    if (!PyLong_Check(value.ptr()) || PyBool_Check(value.ptr())) {
+        refuse_type(argument, "an int", value);
+    }
+    int overflow = 0;
+    const long number = PyLong_AsLongAndOverflow(value.ptr(), &overflow);
+    if (overflow != 0 || number < INT_MIN || number > INT_MAX) {
+        throw py::value_error(std::string(argument) +
+                              " is out of range: " + py::str(value).cast<std::string>());
+    }
+    return static_cast<int>(number);
+}
+
+bool bool_argument(py::handle value, std::string_view argument) {
+    if (!PyBool_Check(value.ptr())) refuse_type(argument, "a bool", value);
+    return value.ptr() == Py_True;
+}
+
+// A month 1 to 12 and a day 1 to `last_day`, or ValueError naming the field.
+void check_fields(int month, int day, int last_day) {
+    if (month < 1 || month > 12) {
+        throw py::value_error("month must be in 1..12, not " + std::to_string(month));
+    }
+    if (day < 1 || day > last_day) {
+        throw py::value_error("day must be in 1.." + std::to_string(last_day) + ", not " +
+                              std::to_string(day));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Solar dates: datetime.date, and the fields of one.
+
+bool is_plain_date(py::handle object) {
+    // A datetime is a date too, but which day it names depends on its time zone: refused.
+    return PyDate_Check(object.ptr()) && !PyDateTime_Check(object.ptr());
+}
+
+// The fields as PyDateTime_GET_YEAR and its kin read them (macros of C casts): the year in two
+// bytes, high first, then the month and the day.
+SolarDate solar_of(py::handle date) {
+    const auto* object = reinterpret_cast<const PyDateTime_Date*>(date.ptr());
+    return {object->data[0] << 8 | object->data[1], object->data[2], object->data[3]};
+}
+
+py::object date_of(SolarDate date) {
+    // Years outside 1 to 9999, which datetime.date cannot hold, are never in the table.
+    PyObject* object = PyDate_FromDate(date.year, date.month, date.day);
+    if (object == nullptr) throw py::error_already_set();
+    return py::reinterpret_steal<py::object>(object);
+}
+
+// The solar date that year, month and day name, or ValueError: datetime.date's own rule.
+SolarDate solar_fields(py::handle year, py::handle month, py::handle day) {
+    const SolarDate date{int_argument(year, "year"), int_argument(month, "month"),
+                         int_argument(day, "day")};
+    if (date.month >= 1 && date.month <= 12) {
+        const auto last = std::chrono::year_month_day_last{
+            std::chrono::year{std::clamp(date.year, -32767, 32767)},
+            std::chrono::month_day_last{std::chrono::month{static_cast<unsigned>(date.month)}}};
+        check_fields(date.month, date.day, static_cast<int>(unsigned{last.day()}));
+    } else {
+        check_fields(date.month, date.day, 31);
+    }
+    return date;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lunar dates.
+
+LunarDate lunar_fields(py::handle year, py::handle month, py::handle day, py::handle leap) {
+    const LunarDate date{int_argument(year, "year"), int_argument(month, "month"),
+                         int_argument(day, "day"), bool_argument(leap, "leap")};
+    check_fields(date.month, date.day, 30);
+    return date;
+}
+
+std::string text_of(const LunarDate& date) {
+    std::array<char, 32> text{};
+    const auto result = lunisolar::to_chars(text.data(), text.data() + text.size(), date);
+    return {text.data(), result.ptr};
+}
+
+// The text form, 2033-11L-01, read whole.
+LunarDate parse_lunar(py::handle text) {
+    if (!PyUnicode_Check(text.ptr())) refuse_type("text", "a str", text);
+    const auto held = text.cast<std::string>();
+    LunarDate date{};
+    const char* last = held.data() + held.size();
+    const auto result = lunisolar::from_chars(held.data(), last, date);
+    if (result.ec != std::errc{} || result.ptr != last || date.month < 1 || date.month > 12 ||
+        date.day < 1 || date.day > 30) {
+        throw py::value_error(
+            "text is not a lunar date (YYYY-MM-DD, YYYY-MML-DD for a leap "
+            "month): " +
+            py::repr(text).cast<std::string>());
+    }
+    return date;
+}
+
+py::object lunar_or_none(const std::optional<LunarDate>& date) {
+    if (!date) return py::none();
+    return py::cast(*date);
+}
+
+py::object solar_or_none(const std::optional<SolarDate>& date) {
+    if (!date) return py::none();
+    return date_of(*date);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Arrays of dates: datetime64[D] counts days from 1970-01-01, NaT being the lowest int64.
+
+// One lunar date of an array, as the structured dtype of lunar_dtype() lays it out.
+struct LunarFields {
+    std::int32_t year;
+    std::uint8_t month;
+    std::uint8_t day;
+    bool leap;
+    std::uint8_t padding;
+};
+
+py::module_ numpy() { return py::module_::import("numpy"); }
+
+py::dtype lunar_dtype() {
+    py::list fields;
+    fields.append(py::make_tuple("year", "<i4"));
+    fields.append(py::make_tuple("month", "u1"));
+    fields.append(py::make_tuple("day", "u1"));
+    fields.append(py::make_tuple("leap", "?"));
+    return py::dtype::from_args(numpy().attr("dtype")(fields, py::arg("align") = true));
+}
+
+bool is_day_array(py::handle array) {
+    const py::object dtype = array.attr("dtype");
+    return dtype.equal(numpy().attr("dtype")("datetime64[D]"));
+}
+
+constexpr std::int64_t not_a_time = std::numeric_limits<std::int64_t>::min();
+
+// A lunar date from days since 1970-01-01; nullopt outside the table, and for NaT.
+std::optional<LunarDate> lunar_of_day(std::int64_t day) noexcept {
+    // Days beyond the years that std::chrono holds are beyond the table as well.
+    constexpr std::int64_t reach = 12'000'000;
+    if (day < -reach || day > reach) return std::nullopt;
+    return lunisolar::to_lunar(std::chrono::sys_days{std::chrono::days{day}});
+}
+
+py::object lunar_array(py::handle dates) {
+    if (!is_day_array(dates)) {
+        refuse_type("date", "a datetime.date or a numpy array of datetime64[D]",
+                    dates.attr("dtype"));
+    }
+    const py::module_ np = numpy();
+    const auto days = py::array_t<std::int64_t, py::array::c_style>(
+        np.attr("ascontiguousarray")(dates).attr("view")("int64"));
+    const py::ssize_t count = days.size();
+    const py::dtype dtype = lunar_dtype();
+    py::array lunar(dtype, std::vector<py::ssize_t>(days.shape(), days.shape() + days.ndim()));
+    py::array_t<bool> missing(std::vector<py::ssize_t>(days.shape(), days.shape() + days.ndim()));
+    {
+        const py::gil_scoped_release unlocked;
+        const std::int64_t* in = days.data();
+        auto* out = static_cast<LunarFields*>(lunar.mutable_data());
+        bool* masked = missing.mutable_data();
+        for (py::ssize_t i = 0; i < count; ++i) {
+            const std::optional<LunarDate> date = lunar_of_day(in[i]);
+            masked[i] = !date;
+            out[i] = date ? LunarFields{date->year, static_cast<std::uint8_t>(date->month),
+                                        static_cast<std::uint8_t>(date->day), date->leap, 0}
+                          : LunarFields{0, 0, 0, false, 0};
+        }
+    }
+    return np.attr("ma").attr("MaskedArray")(lunar, py::arg("mask") = missing);
+}
+
+// The fields of lunar dates, as arrays of one shape, to datetime64[D]; NaT where no date is.
+py::object solar_array(py::handle years, py::handle months, py::handle days, py::handle leaps) {
+    const py::module_ np = numpy();
+    const auto field = [&np](py::handle values, const char* type) {
+        return np.attr("ascontiguousarray")(np.attr("asarray")(values), type);
+    };
+    const auto year = py::array_t<std::int32_t, py::array::c_style>(field(years, "int32"));
+    const auto month = py::array_t<std::int32_t, py::array::c_style>(field(months, "int32"));
+    const auto day = py::array_t<std::int32_t, py::array::c_style>(field(days, "int32"));
+    const auto leap = py::array_t<bool, py::array::c_style>(
+        leaps.is_none() ? np.attr("zeros_like")(year, "bool") : field(leaps, "bool"));
+    const py::object shape = year.attr("shape");
+    for (const py::array& other : {py::array(month), py::array(day), py::array(leap)}) {
+        if (!py::object(other.attr("shape")).equal(shape)) {
+            throw py::value_error("year, month, day and leap must be arrays of one shape");
+        }
+    }
+    const py::ssize_t count = year.size();
+    py::array solar(np.attr("dtype")("datetime64[D]"),
+                    std::vector<py::ssize_t>(year.shape(), year.shape() + year.ndim()));
+    {
+        const py::gil_scoped_release unlocked;
+        auto* out = static_cast<std::int64_t*>(solar.mutable_data());
+        for (py::ssize_t i = 0; i < count; ++i) {
+            const LunarDate date{year.data()[i], month.data()[i], day.data()[i], leap.data()[i]};
+            const std::optional<std::chrono::sys_days> found =
+                lunisolar::is_valid(date) ? lunisolar::day_counted(date) : std::nullopt;
+            out[i] = found ? found->time_since_epoch().count() : not_a_time;
+        }
+    }
+    return solar;
+}
+
+bool is_array(py::handle object) {
+    // numpy is imported only for what might be one of its arrays.
+    const py::handle type = reinterpret_cast<PyObject*>(Py_TYPE(object.ptr()));
+    return py::hasattr(type, "__array__") && py::hasattr(object, "dtype");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The functions.
+
+py::object to_lunar_one(py::handle date) {
+    if (is_plain_date(date)) return lunar_or_none(lunisolar::to_lunar(solar_of(date)));
+    if (is_array(date)) return lunar_array(date);
+    return refuse_type("date", "a datetime.date or a numpy array of datetime64[D]", date),
+           py::none();
+}
+
+py::object to_solar_one(py::handle date) {
+    if (py::isinstance<LunarDate>(date)) {
+        return solar_or_none(lunisolar::to_solar(date.cast<LunarDate>()));
+    }
+    if (is_array(date) && py::hasattr(date.attr("dtype"), "names") &&
+        !date.attr("dtype").attr("names").is_none()) {
+        return solar_array(date["year"], date["month"], date["day"], date["leap"]);
+    }
+    return refuse_type("date", "a LunarDate or a structured array of lunar dates", date),
+           py::none();
+}
+
+py::tuple ganji_record(lunisolar::Ganji ganji) {
+    return py::make_tuple(ganji.stem, ganji.branch, lunisolar::romanized(ganji),
+                          lunisolar::hangul(ganji), lunisolar::hanja(ganji),
+                          lunisolar::animal(ganji), lunisolar::animal_hangul(ganji));
+}
+
+// A day of the calendar as a tuple, which __init__.py makes a CalendarDay.
+py::object day_record(const std::optional<lunisolar::CalendarDay>& day) {
+    if (!day) return py::none();
+    return py::make_tuple(
+        date_of(day->solar), py::cast(day->lunar), lunisolar::weekday_name(day->weekday),
+        lunisolar::weekday_hangul(day->weekday), ganji_record(day->year_name),
+        ganji_record(lunisolar::month_ganji(day->lunar)), ganji_record(day->day_name));
+}
+
+py::object calendar_day(py::handle date) {
+    if (is_plain_date(date)) return day_record(lunisolar::calendar_day(solar_of(date)));
+    if (py::isinstance<LunarDate>(date)) {
+        return day_record(lunisolar::calendar_day(date.cast<LunarDate>()));
+    }
+    return refuse_type("date", "a datetime.date or a LunarDate", date), py::none();
+}
+
+bool is_holiday(py::handle date) {
+    if (!is_plain_date(date)) refuse_type("date", "a datetime.date", date);
+    return lunisolar::is_holiday(solar_of(date));
+}
+
+py::list holidays(py::handle year) {
+    py::list list;
+    for (const lunisolar::Holiday& holiday : lunisolar::holidays(int_argument(year, "year"))) {
+        list.append(py::make_tuple(date_of(holiday.date), lunisolar::to_string(holiday.kind),
+                                   holiday.korean, holiday.english));
+    }
+    return list;
+}
+
+constexpr std::array<const char*, 3> leap_moves = {"none", "regular_month", "no_leap_month"};
+constexpr std::array<const char*, 3> day_moves = {"none", "last_day", "next_day"};
+
+py::object observance(py::handle month, py::handle day, py::handle year, py::handle leap,
+                      py::handle keep_leap, py::handle next_day) {
+    const lunisolar::LunarMonthDay asked{int_argument(month, "month"), int_argument(day, "day"),
+                                         bool_argument(leap, "leap")};
+    check_fields(asked.month, asked.day, 30);
+    const lunisolar::Customs customs{.keep_leap = bool_argument(keep_leap, "keep_leap"),
+                                     .short_month = bool_argument(next_day, "next_day")
+                                                        ? lunisolar::ShortMonth::next
+                                                        : lunisolar::ShortMonth::last};
+    const std::optional<lunisolar::Observance> kept =
+        lunisolar::observance(asked, int_argument(year, "year"), customs);
+    if (!kept) return py::none();
+    return py::make_tuple(date_of(kept->solar), py::cast(kept->kept),
+                          leap_moves.at(static_cast<std::size_t>(kept->leap_move)),
+                          day_moves.at(static_cast<std::size_t>(kept->day_move)));
+}
+
+void define_lunar_date(py::module_& module) {
+    py::class_<LunarDate>(module, "LunarDate",
+                          "A date of the Korean lunar calendar; leap marks a day of the leap "
+                          "month that follows the regular month of the same number.")
+        .def(py::init(&lunar_fields), py::arg("year"), py::arg("month"), py::arg("day"),
+             py::arg("leap") = false)
+        .def_property_readonly("year", [](const LunarDate& d) { return d.year; })
+        .def_property_readonly("month", [](const LunarDate& d) { return d.month; })
+        .def_property_readonly("day", [](const LunarDate& d) { return d.day; })
+        .def_property_readonly("leap", [](const LunarDate& d) { return d.leap; })
+        .def_static("parse", &parse_lunar, py::arg("text"),
+                    "The date that the text form names: 2033-11-01, or 2033-11L-01 in a leap "
+                    "month.")
+        .def("__str__", &text_of)
+        .def("__repr__",
+             [](const LunarDate& d) {
+                 return "LunarDate(" + std::to_string(d.year) + ", " + std::to_string(d.month) +
+                        ", " + std::to_string(d.day) + (d.leap ? ", leap=True)" : ")");
+             })
+        .def("__hash__",
+             [](const LunarDate& d) {
+                 return py::hash(py::make_tuple(d.year, d.month, d.day, d.leap));
+             })
+        .def("__eq__", [](const LunarDate& a, const LunarDate& b) { return a == b; })
+        .def("__eq__", [](const LunarDate&, py::handle) { return false; })
+        .def("__lt__", [](const LunarDate& a, const LunarDate& b) { return a < b; })
+        .def("__le__", [](const LunarDate& a, const LunarDate& b) { return a <= b; })
+        .def("__gt__", [](const LunarDate& a, const LunarDate& b) { return a > b; })
+        .def("__ge__", [](const LunarDate& a, const LunarDate& b) { return a >= b; })
+        .def(py::pickle(
+            [](const LunarDate& d) { return py::make_tuple(d.year, d.month, d.day, d.leap); },
+            [](const py::tuple& state) {
+                return lunar_fields(state[0], state[1], state[2], state[3]);
+            }));
+}
+
+}  // namespace
+
+// NOLINTNEXTLINE(*): pybind11's macro defines the module's entry point
+PYBIND11_MODULE(_core, module) {
+    PyDateTime_IMPORT;
+    if (PyDateTimeAPI == nullptr) throw py::error_already_set();
+
+    module.doc() = "The Korean lunisolar calendar's C++ library, which korean_lunisolar wraps.";
+    define_lunar_date(module);
+
+    module.def("to_lunar", &to_lunar_one, py::arg("date"));
+    module.def(
+        "to_lunar",
+        [](py::handle year, py::handle month, py::handle day) {
+            return lunar_or_none(lunisolar::to_lunar(solar_fields(year, month, day)));
+        },
+        py::arg("year"), py::arg("month"), py::arg("day"));
+    module.def("to_solar", &to_solar_one, py::arg("date"));
+    module.def(
+        "to_solar",
+        [](py::handle year, py::handle month, py::handle day, py::handle leap) {
+            if (is_array(year)) return solar_array(year, month, day, leap);
+            return solar_or_none(lunisolar::to_solar(
+                lunar_fields(year, month, day, leap.is_none() ? py::bool_(false) : leap)));
+        },
+        py::arg("year"), py::arg("month"), py::arg("day"), py::arg("leap") = py::none());
+    module.def("calendar_day", &calendar_day, py::arg("date"));
+    module.def("is_holiday", &is_holiday, py::arg("date"));
+    module.def("holidays", &holidays, py::arg("year"));
+    module.def("observance", &observance, py::arg("month"), py::arg("day"), py::arg("year"),
+               py::arg("leap"), py::arg("keep_leap"), py::arg("next_day"));
+    module.def(
+        "leap_month",
+        [](py::handle year) { return lunisolar::leap_month(int_argument(year, "year")); },
+        py::arg("year"));
+    module.def(
+        "lunar_year_days",
+        [](py::handle year) { return lunisolar::lunar_year_days(int_argument(year, "year")); },
+        py::arg("year"));
+    module.def(
+        "lunar_month_days",
+        [](py::handle year, py::handle month, py::handle leap) {
+            return lunisolar::lunar_month_days(int_argument(year, "year"),
+                                               int_argument(month, "month"),
+                                               bool_argument(leap, "leap"));
+        },
+        py::arg("year"), py::arg("month"), py::arg("leap") = false);
+
+    module.attr("FIRST_LUNAR_YEAR") = lunisolar::first_lunar_year;
+    module.attr("LAST_LUNAR_YEAR") = lunisolar::last_lunar_year;
+    module.attr("FIRST_SOLAR_DAY") = date_of(lunisolar::first_solar_day);
+    module.attr("LAST_SOLAR_DAY") = date_of(lunisolar::last_solar_day);
+    module.attr("FIRST_HOLIDAY_YEAR") = lunisolar::first_holiday_year;
+    module.attr("LAST_HOLIDAY_YEAR") = lunisolar::last_holiday_year;
+}
