@@ -17,6 +17,7 @@
 #include <array>
 #include <chrono>
 #include <climits>
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -142,9 +143,171 @@ LunarDate parse_lunar(py::handle text) {
     return date;
 }
 
+// ---------------------------------------------------------------------------------------------
+// LunarDate, a type of CPython's own: made and read in a few instructions, where a bound class
+// would take a holder's allocation and a lookup of its type for each date.
+
+struct LunarDateObject {
+    PyObject_HEAD LunarDate date;
+};
+
+PyTypeObject* lunar_date_type = nullptr;
+
+bool is_lunar_date(py::handle object) {
+    return lunar_date_type != nullptr && PyObject_TypeCheck(object.ptr(), lunar_date_type);
+}
+
+LunarDate lunar_of(py::handle object) {
+    return reinterpret_cast<const LunarDateObject*>(object.ptr())->date;
+}
+
+py::object lunar_object(const LunarDate& date) {
+    PyObject* object = lunar_date_type->tp_alloc(lunar_date_type, 0);
+    if (object == nullptr) throw py::error_already_set();
+    reinterpret_cast<LunarDateObject*>(object)->date = date;
+    return py::reinterpret_steal<py::object>(object);
+}
+
+// What a C function of the interpreter returns for the result of `make`, or, when it throws,
+// nullptr with the exception set.
+template <typename Make>
+PyObject* guarded(Make make) noexcept {
+    try {
+        return make().release().ptr();
+    } catch (py::error_already_set& error) {
+        error.restore();
+    } catch (const py::builtin_exception& error) {
+        error.set_error();
+    } catch (const std::exception& error) {
+        PyErr_SetString(PyExc_RuntimeError, error.what());
+    }
+    return nullptr;
+}
+
+PyObject* new_lunar_date(PyTypeObject* /*type*/, PyObject* args, PyObject* keywords) noexcept {
+    return guarded([args, keywords] {
+        // NOLINTNEXTLINE(*-avoid-c-arrays): the interpreter's list of keywords
+        static std::array<const char*, 5> names = {"year", "month", "day", "leap", nullptr};
+        PyObject* year = nullptr;
+        PyObject* month = nullptr;
+        PyObject* day = nullptr;
+        PyObject* leap = Py_False;
+        if (PyArg_ParseTupleAndKeywords(args, keywords, "OOO|O:LunarDate",
+                                        const_cast<char**>(names.data()),  // NOLINT(*-const-cast)
+                                        &year, &month, &day, &leap) == 0) {
+            throw py::error_already_set();
+        }
+        return lunar_object(lunar_fields(year, month, day, leap));
+    });
+}
+
+PyObject* lunar_str(PyObject* self) noexcept {
+    return guarded([self] { return py::str(text_of(lunar_of(self))); });
+}
+
+PyObject* lunar_repr(PyObject* self) noexcept {
+    return guarded([self] {
+        const LunarDate d = lunar_of(self);
+        return py::str("LunarDate(" + std::to_string(d.year) + ", " + std::to_string(d.month) +
+                       ", " + std::to_string(d.day) + (d.leap ? ", leap=True)" : ")"));
+    });
+}
+
+Py_hash_t lunar_hash(PyObject* self) noexcept {
+    const LunarDate d = lunar_of(self);
+    // The days of the calendar in order, spread over the hash's width; never -1, an error.
+    const auto hash = static_cast<Py_hash_t>(
+        ((static_cast<std::int64_t>(d.year) * 13 + d.month) * 2 + (d.leap ? 1 : 0)) * 31 + d.day);
+    return hash == -1 ? -2 : hash;
+}
+
+PyObject* lunar_compare(PyObject* self, PyObject* other, int operation) noexcept {
+    if (!is_lunar_date(other)) Py_RETURN_NOTIMPLEMENTED;
+    const auto order = lunar_of(self) <=> lunar_of(other);
+    bool result = false;
+    switch (operation) {
+        case Py_LT: result = std::is_lt(order); break;
+        case Py_LE: result = std::is_lteq(order); break;
+        case Py_EQ: result = std::is_eq(order); break;
+        case Py_NE: result = std::is_neq(order); break;
+        case Py_GT: result = std::is_gt(order); break;
+        case Py_GE: result = std::is_gteq(order); break;
+        default: Py_RETURN_NOTIMPLEMENTED;
+    }
+    return PyBool_FromLong(result ? 1 : 0);
+}
+
+PyObject* lunar_year(PyObject* self, void* /*closure*/) noexcept {
+    return PyLong_FromLong(lunar_of(self).year);
+}
+PyObject* lunar_month(PyObject* self, void* /*closure*/) noexcept {
+    return PyLong_FromLong(lunar_of(self).month);
+}
+PyObject* lunar_day(PyObject* self, void* /*closure*/) noexcept {
+    return PyLong_FromLong(lunar_of(self).day);
+}
+PyObject* lunar_leap(PyObject* self, void* /*closure*/) noexcept {
+    return PyBool_FromLong(lunar_of(self).leap ? 1 : 0);
+}
+
+PyObject* lunar_parse(PyObject* /*type*/, PyObject* text) noexcept {
+    return guarded([text] { return lunar_object(parse_lunar(text)); });
+}
+
+// Pickled as the call that makes it again.
+PyObject* lunar_reduce(PyObject* self, PyObject* /*unused*/) noexcept {
+    return guarded([self] {
+        const LunarDate d = lunar_of(self);
+        return py::make_tuple(py::handle(reinterpret_cast<PyObject*>(lunar_date_type)),
+                              py::make_tuple(d.year, d.month, d.day, d.leap));
+    });
+}
+
+std::array<PyGetSetDef, 5> lunar_fields_defined = {{
+    {"year", lunar_year, nullptr, "The lunar year.", nullptr},
+    {"month", lunar_month, nullptr, "The month, 1 to 12.", nullptr},
+    {"day", lunar_day, nullptr, "The day of the month, 1 to 30.", nullptr},
+    {"leap", lunar_leap, nullptr, "Whether the month is the leap month after `month`.", nullptr},
+    {nullptr, nullptr, nullptr, nullptr, nullptr},
+}};
+
+std::array<PyMethodDef, 3> lunar_methods = {{
+    {"parse", lunar_parse, METH_O | METH_STATIC,
+     "The date that the text form names: 2033-11-01, or 2033-11L-01 in a leap month."},
+    {"__reduce__", lunar_reduce, METH_NOARGS, nullptr},
+    {nullptr, nullptr, 0, nullptr},
+}};
+
+std::array<PyType_Slot, 10> lunar_slots = {{
+    {Py_tp_new, reinterpret_cast<void*>(new_lunar_date)},
+    {Py_tp_str, reinterpret_cast<void*>(lunar_str)},
+    {Py_tp_repr, reinterpret_cast<void*>(lunar_repr)},
+    {Py_tp_hash, reinterpret_cast<void*>(lunar_hash)},
+    {Py_tp_richcompare, reinterpret_cast<void*>(lunar_compare)},
+    {Py_tp_getset, lunar_fields_defined.data()},
+    {Py_tp_methods, lunar_methods.data()},
+    {Py_tp_doc,
+     const_cast<char*>(  // NOLINT(*-const-cast): the slot's type
+         "LunarDate(year, month, day, leap=False)\n--\n\n"
+         "A date of the Korean lunar calendar; leap marks a day of the leap month that follows "
+         "the regular month of the same number.")},
+    {0, nullptr},
+    {0, nullptr},
+}};
+
+PyType_Spec lunar_spec = {"korean_lunisolar.LunarDate", sizeof(LunarDateObject), 0,
+                          Py_TPFLAGS_DEFAULT | Py_TPFLAGS_IMMUTABLETYPE, lunar_slots.data()};
+
+void define_lunar_date(py::module_& module) {
+    PyObject* type = PyType_FromSpec(&lunar_spec);
+    if (type == nullptr) throw py::error_already_set();
+    lunar_date_type = reinterpret_cast<PyTypeObject*>(type);
+    module.add_object("LunarDate", py::reinterpret_steal<py::object>(type));
+}
+
 py::object lunar_or_none(const std::optional<LunarDate>& date) {
     if (!date) return py::none();
-    return py::cast(*date);
+    return lunar_object(*date);
 }
 
 py::object solar_or_none(const std::optional<SolarDate>& date) {
@@ -268,8 +431,8 @@ py::object to_lunar_one(py::handle date) {
 }
 
 py::object to_solar_one(py::handle date) {
-    if (py::isinstance<LunarDate>(date)) {
-        return solar_or_none(lunisolar::to_solar(date.cast<LunarDate>()));
+    if (is_lunar_date(date)) {
+        return solar_or_none(lunisolar::to_solar(lunar_of(date)));
     }
     if (is_array(date) && py::hasattr(date.attr("dtype"), "names") &&
         !date.attr("dtype").attr("names").is_none()) {
@@ -289,15 +452,15 @@ py::tuple ganji_record(lunisolar::Ganji ganji) {
 py::object day_record(const std::optional<lunisolar::CalendarDay>& day) {
     if (!day) return py::none();
     return py::make_tuple(
-        date_of(day->solar), py::cast(day->lunar), lunisolar::weekday_name(day->weekday),
+        date_of(day->solar), lunar_object(day->lunar), lunisolar::weekday_name(day->weekday),
         lunisolar::weekday_hangul(day->weekday), ganji_record(day->year_name),
         ganji_record(lunisolar::month_ganji(day->lunar)), ganji_record(day->day_name));
 }
 
 py::object calendar_day(py::handle date) {
     if (is_plain_date(date)) return day_record(lunisolar::calendar_day(solar_of(date)));
-    if (py::isinstance<LunarDate>(date)) {
-        return day_record(lunisolar::calendar_day(date.cast<LunarDate>()));
+    if (is_lunar_date(date)) {
+        return day_record(lunisolar::calendar_day(lunar_of(date)));
     }
     return refuse_type("date", "a datetime.date or a LunarDate", date), py::none();
 }
@@ -331,45 +494,9 @@ py::object observance(py::handle month, py::handle day, py::handle year, py::han
     const std::optional<lunisolar::Observance> kept =
         lunisolar::observance(asked, int_argument(year, "year"), customs);
     if (!kept) return py::none();
-    return py::make_tuple(date_of(kept->solar), py::cast(kept->kept),
+    return py::make_tuple(date_of(kept->solar), lunar_object(kept->kept),
                           leap_moves.at(static_cast<std::size_t>(kept->leap_move)),
                           day_moves.at(static_cast<std::size_t>(kept->day_move)));
-}
-
-void define_lunar_date(py::module_& module) {
-    py::class_<LunarDate>(module, "LunarDate",
-                          "A date of the Korean lunar calendar; leap marks a day of the leap "
-                          "month that follows the regular month of the same number.")
-        .def(py::init(&lunar_fields), py::arg("year"), py::arg("month"), py::arg("day"),
-             py::arg("leap") = false)
-        .def_property_readonly("year", [](const LunarDate& d) { return d.year; })
-        .def_property_readonly("month", [](const LunarDate& d) { return d.month; })
-        .def_property_readonly("day", [](const LunarDate& d) { return d.day; })
-        .def_property_readonly("leap", [](const LunarDate& d) { return d.leap; })
-        .def_static("parse", &parse_lunar, py::arg("text"),
-                    "The date that the text form names: 2033-11-01, or 2033-11L-01 in a leap "
-                    "month.")
-        .def("__str__", &text_of)
-        .def("__repr__",
-             [](const LunarDate& d) {
-                 return "LunarDate(" + std::to_string(d.year) + ", " + std::to_string(d.month) +
-                        ", " + std::to_string(d.day) + (d.leap ? ", leap=True)" : ")");
-             })
-        .def("__hash__",
-             [](const LunarDate& d) {
-                 return py::hash(py::make_tuple(d.year, d.month, d.day, d.leap));
-             })
-        .def("__eq__", [](const LunarDate& a, const LunarDate& b) { return a == b; })
-        .def("__eq__", [](const LunarDate&, py::handle) { return false; })
-        .def("__lt__", [](const LunarDate& a, const LunarDate& b) { return a < b; })
-        .def("__le__", [](const LunarDate& a, const LunarDate& b) { return a <= b; })
-        .def("__gt__", [](const LunarDate& a, const LunarDate& b) { return a > b; })
-        .def("__ge__", [](const LunarDate& a, const LunarDate& b) { return a >= b; })
-        .def(py::pickle(
-            [](const LunarDate& d) { return py::make_tuple(d.year, d.month, d.day, d.leap); },
-            [](const py::tuple& state) {
-                return lunar_fields(state[0], state[1], state[2], state[3]);
-            }));
 }
 
 }  // namespace

@@ -65,8 +65,6 @@ __all__ = [
     "to_solar",
 ]
 
-LunarDate.__module__ = __name__
-
 
 class Ganji(NamedTuple):
     """A name of the sexagenary cycle: a heavenly stem (0 GAP to 9 GYE) and an earthly branch
