@@ -1,0 +1,102 @@
+"""python3 -m korean_lunisolar: the lunar date of a solar date, or with --lunar the solar date of
+a lunar one, with the sexagenary names of the year, the month and the day and the day's public
+holidays. In Korean where the locale asks for it, through the catalogue of the other programs.
+"""
+
+from __future__ import annotations
+
+import argparse
+import datetime
+import gettext
+import locale
+import os
+import sys
+from collections.abc import Callable, Sequence
+
+from . import (
+    FIRST_SOLAR_DAY,
+    LAST_SOLAR_DAY,
+    Ganji,
+    LunarDate,
+    calendar_day,
+    holidays,
+)
+
+__all__ = ["main"]
+
+TEXT_DOMAIN = "korean-lunisolar"
+CONTEXT = "python"
+
+
+def translator() -> Callable[[str], str]:
+    """The locale's language for the texts: the catalogue in the package's own locale folder,
+    used as the other programs use theirs, only where the locale can be set and is not C."""
+    try:
+        locale.setlocale(locale.LC_ALL, "")
+        messages = locale.setlocale(locale.LC_MESSAGES)
+    except locale.Error:
+        return lambda text: text
+    if messages in ("C", "POSIX") or messages.startswith("C."):
+        return lambda text: text
+    languages = [language for language in os.environ.get("LANGUAGE", "").split(":") if language]
+    folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "locale")
+    catalogue = gettext.translation(TEXT_DOMAIN, folder, languages=languages + [messages],
+                                    fallback=True)
+    return lambda text: catalogue.pgettext(CONTEXT, text)
+
+
+def name_text(name: Ganji, korean: bool) -> str:
+    if korean:
+        return f"{name.hangul}({name.hanja})"
+    return f"{name.romanized} ({name.hangul}, {name.hanja})"
+
+
+def main(argv: Sequence[str] | None = None) -> int:
+    tr = translator()
+    korean = tr("Lunar date") != "Lunar date"
+    parser = argparse.ArgumentParser(
+        prog="python3 -m korean_lunisolar",
+        description=tr("The lunar date of a solar date, or with --lunar the solar date of a "
+                       "lunar one, with the sexagenary names of the year, the month and the "
+                       "day."))
+    parser.add_argument("date", help=tr("the date, YYYY-MM-DD (YYYY-MML-DD in a leap month)"))
+    parser.add_argument("--lunar", action="store_true",
+                        help=tr("the date given is a lunar one"))
+    arguments = parser.parse_args(argv)
+
+    day = None
+    try:
+        if arguments.lunar:
+            day = calendar_day(LunarDate.parse(arguments.date))
+        else:
+            day = calendar_day(datetime.date.fromisoformat(arguments.date))
+    except ValueError:
+        parser.error(tr("not a date: {date}").format(date=arguments.date))
+    if day is None:
+        message = (tr("{date} is not a date of the lunar years 1881 to 2050")
+                   if arguments.lunar else
+                   tr("{date} is outside the table, {first} to {last}"))
+        print(f"{parser.prog}: " + message.format(date=arguments.date, first=FIRST_SOLAR_DAY,
+                                                  last=LAST_SOLAR_DAY), file=sys.stderr)
+        return 1
+
+    weekday = day.weekday_hangul if korean else day.weekday
+    leap = " (" + tr("leap month") + ")" if day.lunar.leap else ""
+    animal = day.year_name.animal_hangul if korean else day.year_name.animal
+    lines = [
+        (tr("Solar date"), f"{day.solar.isoformat()} {weekday}"),
+        (tr("Lunar date"), f"{day.lunar}{leap}"),
+        (tr("Year"), f"{name_text(day.year_name, korean)}, {animal}"),
+        (tr("Month"), name_text(day.month_name, korean)),
+        (tr("Day"), name_text(day.day_name, korean)),
+    ]
+    for holiday in holidays(day.solar.year):
+        if holiday.date == day.solar:
+            lines.append((tr("Holiday"), holiday.korean if korean else holiday.english))
+    for label, value in lines:
+        print(f"{label}: {value}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
