@@ -1,5 +1,6 @@
-"""The package's types: mypy --strict on the README's Python example, and stubtest, which holds
-the stub (__init__.pyi) to the module as it runs."""
+"""The package's types and its examples: the README's Python example run and checked by
+mypy --strict, stubtest, which holds the stub (__init__.pyi) to the module as it runs, and the
+pandas example of docs/python.md, which prints what the page shows."""
 
 from __future__ import annotations
 
@@ -32,3 +33,16 @@ def test_stubtest_finds_nothing(tmp_path: Path) -> None:
     checked = subprocess.run([sys.executable, "-m", "mypy.stubtest", "korean_lunisolar"], capture_output=True, text=True,
                              check=False, cwd=tmp_path)
     assert checked.returncode == 0, checked.stdout + checked.stderr
+
+
+def test_the_pandas_example_prints_what_the_page_shows(tmp_path: Path) -> None:
+    page = Path(os.environ["LUNISOLAR_SOURCE_DIR"], "docs/python.md").read_text(encoding="utf-8")
+    section = page.split("\n## Arrays, and pandas\n", 1)[1]
+    example = section.split("```python\n", 1)[1].split("```", 1)[0]
+    shown = section.split("```text\n", 1)[1].split("```", 1)[0]
+    script = tmp_path / "pandas_example.py"
+    script.write_text(example, encoding="utf-8")
+    ran = subprocess.run([sys.executable, str(script)], capture_output=True, text=True,
+                         check=False)
+    assert ran.returncode == 0, ran.stderr
+    assert ran.stdout == shown
