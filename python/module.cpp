@@ -11,6 +11,7 @@
 #include <lunisolar/calendar.h>
 #include <lunisolar/holidays.h>
 #include <lunisolar/observance.h>
+#include <lunisolar/solar_terms.h>
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
@@ -499,6 +500,49 @@ py::object observance(py::handle month, py::handle day, py::handle year, py::han
                           day_moves.at(static_cast<std::size_t>(kept->day_move)));
 }
 
+// The solar terms: each as a tuple of its place in the year (SolarTerm's value), its instant in
+// minutes since 1970-01-01 UTC, its date and its minute of the day in Korea's calendar time,
+// which __init__.py makes a SolarTermTime.
+py::tuple term_record(const lunisolar::SolarTermTime& term) {
+    return py::make_tuple(static_cast<int>(term.term), term.instant.time_since_epoch().count(),
+                          date_of(term.date), term.time.count());
+}
+
+py::list solar_terms(py::handle year) {
+    py::list list;
+    for (const lunisolar::SolarTermTime& term :
+         lunisolar::solar_terms(int_argument(year, "year"))) {
+        list.append(term_record(term));
+    }
+    return list;
+}
+
+py::object solar_term_on(py::handle date) {
+    std::optional<lunisolar::SolarTermTime> term;
+    if (is_plain_date(date)) {
+        term = lunisolar::solar_term_on(solar_of(date));
+    } else if (is_lunar_date(date)) {
+        term = lunisolar::solar_term_on(lunar_of(date));
+    } else {
+        refuse_type("date", "a datetime.date or a LunarDate", date);
+    }
+    if (!term) return py::none();
+    return term_record(*term);
+}
+
+// The terms' names and longitudes, in their order: (hangul, hanja, English, longitude, whether
+// a sectional term).
+py::list solar_term_texts() {
+    py::list list;
+    for (int n = 0; n < lunisolar::solar_terms_per_year; ++n) {
+        const auto term = static_cast<lunisolar::SolarTerm>(n);
+        list.append(py::make_tuple(lunisolar::hangul(term), lunisolar::hanja(term),
+                                   lunisolar::english(term), lunisolar::longitude(term),
+                                   lunisolar::is_sectional(term)));
+    }
+    return list;
+}
+
 }  // namespace
 
 // NOLINTNEXTLINE(*): pybind11's macro defines the module's entry point
@@ -546,6 +590,10 @@ PYBIND11_MODULE(_core, module) {
                                                bool_argument(leap, "leap"));
         },
         py::arg("year"), py::arg("month"), py::arg("leap") = false);
+
+    module.def("solar_terms", &solar_terms, py::arg("year"));
+    module.def("solar_term_on", &solar_term_on, py::arg("date"));
+    module.attr("solar_term_texts") = solar_term_texts();
 
     module.attr("FIRST_LUNAR_YEAR") = lunisolar::first_lunar_year;
     module.attr("LAST_LUNAR_YEAR") = lunisolar::last_lunar_year;

@@ -54,6 +54,8 @@ __all__ = [
     "LunarDate",
     "Observance",
     "ShortMonth",
+    "SolarTerm",
+    "SolarTermTime",
     "calendar_day",
     "holidays",
     "is_holiday",
@@ -61,6 +63,8 @@ __all__ = [
     "lunar_month_days",
     "lunar_year_days",
     "observance",
+    "solar_term_on",
+    "solar_terms",
     "to_lunar",
     "to_solar",
 ]
@@ -186,3 +190,87 @@ def observance(month: int, day: int, year: int, *, leap: bool = False,
         return None
     solar, kept, leap_move, day_move = record
     return Observance(solar, kept, LeapMove(leap_move), DayMove(day_move))
+
+
+class SolarTerm(enum.Enum):
+    """The 24 solar terms in the order of the solar year, from 소한 (Minor Cold, 285°) to 동지
+    (Winter Solstice, 270°); the even ones are the 절, which begin an almanac's months."""
+
+    MINOR_COLD = 0
+    MAJOR_COLD = 1
+    BEGINNING_OF_SPRING = 2
+    RAIN_WATER = 3
+    AWAKENING_OF_INSECTS = 4
+    SPRING_EQUINOX = 5
+    PURE_BRIGHTNESS = 6
+    GRAIN_RAIN = 7
+    BEGINNING_OF_SUMMER = 8
+    GRAIN_FULL = 9
+    GRAIN_IN_EAR = 10
+    SUMMER_SOLSTICE = 11
+    MINOR_HEAT = 12
+    MAJOR_HEAT = 13
+    BEGINNING_OF_AUTUMN = 14
+    END_OF_HEAT = 15
+    WHITE_DEW = 16
+    AUTUMN_EQUINOX = 17
+    COLD_DEW = 18
+    FROST_DESCENT = 19
+    BEGINNING_OF_WINTER = 20
+    MINOR_SNOW = 21
+    MAJOR_SNOW = 22
+    WINTER_SOLSTICE = 23
+
+    @property
+    def hangul(self) -> str:
+        return str(_core.solar_term_texts[self.value][0])
+
+    @property
+    def hanja(self) -> str:
+        return str(_core.solar_term_texts[self.value][1])
+
+    @property
+    def english(self) -> str:
+        return str(_core.solar_term_texts[self.value][2])
+
+    @property
+    def longitude(self) -> int:
+        """The Sun's apparent ecliptic longitude at the term, in degrees."""
+        return int(_core.solar_term_texts[self.value][3])
+
+    @property
+    def is_sectional(self) -> bool:
+        """Whether the term is a 절, which begins an almanac's month."""
+        return bool(_core.solar_term_texts[self.value][4])
+
+
+class SolarTermTime(NamedTuple):
+    """A term of a year: its instant (UTC, to the minute), and its date and time of day in
+    Korea's calendar time (UTC+8 before 1912, UTC+9 from then on)."""
+
+    term: SolarTerm
+    instant: datetime.datetime
+    date: datetime.date
+    time: datetime.time
+
+
+_EPOCH = datetime.datetime(1970, 1, 1, tzinfo=datetime.timezone.utc)
+
+
+def _term_time(record: tuple[int, int, datetime.date, int]) -> SolarTermTime:
+    term, minutes, date, minute_of_day = record
+    return SolarTermTime(SolarTerm(term), _EPOCH + datetime.timedelta(minutes=minutes), date,
+                         datetime.time(minute_of_day // 60, minute_of_day % 60))
+
+
+def solar_terms(year: int) -> list[SolarTermTime]:
+    """The terms of the solar year in their order: all 24 for 1881 to 2050, those up to
+    LAST_SOLAR_DAY for 2051, none for other years."""
+    return [_term_time(record) for record in _core.solar_terms(year)]
+
+
+def solar_term_on(date: datetime.date | LunarDate) -> SolarTermTime | None:
+    """The term whose date (in Korea's calendar time) is the day; None when none is, and
+    outside the days the terms are known."""
+    record = _core.solar_term_on(date)
+    return None if record is None else _term_time(record)

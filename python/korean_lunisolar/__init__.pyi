@@ -21,6 +21,8 @@ __all__ = [
     "LunarDate",
     "Observance",
     "ShortMonth",
+    "SolarTerm",
+    "SolarTermTime",
     "calendar_day",
     "holidays",
     "is_holiday",
@@ -28,6 +30,8 @@ __all__ = [
     "lunar_month_days",
     "lunar_year_days",
     "observance",
+    "solar_term_on",
+    "solar_terms",
     "to_lunar",
     "to_solar",
 ]
@@ -130,3 +134,48 @@ def observance(month: int, day: int, year: int, *, leap: bool = ..., keep_leap: 
 def leap_month(year: int) -> int: ...
 def lunar_year_days(year: int) -> int: ...
 def lunar_month_days(year: int, month: int, leap: bool = ...) -> int: ...
+
+class SolarTerm(enum.Enum):
+    MINOR_COLD = 0
+    MAJOR_COLD = 1
+    BEGINNING_OF_SPRING = 2
+    RAIN_WATER = 3
+    AWAKENING_OF_INSECTS = 4
+    SPRING_EQUINOX = 5
+    PURE_BRIGHTNESS = 6
+    GRAIN_RAIN = 7
+    BEGINNING_OF_SUMMER = 8
+    GRAIN_FULL = 9
+    GRAIN_IN_EAR = 10
+    SUMMER_SOLSTICE = 11
+    MINOR_HEAT = 12
+    MAJOR_HEAT = 13
+    BEGINNING_OF_AUTUMN = 14
+    END_OF_HEAT = 15
+    WHITE_DEW = 16
+    AUTUMN_EQUINOX = 17
+    COLD_DEW = 18
+    FROST_DESCENT = 19
+    BEGINNING_OF_WINTER = 20
+    MINOR_SNOW = 21
+    MAJOR_SNOW = 22
+    WINTER_SOLSTICE = 23
+    @property
+    def hangul(self) -> str: ...
+    @property
+    def hanja(self) -> str: ...
+    @property
+    def english(self) -> str: ...
+    @property
+    def longitude(self) -> int: ...
+    @property
+    def is_sectional(self) -> bool: ...
+
+class SolarTermTime(NamedTuple):
+    term: SolarTerm
+    instant: datetime.datetime
+    date: datetime.date
+    time: datetime.time
+
+def solar_terms(year: int) -> list[SolarTermTime]: ...
+def solar_term_on(date: datetime.date | LunarDate) -> SolarTermTime | None: ...

@@ -28,6 +28,7 @@ class Day(NamedTuple):
     day_name: str
     day_hangul: str
     day_hanja: str
+    term: str  # the solar term on the day and its time, "입춘 10:46", or "-"
 
 
 def environment_path(name: str) -> Path:

@@ -1,9 +1,10 @@
-"""Every day of the table, both ways, one at a time and as arrays, held to the C++ library (the
-calendar_days helper) and to KASI's months."""
+"""Every day of the table, both ways, one at a time and as arrays, and its solar term, held to
+the C++ library (the calendar_days helper) and to KASI's months and published terms."""
 
 from __future__ import annotations
 
 import datetime
+import os
 from pathlib import Path
 
 import numpy as np
@@ -34,7 +35,10 @@ def test_every_day_one_at_a_time(library_days: list[Day]) -> None:
         assert found is not None and kl.calendar_day(lunar) == found
         assert (found.solar, str(found.lunar), found.weekday, found.year_name.romanized,
                 found.year_name.animal, found.month_name.romanized, found.day_name.romanized,
-                found.day_name.hangul, found.day_name.hanja) == day, day
+                found.day_name.hangul, found.day_name.hanja) == day[:-1], day
+        term = kl.solar_term_on(day.solar)
+        assert (f"{term.term.hangul} {term.time:%H:%M}" if term else "-") == day.term, day
+        assert kl.solar_term_on(lunar) == term
 
 
 def test_every_day_as_arrays(library_days: list[Day]) -> None:
@@ -95,3 +99,32 @@ def test_every_month_of_kasi(test_data: Path) -> None:
                 assert kl.to_solar(kl.LunarDate(int(year), int(month), 30, leap == "1")) is None
             assert kl.lunar_month_days(int(year), int(month), leap == "1") == length
     assert checked > 61000
+
+
+def test_every_solar_term(library_days: list[Day], test_data: Path) -> None:
+    on_days = {day.solar: day.term for day in library_days if day.term != "-"}
+    terms = [term for year in range(1881, 2052) for term in kl.solar_terms(year)]
+    assert {term.date: f"{term.term.hangul} {term.time:%H:%M}" for term in terms
+            if term.date >= kl.FIRST_SOLAR_DAY} == on_days
+    assert [term.term for term in terms[:24]] == list(kl.SolarTerm)
+    assert len(kl.solar_terms(1881)) == 24 and kl.solar_terms(1880) == []
+    for term in terms:
+        # Korea's calendar time: UTC+8 before 1912, UTC+9 from then on.
+        hours = 8 if term.instant < datetime.datetime(1911, 12, 31, 16, tzinfo=datetime.timezone.utc) else 9
+        local = term.instant + datetime.timedelta(hours=hours)
+        assert (local.date(), local.time()) == (term.date, term.time), term
+    # KASI's published minutes (Korea Standard Time), but for the records KASI itself has wrong.
+    published = 0
+    for kst, name, _, *note in data_rows(Path(os.environ["LUNISOLAR_SOURCE_DIR"], "data/kasi-solar-terms.tsv")):
+        if note and note[0]:
+            continue
+        minute = datetime.datetime.fromisoformat(kst)
+        term = kl.solar_term_on(minute.date())
+        assert term is not None and term.term.hangul == name, kst
+        assert (term.date, term.time) == (minute.date(), minute.time()), kst
+        published += 1
+    assert published > 400
+    names = [(term.hangul, term.hanja, term.english, term.longitude) for term in kl.SolarTerm]
+    assert names[2] == ("입춘", "立春", "Beginning of Spring", 315)
+    assert [term.longitude for term in kl.SolarTerm] == [(285 + 15 * n) % 360 for n in range(24)]
+    assert [term.is_sectional for term in kl.SolarTerm] == [n % 2 == 0 for n in range(24)]
