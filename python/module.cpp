@@ -339,9 +339,9 @@ py::dtype lunar_dtype() {
     return py::dtype::from_args(numpy().attr("dtype")(fields, py::arg("align") = true));
 }
 
-bool is_day_array(py::handle array) {
-    const py::object dtype = array.attr("dtype");
-    return dtype.equal(numpy().attr("dtype")("datetime64[D]"));
+// An array of datetime64 of any unit: its days, counted from 1970-01-01.
+bool is_time_array(py::handle array) {
+    return py::str(array.attr("dtype").attr("kind")).cast<std::string>() == "M";
 }
 
 constexpr std::int64_t not_a_time = std::numeric_limits<std::int64_t>::min();
@@ -355,13 +355,18 @@ std::optional<LunarDate> lunar_of_day(std::int64_t day) noexcept {
 }
 
 py::object lunar_array(py::handle dates) {
-    if (!is_day_array(dates)) {
-        refuse_type("date", "a datetime.date or a numpy array of datetime64[D]",
-                    dates.attr("dtype"));
+    if (!is_time_array(dates)) {
+        throw py::type_error(
+            "date must be a datetime.date or a numpy array of datetime64, not "
+            "an array of " +
+            py::str(dates.attr("dtype")).cast<std::string>());
     }
     const py::module_ np = numpy();
+    // A time of day is dropped, as numpy rounds a datetime64 down to its day.
+    const py::object as_days =
+        np.attr("asarray")(dates).attr("astype")("datetime64[D]", py::arg("copy") = false);
     const auto days = py::array_t<std::int64_t, py::array::c_style>(
-        np.attr("ascontiguousarray")(dates).attr("view")("int64"));
+        np.attr("ascontiguousarray")(as_days).attr("view")("int64"));
     const py::ssize_t count = days.size();
     const py::dtype dtype = lunar_dtype();
     py::array lunar(dtype, std::vector<py::ssize_t>(days.shape(), days.shape() + days.ndim()));
@@ -427,8 +432,7 @@ bool is_array(py::handle object) {
 py::object to_lunar_one(py::handle date) {
     if (is_plain_date(date)) return lunar_or_none(lunisolar::to_lunar(solar_of(date)));
     if (is_array(date)) return lunar_array(date);
-    return refuse_type("date", "a datetime.date or a numpy array of datetime64[D]", date),
-           py::none();
+    return refuse_type("date", "a datetime.date or a numpy array of datetime64", date), py::none();
 }
 
 py::object to_solar_one(py::handle date) {

@@ -11,7 +11,7 @@ LunarDate(2027, 1, 1)
 >>> kl.to_solar(kl.LunarDate.parse("2033-11L-01"))
 datetime.date(2033, 12, 22)
 
-``to_lunar`` and ``to_solar`` also take numpy arrays of ``datetime64[D]`` and of lunar dates'
+``to_lunar`` and ``to_solar`` also take numpy arrays of ``datetime64`` and of lunar dates'
 fields, converted with the interpreter's lock released.
 """
 

@@ -20,7 +20,8 @@ def test_every_holiday(test_data: Path) -> None:
     assert all(isinstance(holiday.kind, kl.HolidayKind) for holiday in kl.holidays(2024))
     assert {holiday.kind for year in range(1991, 2051) for holiday in kl.holidays(year)} \
         == set(kl.HolidayKind)
-    assert kl.holidays(kl.FIRST_HOLIDAY_YEAR - 1) == [] and kl.holidays(kl.LAST_HOLIDAY_YEAR + 1) == []
+    assert kl.holidays(kl.FIRST_HOLIDAY_YEAR - 1) == []
+    assert kl.holidays(kl.LAST_HOLIDAY_YEAR + 1) == []
 
 
 def test_is_holiday_on_every_day(test_data: Path) -> None:

@@ -71,9 +71,11 @@ def test_in_korean() -> None:
         "일: 정사(丁巳)",
         "공휴일: 설날",
     ]
-    assert run(["--lunar", "2033-11L-01"], korean).stdout.splitlines()[1] == "음력: 2033-11L-01 (윤달)"
+    lunar = run(["--lunar", "2033-11L-01"], korean)
+    assert lunar.stdout.splitlines()[1] == "음력: 2033-11L-01 (윤달)"
     refused = run(["1800-01-01"], korean)
-    assert refused.returncode == 1 and "표의 범위(1881-01-30부터 2051-02-10까지) 밖입니다" in refused.stderr
+    assert refused.returncode == 1
+    assert "표의 범위(1881-01-30부터 2051-02-10까지) 밖입니다" in refused.stderr
     # A locale that the system does not have, and the C locale, are English.
     assert run(["2027-02-07"], {"LC_ALL": "ko_KR.UTF-16"}).stdout.startswith("Solar date:")
     assert run(["2027-02-07"], {"LC_ALL": "C", "LANGUAGE": "ko"}).stdout.startswith("Solar date:")

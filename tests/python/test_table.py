@@ -78,6 +78,11 @@ def test_arrays_keep_their_shape_and_take_nat() -> None:
     back = kl.to_solar(lunar)
     assert back.shape == (2, 2)
     assert str(back[0, 0]) == "2027-02-07" and np.isnat(back[0, 1]) and np.isnat(back[1, 0])
+    # Times of day, in any unit, are taken as their days, before 1970 too.
+    times = np.array(["1969-12-31T23:59:59.999", "1970-01-01T00:00", "1881-01-30T12:00"],
+                     dtype="datetime64[ms]")
+    assert [str(date) for date in kl.to_lunar(times).tolist()] == [
+        str((1969, 11, 23, False)), str((1969, 11, 24, False)), str((1881, 1, 1, False))]
     # A lunar date that the calendar does not have is NaT: 2034 repeats no month 11.
     assert np.isnat(kl.to_solar(np.array([2034]), np.array([11]), np.array([1]),
                                 np.array([True])))[0]
@@ -110,12 +115,14 @@ def test_every_solar_term(library_days: list[Day], test_data: Path) -> None:
     assert len(kl.solar_terms(1881)) == 24 and kl.solar_terms(1880) == []
     for term in terms:
         # Korea's calendar time: UTC+8 before 1912, UTC+9 from then on.
-        hours = 8 if term.instant < datetime.datetime(1911, 12, 31, 16, tzinfo=datetime.timezone.utc) else 9
+        hours = 8 if term.instant < datetime.datetime(1911, 12, 31, 16,
+                                                      tzinfo=datetime.timezone.utc) else 9
         local = term.instant + datetime.timedelta(hours=hours)
         assert (local.date(), local.time()) == (term.date, term.time), term
     # KASI's published minutes (Korea Standard Time), but for the records KASI itself has wrong.
     published = 0
-    for kst, name, _, *note in data_rows(Path(os.environ["LUNISOLAR_SOURCE_DIR"], "data/kasi-solar-terms.tsv")):
+    source = Path(os.environ["LUNISOLAR_SOURCE_DIR"])
+    for kst, name, _, *note in data_rows(source / "data/kasi-solar-terms.tsv"):
         if note and note[0]:
             continue
         minute = datetime.datetime.fromisoformat(kst)

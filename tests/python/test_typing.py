@@ -30,7 +30,8 @@ def test_the_readme_example_runs_and_passes_mypy_strict(tmp_path: Path) -> None:
 
 
 def test_stubtest_finds_nothing(tmp_path: Path) -> None:
-    checked = subprocess.run([sys.executable, "-m", "mypy.stubtest", "korean_lunisolar"], capture_output=True, text=True,
+    checked = subprocess.run([sys.executable, "-m", "mypy.stubtest", "korean_lunisolar"],
+                             capture_output=True, text=True,
                              check=False, cwd=tmp_path)
     assert checked.returncode == 0, checked.stdout + checked.stderr
 

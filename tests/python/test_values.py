@@ -32,7 +32,8 @@ def test_lunar_dates_order_as_the_calendar_runs(library_days: list[Day]) -> None
 def test_lunar_dates_are_values() -> None:
     date = kl.LunarDate(2033, 11, 1, leap=True)
     assert (date.year, date.month, date.day, date.leap) == (2033, 11, 1, True)
-    assert date == kl.LunarDate(2033, 11, 1, True) and hash(date) == hash(kl.LunarDate.parse(str(date)))
+    assert date == kl.LunarDate(2033, 11, 1, True)
+    assert hash(date) == hash(kl.LunarDate.parse(str(date)))
     assert date != kl.LunarDate(2033, 11, 1) and date != "2033-11L-01"
     assert str(date) == "2033-11L-01" and str(kl.LunarDate(33, 1, 9)) == "0033-01-09"
     assert repr(date) == "LunarDate(2033, 11, 1, leap=True)"
@@ -52,7 +53,8 @@ def test_names() -> None:
     day = kl.calendar_day(datetime.date(2016, 2, 8))
     assert day is not None
     assert day.year_name == kl.Ganji(2, 8, "BYEONG-SIN", "병신", "丙申", "MONKEY", "원숭이")
-    assert str(day.day_name) == "GYEONG-SIN" and day.weekday == "MON" and day.weekday_hangul == "월"
+    assert str(day.day_name) == "GYEONG-SIN"
+    assert (day.weekday, day.weekday_hangul) == ("MON", "월")
     assert kl.calendar_day(datetime.date(1800, 1, 1)) is None
     assert kl.calendar_day(kl.LunarDate(2034, 11, 1, leap=True)) is None
     assert kl.leap_month(2033) == 11 and kl.leap_month(2034) == 0 and kl.leap_month(1700) == 0
@@ -72,7 +74,8 @@ def test_text_form_refusals() -> None:
 refusals: list[tuple[Callable[[], Any], type[Exception], str]] = [
     (lambda: kl.to_lunar("2027-02-07"), TypeError, "date must be a datetime.date"),
     (lambda: kl.to_lunar(datetime.datetime(2027, 2, 7)), TypeError, "date must be"),
-    (lambda: kl.to_lunar(np.array([1, 2])), TypeError, "date must be"),
+    (lambda: kl.to_lunar(np.array([1, 2])), TypeError,
+     "date must be a datetime.date or a numpy array of datetime64, not an array of int64"),
     (lambda: kl.to_lunar(2027, "2", 7), TypeError, "month must be an int, not str"),
     (lambda: kl.to_lunar(2027, 2, 29), ValueError, "day must be in 1..28, not 29"),
     (lambda: kl.to_lunar(2027, 13, 1), ValueError, "month must be in 1..12, not 13"),

@@ -31,7 +31,8 @@ def test_the_wheel_installs_and_imports(tmp_path: Path) -> None:
     python = tmp_path / "venv/bin/python"
     subprocess.run([str(python), "-m", "pip", "install", "--no-index", "--quiet",
                     str(wheels[0])], env=environment, check=True)
-    site = subprocess.run([str(python), "-c", "import sysconfig; print(sysconfig.get_path('platlib'))"],
+    site = subprocess.run([str(python), "-c",
+                           "import sysconfig; print(sysconfig.get_path('platlib'))"],
                           env=environment, capture_output=True, text=True, check=True).stdout
     ran = subprocess.run([str(python), "-c", check, site.strip()], env=environment,
                          cwd=tmp_path, capture_output=True, text=True, check=False)
