@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -328,6 +329,14 @@ struct LunarFields {
     std::uint8_t padding;
 };
 
+// Its mask in numpy.ma: whether each field is masked.
+struct LunarMask {
+    bool year;
+    bool month;
+    bool day;
+    bool leap;
+};
+
 py::module_ numpy() { return py::module_::import("numpy"); }
 
 py::dtype lunar_dtype() {
@@ -370,21 +379,32 @@ py::object lunar_array(py::handle dates) {
     const py::ssize_t count = days.size();
     const py::dtype dtype = lunar_dtype();
     py::array lunar(dtype, std::vector<py::ssize_t>(days.shape(), days.shape() + days.ndim()));
-    py::array_t<bool> missing(std::vector<py::ssize_t>(days.shape(), days.shape() + days.ndim()));
+    // The mask as numpy.ma lays out that of a structured array, a bool for each field, made here
+    // whole: numpy.ma would otherwise spread a mask of one bool an entry over the fields itself,
+    // which takes longer than the conversion.
+    const py::object ma = np.attr("ma");
+    const py::dtype mask_dtype = py::dtype::from_args(ma.attr("make_mask_descr")(dtype));
+    if (mask_dtype.itemsize() != sizeof(LunarMask)) {
+        throw std::runtime_error("numpy.ma's mask of a lunar date is not four bools");
+    }
+    py::array missing(mask_dtype,
+                      std::vector<py::ssize_t>(days.shape(), days.shape() + days.ndim()));
     {
         const py::gil_scoped_release unlocked;
         const std::int64_t* in = days.data();
         auto* out = static_cast<LunarFields*>(lunar.mutable_data());
-        bool* masked = missing.mutable_data();
+        auto* masked = static_cast<LunarMask*>(missing.mutable_data());
         for (py::ssize_t i = 0; i < count; ++i) {
             const std::optional<LunarDate> date = lunar_of_day(in[i]);
-            masked[i] = !date;
+            masked[i] =
+                date ? LunarMask{false, false, false, false} : LunarMask{true, true, true, true};
             out[i] = date ? LunarFields{date->year, static_cast<std::uint8_t>(date->month),
                                         static_cast<std::uint8_t>(date->day), date->leap, 0}
                           : LunarFields{0, 0, 0, false, 0};
         }
     }
-    return np.attr("ma").attr("MaskedArray")(lunar, py::arg("mask") = missing);
+    return ma.attr("MaskedArray")(lunar, py::arg("mask") = missing, py::arg("keep_mask") = false,
+                                  py::arg("shrink") = false);
 }
 
 // The fields of lunar dates, as arrays of one shape, to datetime64[D]; NaT where no date is.
