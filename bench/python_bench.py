@@ -56,8 +56,10 @@ def main() -> None:
     if lunardate is not None:
         rows.append(("python3-lunardate: fromSolarDate(y, m, d)",
                      "lunardate.LunarDate.fromSolarDate(2027, 2, 7)"))
+    single = {}
     for label, statement in rows:
-        print(f"  {label:44} {per_call(statement, names, number, runs):8.0f} ns")
+        single[statement] = per_call(statement, names, number, runs)
+        print(f"  {label:44} {single[statement]:8.0f} ns")
 
     solar = np.resize(np.arange(np.datetime64(kl.FIRST_SOLAR_DAY),
                                 np.datetime64(kl.LAST_SOLAR_DAY) + 1), size)
@@ -68,6 +70,15 @@ def main() -> None:
     print(f"arrays of {size:,} days in random order (best of {runs}):")
     print(f"  to_lunar(datetime64[D])  {size / forward / 1e6:8.1f} million dates a second")
     print(f"  to_solar(lunar fields)   {size / back / 1e6:8.1f} million dates a second")
+    # What the module is meant to hold to: a call within 300 ns, an array at 50 million dates a
+    # second or more.
+    for what, holds in (("to_lunar(datetime.date) within 300 ns",
+                         single["kl.to_lunar(date)"] <= 300),
+                        ("to_lunar over an array at 50 million a second or more",
+                         size / forward >= 50e6),
+                        ("to_solar over an array at 50 million a second or more",
+                         size / back >= 50e6)):
+        print(f"  {what}: {'holds' if holds else 'MISSED'}")
 
     started = time.perf_counter()
     subprocess.run([sys.executable, "-c", "import korean_lunisolar"], check=True)
