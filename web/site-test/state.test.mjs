@@ -68,13 +68,13 @@ const everyDayDetails = (page) => page.$$eval('#calendar td[data-solar]', (cells
 
 const termWords = {
   ko: {
-    term: '절기', almanac: '절기 기준 연월',
+    term: '절기', almanac: '절기 기준',
     termText: (t) => `${t.hangul}(${t.hanja}) ${t.time}`,
     names: (a) => `${a.year.hangul}년 ${a.month.hangul}월`,
     from: (time, names) => `${time}부터 ${names}`,
   },
   en: {
-    term: 'Solar term', almanac: 'Year and month by the solar terms',
+    term: 'Solar term', almanac: 'By the solar terms',
     termText: (t) => `${t.english} (${t.hangul} ${t.hanja}), ${t.time}`,
     names: (a) => `${a.year.romanized} year, ${a.month.romanized} month`,
     from: (time, names) => `from ${time}: ${names}`,

@@ -91,7 +91,7 @@ function pageWords(texts) {
     dayName: translated('page', 'Day'),
     holidays: translated('page', 'Holidays'),
     solarTerm: translated('page', 'Solar term'),
-    almanac: translated('page', 'Year and month by the solar terms'),
+    almanac: translated('page', 'By the solar terms'),
     // TRANSLATORS: a solar term and its time in Korea's calendar time: "Beginning of Spring (입춘 立春), 17:27"
     termWords: translated('page', '{english} ({hangul} {hanja}), {time}'),
     // TRANSLATORS: the almanac's sexagenary year and month, the Korean in hangul: "갑진년 병인월"
