@@ -16,10 +16,16 @@
 // Leap months, each after the month of the same number:
 //     2052 (8), 2055 (6), 2058 (4), 2061 (3), 2063 (7), 2066 (5), 2069 (4), 2071 (8), 2074 (6),
 //     2077 (4), 2080 (3), 2082 (7), 2085 (5), 2088 (4), 2090 (8), 2093 (6), 2096 (4), 2099 (3).
-// The instants within 2 minutes of a midnight that decide a month, in Korea's time:
-//   new moon 2051-11-03 23:59:27.3: 2051-10 begins on 2051-11-03
-//   new moon 2074-08-23 00:00:30.2: 2074-7 begins on 2074-08-23
-//   new moon 2097-01-14 00:01:54.0: 2096-12 begins on 2097-01-14
+// The new moons within 6 minutes of a midnight in Korea's time, and the principal terms within 2
+// minutes of the instant their minute turns to the next day on the first day of a month or the
+// day before it:
+//   new moon 2051-08-07 00:05:12.9, 2051-7's first day (in UT1 the day before if ΔT > 382.1 s)
+//   new moon 2051-11-03 23:59:27.3, 2051-10's first day (in UT1 the day after if ΔT < 36.5 s)
+//   new moon 2052-10-23 00:03:34.9, 2052-9's first day (in UT1 the day before if ΔT > 284.1 s)
+//   new moon 2071-04-01 00:04:16.0, 2071-3's first day (in UT1 the day before if ΔT > 325.2 s)
+//   new moon 2074-08-23 00:00:30.2, 2074-7's first day (in UT1 the day before if ΔT > 99.4 s)
+//   new moon 2092-02-08 00:04:26.8, 2092-1's first day (in UT1 the day before if ΔT > 336.0 s)
+//   new moon 2097-01-14 00:01:54.0, 2096-12's first day (in UT1 the day before if ΔT > 183.1 s)
 //   principal term 2053-01-19 23:59:28.9 (of month 12): the day before 2052-12 begins
 #pragma once
 

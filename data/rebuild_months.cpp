@@ -102,10 +102,16 @@ struct Month {
     std::int64_t first;  // day from 1970 in Korea's calendar time
 };
 
-// The months, and the instants they come from: each new moon's and principal term's, in UTC.
+// A new moon's instant in UTC (seconds from 1970), and TT less UTC then.
+struct NewMoon {
+    double utc;
+    double tt_less_utc;
+};
+
+// The months, and the instants they come from: each new moon's and principal term's.
 struct Rebuilt {
     std::vector<Month> months;
-    std::vector<double> new_moons;
+    std::vector<NewMoon> new_moons;
     std::vector<Principal> principal;
 };
 
@@ -113,8 +119,9 @@ Rebuilt rebuild(const DeltaT& delta_t) {
     Rebuilt result;
     std::vector<std::int64_t> firsts;
     for (const auto& moon : new_moons()) {
-        result.new_moons.push_back(utc_seconds(delta_t, moon));
-        firsts.push_back(korea_day(result.new_moons.back()));
+        const double utc = utc_seconds(delta_t, moon);
+        result.new_moons.push_back({utc, (moon[0] - UNIX_EPOCH_JD + moon[1]) * DAY_SECONDS - utc});
+        firsts.push_back(korea_day(utc));
     }
     result.principal = principal_terms(delta_t);
     // The months each month's principal terms name (none, one, or rarely two).
@@ -172,7 +179,7 @@ void print_nearest(const Rebuilt& rebuilt, std::int64_t first, std::int64_t last
                    std::ostream& out) {
     double nearest = DAY_SECONDS;
     std::int64_t nearest_day = 0;
-    for (const double utc : rebuilt.new_moons) {
+    for (const auto& [utc, tt_less_utc] : rebuilt.new_moons) {
         const std::int64_t day = korea_day(utc);
         if (day < first || day > last || std::fabs(from_midnight(utc)) >= nearest) continue;
         nearest = std::fabs(from_midnight(utc));
@@ -285,12 +292,18 @@ void print_computed(const Rebuilt& rebuilt, std::ostream& out) {
         return std::ranges::find_if(first, end, [&](const Month& m) { return m.first == day; });
     };
     std::string near;
-    for (const double utc : rebuilt.new_moons) {
+    // Reckoned in UT1 (TT - ΔT) rather than UTC, a new moon falls ΔT - (TT - UTC) earlier.
+    for (const auto& [utc, tt_less_utc] : rebuilt.new_moons) {
         const std::int64_t day = korea_day(utc);
         const auto month = begun_on(day);
-        if (month == end || std::fabs(from_midnight(utc)) >= 120) continue;
-        near += "//   new moon " + civil(utc + korea_offset(utc), true) + ": " +
-                month_name(*month) + " begins on " + date_text(day) + "\n";
+        const double from = from_midnight(utc);
+        if (month == end || std::fabs(from) >= 6 * 60) continue;
+        std::ostringstream line;
+        line << "//   new moon " << civil(utc + korea_offset(utc), true) << ", "
+             << month_name(*month) << "'s first day (in UT1 the day "
+             << (from > 0 ? "before if ΔT > " : "after if ΔT < ") << std::fixed
+             << std::setprecision(1) << tt_less_utc + from << " s)\n";
+        near += line.str();
     }
     // A principal term near 23:59:30 (where its minute turns to the next day) on the last day
     // of a month or the first: a day's move would take it into the month next to it.
@@ -324,7 +337,9 @@ void print_computed(const Rebuilt& rebuilt, std::ostream& out) {
 // Leap months, each after the month of the same number:
 //     )"
         << leaps << R"(.
-// The instants within 2 minutes of a midnight that decide a month, in Korea's time:
+// The new moons within 6 minutes of a midnight in Korea's time, and the principal terms within 2
+// minutes of the instant their minute turns to the next day on the first day of a month or the
+// day before it:
 )" << near
         << R"(#pragma once
 

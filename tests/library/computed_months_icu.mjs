@@ -75,6 +75,7 @@ for (const [index, [, year, codes, newYear]] of rows.entries()) {
   }
 }
 
+if (dangi(day(end[1])) !== '2101-1-1') departures.push(`${end[1]}: 2101-1-1, ICU ${dangi(day(end[1]))}`);
 console.log(`${months} months, ICU ${process.versions.icu}; departing: ${departures.length}`);
 for (const d of departures) console.log(`  ${d}`);
 const unexpected = departures.filter((d) => !EXPECTED.includes(d));
