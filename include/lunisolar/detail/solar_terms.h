@@ -53,11 +53,11 @@ static_assert(solar_terms_in_their_years(), "each year's terms from its January 
 // Korea's calendar time: UTC+8 before 1912, UTC+9 from 1912 on, as the lunar table reckons its
 // months. (The civil clocks of UTC+8:30 and the summer times never moved the calendar.)
 
-inline constexpr std::int64_t MINUTES_PER_DAY = 24 * 60;
+inline constexpr std::int64_t MINUTES_PER_DAY = std::int64_t{24} * 60;
 
 // 1912-01-01 00:00 in UTC+8, as minutes of UTC from 1970.
 inline constexpr std::int64_t KOREA_STANDARD_TIME_FROM =
-    first_of_month(1912, 1) * MINUTES_PER_DAY - 8 * 60;
+    first_of_month(1912, 1) * MINUTES_PER_DAY - std::int64_t{8} * 60;
 
 constexpr std::int64_t calendar_offset_minutes(std::int64_t utc_minute) noexcept {
     return utc_minute < KOREA_STANDARD_TIME_FROM ? 8 * 60 : 9 * 60;
@@ -149,6 +149,7 @@ struct AlmanacMonth {
     bool held;  // false when the 절 in force lies before the table
 };
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the year, its month, then the minute
 constexpr AlmanacMonth almanac_month(int year, int month, std::int64_t local_minute) noexcept {
     TermPlace sectional{year, 2 * (month - 1)};
     if (local_minute < solar_term_local_minute(year, sectional.index))
