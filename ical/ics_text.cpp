@@ -43,11 +43,13 @@ icaltimetype utc_time(std::chrono::sys_seconds instant) {
 
 // What an event of a day and one of an instant both hold after their start: the summary, the
 // description, TRANSP and CATEGORIES.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): in the order of the event's lines
 void add_texts(icalcomponent* e, std::string_view summary, std::string_view description,
                bool transparent, std::string_view category) {
     icalcomponent_add_property(e, icalproperty_new_summary(std::string(summary).c_str()));
     icalcomponent_add_property(e, icalproperty_new_description(std::string(description).c_str()));
-    if (transparent) icalcomponent_add_property(e, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+    if (transparent)
+        icalcomponent_add_property(e, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
     if (!category.empty())
         icalcomponent_add_property(e, icalproperty_new_categories(std::string(category).c_str()));
 }

@@ -3,8 +3,8 @@
 // between UTF-8 characters. libical's own folding is not used as it comes: a piece that ends
 // exactly at the line's end can be folded between the line's own CR and LF.
 //
-// The functions that use libical (calendar_start, event_text, timed_event_text) come either linked in
-// (lunisolar_ical, for the tests and the fuzz targets) or from the writer's module, which the
+// The functions that use libical (calendar_start, event_text, timed_event_text) come either linked
+// in (lunisolar_ical, for the tests and the fuzz targets) or from the writer's module, which the
 // programs load the first time they write a calendar (writer_module.h), so that a program that
 // writes none does not load libical and the ICU libraries it links.
 #pragma once

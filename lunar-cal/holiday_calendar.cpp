@@ -86,9 +86,9 @@ std::string term_calendar(int from, int to, const Texts& texts, std::chrono::sys
             if (longitude < 100) uid += longitude < 10 ? "00" : "0";
             uid += std::to_string(longitude);
             uid += "@solar-terms.korean-lunisolar";
-            const auto names = {
-                std::pair<std::string_view, std::string_view>{"korean", lunisolar::hangul(term.term)},
-                {"english", lunisolar::english(term.term)}};
+            const auto names = {std::pair<std::string_view, std::string_view>{
+                                    "korean", lunisolar::hangul(term.term)},
+                                {"english", lunisolar::english(term.term)}};
             const std::string summary = fill(texts.holiday_name, names);
             std::string description = fill(texts.other_name, names);
             description += ' ';

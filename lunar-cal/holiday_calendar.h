@@ -1,5 +1,5 @@
-// The public holidays and the solar terms as iCalendar files, through the iCalendar writer that the package's
-// programs share.
+// The public holidays and the solar terms as iCalendar files, through the iCalendar writer that the
+// package's programs share.
 #pragma once
 
 #include <chrono>

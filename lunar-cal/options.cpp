@@ -328,20 +328,19 @@ struct Years {
 };
 
 Years holiday_years() {
-    return {lunisolar::first_holiday_year, lunisolar::last_holiday_year,
-            translated("lunar-cal", "year {year} is outside the holidays' years {first}-{last}"),
-            translated("lunar-cal",
-                       "{option} {year} is outside the holidays' years {first}-{last}"),
-            translated("lunar-cal", "too many operands: {operand} (--holidays takes one YEAR)")};
+    return {
+        lunisolar::first_holiday_year, lunisolar::last_holiday_year,
+        translated("lunar-cal", "year {year} is outside the holidays' years {first}-{last}"),
+        translated("lunar-cal", "{option} {year} is outside the holidays' years {first}-{last}"),
+        translated("lunar-cal", "too many operands: {operand} (--holidays takes one YEAR)")};
 }
 
 Years term_years() {
-    return {lunisolar::month_view::first_year, lunisolar::month_view::last_year,
-            translated("lunar-cal",
-                       "year {year} is outside the solar terms' years {first}-{last}"),
-            translated("lunar-cal",
-                       "{option} {year} is outside the solar terms' years {first}-{last}"),
-            translated("lunar-cal", "too many operands: {operand} (--terms takes one YEAR)")};
+    return {
+        lunisolar::month_view::first_year, lunisolar::month_view::last_year,
+        translated("lunar-cal", "year {year} is outside the solar terms' years {first}-{last}"),
+        translated("lunar-cal", "{option} {year} is outside the solar terms' years {first}-{last}"),
+        translated("lunar-cal", "too many operands: {operand} (--terms takes one YEAR)")};
 }
 
 // A year outside the years, in `pattern`'s words.
@@ -391,9 +390,8 @@ YearSpan years_request(const Options& options, const Years& years,
         if (options.from) listed_year(years, "--from", *options.from);
         if (options.to) listed_year(years, "--to", *options.to);
         if (span.to < span.from) {
-            throw bad_input(
-                translated("lunar-cal", "--to {to} is before --from {from}"),
-                {{"to", std::to_string(span.to)}, {"from", std::to_string(span.from)}});
+            throw bad_input(translated("lunar-cal", "--to {to} is before --from {from}"),
+                            {{"to", std::to_string(span.to)}, {"from", std::to_string(span.from)}});
         }
         return span;
     }
@@ -420,10 +418,9 @@ Request read_request(const std::vector<std::string>& arguments, const Today& tod
         const bool terms = options.action == Options::Action::terms;
         if (options.months_option != 0) {
             throw bad_input(
-                terms ? translated("lunar-cal",
-                                   "{option} goes with the months, not with --terms")
-                      : translated("lunar-cal",
-                                   "{option} goes with the months, not with --holidays"),
+                terms
+                    ? translated("lunar-cal", "{option} goes with the months, not with --terms")
+                    : translated("lunar-cal", "{option} goes with the months, not with --holidays"),
                 {{"option", option_name(options.months_option)}});
         }
         if (terms) {

@@ -1,6 +1,6 @@
 // lunar-cal's command line, read once into what it asks for: the months to show, or the years
-// of holidays or of solar terms to list, with their options. The options are those of util-linux cal(1) that fit
-// a lunar calendar, and its own, as getopt_long reads them.
+// of holidays or of solar terms to list, with their options. The options are those of util-linux
+// cal(1) that fit a lunar calendar, and its own, as getopt_long reads them.
 #pragma once
 
 #include <chrono>
@@ -73,11 +73,11 @@ using Today = std::function<std::chrono::year_month_day()>;
 // What the arguments after the program's name ask for. Of the options that say how many months
 // (-1, -3, -n, -y, -Y), the weeks' first day (-m, -s) and --color, the last one given counts;
 // an option that does not go with what is asked (a months' option with --holidays or --terms,
-// --from, --to or --ics without either, the two together) is refused. Throws BadInput with the message of the first fault: an
-// option's (in the order given), then the clock's, then the operands' and those of options that
-// do not go together. `today` is called once, for months, holidays or terms alone,
-// after the options and before the operands, so that a clock that throws BadInput does so
-// between the two.
+// --from, --to or --ics without either, the two together) is refused. Throws BadInput with the
+// message of the first fault: an option's (in the order given), then the clock's, then the
+// operands' and those of options that do not go together. `today` is called once, for months,
+// holidays or terms alone, after the options and before the operands, so that a clock that throws
+// BadInput does so between the two.
 Request read_request(const std::vector<std::string>& arguments, const Today& today);
 
 // A text of the input as a message shows it, quoted, and a number as it shows one; a number

@@ -189,13 +189,13 @@ std::vector<Line> month_lines(const Month& month, const Texts& texts, const Look
     const auto add_terms_before = [&](const lunisolar::SolarDate* date) {
         for (; term != month.terms.end() && (date == nullptr || term->date.day < date->day);
              ++term) {
-            add_wrapped(fill(texts.term_line, {{"day", day_text(term->date.day)},
-                                               {"mark", term_mark},
-                                               {"hangul", lunisolar::hangul(term->term)},
-                                               {"english", lunisolar::english(term->term)},
-                                               {"time", lunisolar::month_view::term_clock_text(
-                                                            *term)}}),
-                        {});
+            add_wrapped(
+                fill(texts.term_line, {{"day", day_text(term->date.day)},
+                                       {"mark", term_mark},
+                                       {"hangul", lunisolar::hangul(term->term)},
+                                       {"english", lunisolar::english(term->term)},
+                                       {"time", lunisolar::month_view::term_clock_text(*term)}}),
+                {});
         }
     };
     for (const lunisolar::Holiday& holiday : month.holidays) {

@@ -69,10 +69,9 @@ namespace {
 // Minutes as hours and minutes of two digits each: "05:46", "09:00".
 std::string hours_minutes(std::chrono::minutes time) {
     const auto total = static_cast<int>(time.count());
-    const std::array<char, 5> text = {static_cast<char>('0' + total / 600),
-                                      static_cast<char>('0' + total / 60 % 10), ':',
-                                      static_cast<char>('0' + total % 60 / 10),
-                                      static_cast<char>('0' + total % 10)};
+    const std::array<char, 5> text = {
+        static_cast<char>('0' + total / 600), static_cast<char>('0' + total / 60 % 10), ':',
+        static_cast<char>('0' + total % 60 / 10), static_cast<char>('0' + total % 10)};
     return {text.data(), text.size()};
 }
 

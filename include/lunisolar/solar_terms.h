@@ -189,18 +189,18 @@ constexpr SolarTermTime solar_term_time(TermPlace place) noexcept {
 }
 
 // The first day whose terms are known, and the last.
-inline constexpr std::int64_t FIRST_TERM_DAY = first_of_month(SOLAR_TERM_FIRST_YEAR, 1);
-inline constexpr std::int64_t LAST_TERM_DAY =
+inline constexpr std::int64_t first_term_day = first_of_month(SOLAR_TERM_FIRST_YEAR, 1);
+inline constexpr std::int64_t last_term_day =
     std::int64_t{EPOCH_DAY_NUMBER} + TABLE_DAYS - 1 - UNIX_EPOCH_DAY_NUMBER;
 
 constexpr bool has_terms(SolarDate date) noexcept {
     if (!is_valid_solar(date)) return false;
     const std::int64_t day = first_of_month(date.year, date.month) + date.day - 1;
-    return day >= FIRST_TERM_DAY && day <= LAST_TERM_DAY;
+    return day >= first_term_day && day <= last_term_day;
 }
 
 constexpr bool term_known(TermPlace place) noexcept {
-    return in_term_table(place) && solar_term_local_day(place.year, place.index) <= LAST_TERM_DAY;
+    return in_term_table(place) && solar_term_local_day(place.year, place.index) <= last_term_day;
 }
 
 constexpr std::optional<SolarTermTime> known_term(TermPlace place) noexcept {

@@ -112,9 +112,8 @@ TEST(LunarCal, EveryDayOfTheTableStandsInItsPlaceWithItsLunarDay) {
                         continue;
                     }
                     const bool term =
-                        std::ranges::find(terms, lunisolar::SolarDate{month.of.year,
-                                                                      month.of.month, d}) !=
-                        terms.end();
+                        std::ranges::find(terms, lunisolar::SolarDate{month.of.year, month.of.month,
+                                                                      d}) != terms.end();
                     EXPECT_EQ(place(solar, column, term ? 4 : 3),
                               std::to_string(d) + (term ? "*" : ""));
                     const auto date =
@@ -143,6 +142,12 @@ std::vector<std::string> legend_of(const std::vector<std::string>& lines, int we
         }
     }
     return legend;
+}
+
+std::string joined(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts) text += part;
+    return text;
 }
 
 std::size_t count_of(std::string_view text, std::string_view part) {
@@ -207,32 +212,29 @@ TEST(LunarCal, EveryTermStandsInItsMonthsLegendAndItsDaysCellOnce) {
             EXPECT_EQ(week.substr(static_cast<std::size_t>(place % 7) * 5, 4),
                       (day.size() < 2 ? "  " : " ") + day + '*');
             const std::string line =
-                (day.size() < 2 ? " " : "") + day + "* " + name + ' ' + english + ' ' + time;
+                joined({day.size() < 2 ? " " : "", day, "* ", name, " ", english, " ", time});
             EXPECT_EQ(std::ranges::count(legend, line), 1) << line;
             const std::string cell = "data-solar=\"" + view::solar_text(term.date) + '"';
             const std::size_t at = markup.find(cell);
             ASSERT_NE(at, std::string::npos);
-            const std::string_view td(std::string_view(markup).substr(
-                at, markup.find("</td>", at) - at));
+            const std::string_view td(
+                std::string_view(markup).substr(at, markup.find("</td>", at) - at));
             EXPECT_EQ(count_of(td, " data-term=\"" + name + '"'), 1U) << td;
             EXPECT_EQ(count_of(td, "<span class=\"term\">" + english_html + "</span>"), 1U) << td;
             const std::size_t korean_at = korean_markup.find(cell);
             ASSERT_NE(korean_at, std::string::npos);
-            EXPECT_EQ(count_of(std::string_view(korean_markup)
-                                   .substr(korean_at, korean_markup.find("</td>", korean_at) -
-                                                          korean_at),
-                               "<span class=\"term\">" + name + "</span>"),
-                      1U);
+            EXPECT_EQ(
+                count_of(std::string_view(korean_markup)
+                             .substr(korean_at, korean_markup.find("</td>", korean_at) - korean_at),
+                         "<span class=\"term\">" + name + "</span>"),
+                1U);
             const std::string offset = term.date.year < 1912 ? "+08:00" : "+09:00";
-            const std::string item = "<li><time datetime=\"" + view::solar_text(term.date) +
-                                     'T' + time + offset + "\">" + day + "</time> " + name +
-                                     ' ' + english_html + ' ' + time + "</li>";
+            const std::string item_start =
+                joined({"<li><time datetime=\"", view::solar_text(term.date), "T", time, offset,
+                        "\">", day, "</time> ", name, " "});
+            const std::string item = joined({item_start, english_html, " ", time, "</li>"});
             EXPECT_EQ(count_of(markup, item), 1U) << item;
-            EXPECT_EQ(count_of(korean_markup, "<li><time datetime=\"" +
-                                                  view::solar_text(term.date) + 'T' + time +
-                                                  offset + "\">" + day + "</time> " + name +
-                                                  ' ' + time + "</li>"),
-                      1U);
+            EXPECT_EQ(count_of(korean_markup, joined({item_start, time, "</li>"})), 1U);
         }
     }
     std::size_t all = 0;
