@@ -3,11 +3,14 @@
 #include <benchmark/benchmark.h>
 #include <lunisolar/calendar.h>
 #include <lunisolar/holidays.h>
+#include <lunisolar/solar_terms.h>
 #include <unicode/calendar.h>
 #include <unicode/timezone.h>
 
 #include <array>
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string_view>
 
@@ -159,6 +162,40 @@ void BM_IsHoliday(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_IsHoliday);
+
+// The solar term on a day (most days have none), the term in force, and the almanac's names at
+// a minute: each a lookup of a day's month of terms.
+void BM_SolarTermOn(benchmark::State& state) {
+    const Dates& d = dates();
+    std::size_t i = 0;
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
+        std::optional<SolarTermTime> term = solar_term_on(d.solar[i++ & (date_count - 1)]);
+        benchmark::DoNotOptimize(term);
+    }
+}
+BENCHMARK(BM_SolarTermOn);
+
+void BM_SolarTermInForce(benchmark::State& state) {
+    const Dates& d = dates();
+    std::size_t i = 0;
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
+        std::optional<SolarTermTime> term = solar_term_in_force(d.solar[i++ & (date_count - 1)]);
+        benchmark::DoNotOptimize(term);
+    }
+}
+BENCHMARK(BM_SolarTermInForce);
+
+void BM_AlmanacNames(benchmark::State& state) {
+    const Dates& d = dates();
+    std::size_t i = 0;
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
+        const std::size_t k = i++ & (date_count - 1);
+        std::optional<AlmanacNames> names =
+            almanac_names(d.solar[k], std::chrono::minutes{static_cast<int>(k * 7 % 1440)});
+        benchmark::DoNotOptimize(names);
+    }
+}
+BENCHMARK(BM_AlmanacNames);
 
 void BM_IcuSolarToDangi(benchmark::State& state) {
     const Dates& d = dates();

@@ -127,6 +127,17 @@ std::vector<Term> terms(const DeltaT& delta_t, const std::string& kasi) {
     return result;
 }
 
+// The term's minute counted from 00:00 of the first of its month in Korea's calendar time, as the
+// table keeps it; negative, or past the month's last minute, for a term out of its month.
+std::int64_t minute_of_month(const Term& term) {
+    const std::int64_t local = term.minute() + d::calendar_offset_minutes(term.minute());
+    const std::int64_t first =
+        d::first_of_month(term.year, d::solar_term_month(term.index)) * d::MINUTES_PER_DAY;
+    const std::int64_t next =
+        d::first_of_month(term.year, d::solar_term_month(term.index) + 1) * d::MINUTES_PER_DAY;
+    return local < next ? local - first : -1;
+}
+
 std::string term_name(const Term& term) {
     return std::to_string(term.year) + " " +
            std::string(TERM_NAMES[static_cast<std::size_t>(term.index)]);
@@ -148,9 +159,9 @@ void print_header(const std::vector<Term>& all, std::ostream& out) {
 // python3-skyfield are installed, by
 //     build/data/derive_solar_terms > include/lunisolar/detail/generated/solar_terms.h
 //
-// The 24 solar terms of the solar years 1881-2051, each the minute in UTC nearest to the instant
-// of the Sun's apparent geocentric ecliptic longitude (true equinox of date) of the term, laid
-// out as solar_term_types.h says. The instants: ERFA's Earth (eraEpv00) with light time,
+// The 24 solar terms of the solar years 1881-2051, each the minute nearest to the instant of the
+// Sun's apparent geocentric ecliptic longitude (true equinox of date) of the term, in Korea's
+// calendar time, laid out as solar_term_types.h says. The instants: ERFA's Earth (eraEpv00) with light time,
 // aberration, IAU 2006 precession and IAU 2000A nutation, in TT; into UT by the ΔT of
 // Stephenson, Morrison and Hohenkerk (2016, Table S15 of 2020) before 1972, into UTC by the
 // leap seconds from 1972, and after the last of them (2017) by none more.
@@ -174,24 +185,24 @@ namespace lunisolar::detail {
 )";
     lunisolar::generation::Writer w(out);
     std::string image;
-    for (std::size_t n = 0; n < all.size(); ++n) {
-        const std::int64_t offset = all[n].minute() - d::solar_term_mean_minute(n);
-        if (offset < INT16_MIN || offset > INT16_MAX)
-            throw std::runtime_error(term_name(all[n]) + ": beyond an int16 of its mean");
+    for (const Term& term : all) {
+        const std::int64_t in_month = minute_of_month(term);
+        if (in_month < 0 || in_month > UINT16_MAX)
+            throw std::runtime_error(term_name(term) + ": not in its month");
         std::array<char, 2> bytes{};
-        d::write_entry(static_cast<std::int16_t>(offset), bytes.data());
+        d::write_entry(static_cast<std::uint16_t>(in_month), bytes.data());
         image.append(bytes.data(), bytes.size());
     }
-    w.put("alignas(64) inline constexpr char solar_term_offsets_bytes[] =");
+    w.put("alignas(64) inline constexpr char solar_term_minutes_bytes[] =");
     w.end_line();
     w.literal(image);
     w.put(";");
     w.end_line();
     w.put(
-        "inline constexpr ByteTable<std::int16_t, solar_term_offsets_bytes> "
-        "solar_term_offsets{};");
+        "inline constexpr ByteTable<std::uint16_t, solar_term_minutes_bytes> "
+        "solar_term_minutes{};");
     w.end_line();
-    w.put("static_assert(solar_term_offsets.size == SOLAR_TERM_COUNT);");
+    w.put("static_assert(solar_term_minutes.size == SOLAR_TERM_COUNT);");
     w.end_line();
     out << "// clang-format on\n\n}  // namespace lunisolar::detail\n";
 }
@@ -228,11 +239,11 @@ void print_report(const std::vector<Term>& all, std::ostream& out) {
     }
     std::int64_t low = INT64_MAX;
     std::int64_t high = INT64_MIN;
-    for (std::size_t n = 0; n < all.size(); ++n) {
-        low = std::min(low, all[n].minute() - d::solar_term_mean_minute(n));
-        high = std::max(high, all[n].minute() - d::solar_term_mean_minute(n));
+    for (const Term& term : all) {
+        low = std::min(low, minute_of_month(term));
+        high = std::max(high, minute_of_month(term));
     }
-    out << "The minutes less their mean minutes: " << low << " to " << high << "\n";
+    out << "The minutes of their months: " << low << " to " << high << "\n";
     out << "Terms within 10 s of 23:59:30 in Korea's calendar time (UTC+8 before 1912):\n";
     for (const Term& term : all) {
         const double local = term.computed.utc_seconds + korea_offset(term.computed.utc_seconds);

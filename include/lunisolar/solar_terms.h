@@ -177,35 +177,41 @@ constexpr std::size_t term_slot(SolarTerm term) noexcept {
     return std::min(static_cast<std::size_t>(term), std::size_t{SOLAR_TERMS_PER_YEAR});
 }
 
-constexpr SolarTermTime solar_term_time(TermPlace place) noexcept {
-    const std::int64_t utc = solar_term_minute(place.year, place.index);
-    const std::int64_t local = utc + calendar_offset_minutes(utc);
-    const std::int64_t day = floor_div(local, MINUTES_PER_DAY);
-    return {static_cast<SolarTerm>(place.index),
-            std::chrono::sys_time<std::chrono::minutes>{std::chrono::minutes{utc}},
-            solar_of(std::chrono::year_month_day{
-                std::chrono::sys_days{std::chrono::days{static_cast<std::int32_t>(day)}}}),
-            std::chrono::minutes{local - day * MINUTES_PER_DAY}};
+// The term at place n of the table.
+constexpr SolarTermTime solar_term_time(std::size_t n) noexcept {
+    const auto index = static_cast<int>(n % SOLAR_TERMS_PER_YEAR);
+    return {
+        static_cast<SolarTerm>(index),
+        std::chrono::sys_time<std::chrono::minutes>{std::chrono::minutes{solar_term_utc_minute(n)}},
+        {SOLAR_TERM_FIRST_YEAR + static_cast<int>(n / SOLAR_TERMS_PER_YEAR),
+         solar_term_month(index), solar_term_day(n)},
+        std::chrono::minutes{solar_term_minute_of_day(n)}};
 }
 
-// The first day whose terms are known, and the last.
-inline constexpr std::int64_t first_term_day = first_of_month(SOLAR_TERM_FIRST_YEAR, 1);
-inline constexpr std::int64_t last_term_day =
-    std::int64_t{EPOCH_DAY_NUMBER} + TABLE_DAYS - 1 - UNIX_EPOCH_DAY_NUMBER;
+// The terms are known from 1881-01-01 to the table's last day, 2051-02-10: the terms of the table
+// up to that day.
+inline constexpr SolarDate first_term_date{SOLAR_TERM_FIRST_YEAR, 1, 1};
+inline constexpr SolarDate last_term_date =
+    solar_of(std::chrono::year_month_day{sys_days_of(EPOCH_DAY_NUMBER + TABLE_DAYS - 1)});
+
+constexpr std::size_t count_known_terms() noexcept {
+    std::size_t n = solar_term_place(last_term_date.year, 0);  // the last day's year's first
+    while (n < SOLAR_TERM_COUNT &&
+           SolarDate{last_term_date.year,
+                     solar_term_month(static_cast<int>(n % SOLAR_TERMS_PER_YEAR)),
+                     solar_term_day(n)} <= last_term_date)
+        ++n;
+    return n;
+}
+inline constexpr std::size_t known_terms = count_known_terms();
 
 constexpr bool has_terms(SolarDate date) noexcept {
-    if (!is_valid_solar(date)) return false;
-    const std::int64_t day = first_of_month(date.year, date.month) + date.day - 1;
-    return day >= first_term_day && day <= last_term_day;
+    return date >= first_term_date && date <= last_term_date && is_valid_solar(date);
 }
 
-constexpr bool term_known(TermPlace place) noexcept {
-    return in_term_table(place) && solar_term_local_day(place.year, place.index) <= last_term_day;
-}
-
-constexpr std::optional<SolarTermTime> known_term(TermPlace place) noexcept {
-    if (!term_known(place)) return std::nullopt;
-    return solar_term_time(place);
+constexpr std::optional<SolarTermTime> known_term(std::size_t n) noexcept {
+    if (n >= known_terms) return std::nullopt;
+    return solar_term_time(n);
 }
 
 }  // namespace detail
@@ -234,32 +240,29 @@ constexpr bool is_sectional(SolarTerm term) noexcept {
 
 constexpr SolarTermList solar_terms(int year) noexcept {
     SolarTermList list;
-    for (int index = 0; index < detail::SOLAR_TERMS_PER_YEAR; ++index) {
-        const detail::TermPlace place{year, index};
-        if (!detail::term_known(place)) break;
-        list.items_[list.size_++] = detail::solar_term_time(place);
-    }
+    if (year < detail::SOLAR_TERM_FIRST_YEAR || year > detail::SOLAR_TERM_LAST_YEAR) return list;
+    const std::size_t first = detail::solar_term_place(year, 0);
+    for (std::size_t n = first;
+         n < first + std::size_t{detail::SOLAR_TERMS_PER_YEAR} && n < detail::known_terms; ++n)
+        list.items_[list.size_++] = detail::solar_term_time(n);
     return list;
 }
 
 constexpr std::optional<SolarTermTime> solar_term_on(SolarDate date) noexcept {
     if (!detail::has_terms(date)) return std::nullopt;
-    const detail::MonthTerms month = detail::month_terms(date.year, date.month, date.day);
-    const int index = detail::term_on(month);
-    if (index < 0) return std::nullopt;
-    return detail::solar_term_time({date.year, index});
+    const std::size_t n = detail::term_on(detail::month_terms(date));
+    if (n == detail::SOLAR_TERM_COUNT) return std::nullopt;
+    return detail::solar_term_time(n);
 }
 
 constexpr std::optional<SolarTermTime> solar_term_in_force(SolarDate date) noexcept {
     if (!detail::has_terms(date)) return std::nullopt;
-    return detail::known_term(
-        detail::term_in_force(detail::month_terms(date.year, date.month, date.day)));
+    return detail::known_term(detail::term_in_force(detail::month_terms(date)));
 }
 
 constexpr std::optional<SolarTermTime> next_solar_term(SolarDate date) noexcept {
     if (!detail::has_terms(date)) return std::nullopt;
-    return detail::known_term(
-        detail::term_after(detail::month_terms(date.year, date.month, date.day)));
+    return detail::known_term(detail::term_after(detail::month_terms(date)));
 }
 
 // The other date types, as the library's.
@@ -313,9 +316,8 @@ constexpr std::optional<AlmanacNames> almanac_names(SolarDate date,
                                                     std::chrono::minutes time) noexcept {
     if (!detail::has_terms(date) || time.count() < 0 || time.count() >= detail::MINUTES_PER_DAY)
         return std::nullopt;
-    const std::int64_t day = detail::first_of_month(date.year, date.month) + date.day - 1;
     const detail::AlmanacMonth month =
-        detail::almanac_month(date.year, date.month, day * detail::MINUTES_PER_DAY + time.count());
+        detail::almanac_month(detail::month_terms(date), time.count());
     if (!month.held) return std::nullopt;
     const Ganji year = year_ganji(month.year);
     return AlmanacNames{year,

@@ -1,4 +1,5 @@
 #include <lunisolar/calendar.h>
+#include <lunisolar/solar_terms.h>
 
 #include <array>
 #include <chrono>
@@ -8,6 +9,10 @@
 
 // Seollal 2016, reckoned by the compiler.
 static_assert(lunisolar::to_solar({2016, 1, 1, false}) == lunisolar::SolarDate{2016, 2, 8});
+
+// 2024's 입춘, 17:27 in Korea, from the solar terms' data as it is installed.
+static_assert(lunisolar::solar_term_on(lunisolar::SolarDate{2024, 2, 4})->time ==
+              std::chrono::hours{17} + std::chrono::minutes{27});
 
 // A date in its text form, 2033-11L-01 for a day of a leap month.
 template <typename Date>

@@ -2,17 +2,23 @@
 // data/derive_solar_terms, which writes them, and for the library, which reads them.
 //
 // Term n of the table (n = 24 * (year - 1881) + index, index 0 for 소한 at 285° of the Sun's
-// apparent ecliptic longitude, 1 for 대한 at 300°, ..., 23 for 동지 at 270°) falls at its minute
-// in UTC, counted from 1970-01-01 00:00 UTC. The table keeps, for each term, that minute less
-// the term's mean minute, a steady step of a 24th of the tropical year from the first term's:
-// an int16 of the minutes the Sun's uneven pace moves it (-2825 to 2824, under 2 days either
-// way), in two bytes, low byte first, as table_types.h lays out a number: 8,208 bytes in all.
+// apparent ecliptic longitude, 1 for 대한 at 300°, ..., 23 for 동지 at 270°) falls in month
+// index / 2 + 1 of its year in Korea's calendar time (each month holds its 절 and then its 중기:
+// January 소한 and 대한, ... December 대설 and 동지), and the table keeps its minute counted from
+// 00:00 of that month's first day in that time: a uint16, 0 to 44,639 (31 days), in two bytes,
+// low byte first, as table_types.h lays out a number: 8,208 bytes in all. The minute's day of
+// the month and time of the day are its quotient and remainder by 1,440.
+//
+// Korea's calendar time is the time by which KASI's lunar table begins its months: UTC+8 before
+// 1912, UTC+9 from 1912 on (the civil clocks of UTC+8:30 and the summer times never moved it).
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+
+#include "civil_days.h"
 
 namespace lunisolar::detail {
 
@@ -59,16 +65,21 @@ inline constexpr std::array<std::string_view, SOLAR_TERMS_PER_YEAR> SOLAR_TERM_E
     "Major Snow",
     "Winter Solstice"};
 
-// The tropical year to the minute (365.2423 days; 365.24219 in fact, a drift of 40 minutes over
-// the table, which the offsets take up), and the mean minute of 1881 소한, chosen so that the
-// offsets lie evenly either side of 0.
-inline constexpr std::int64_t TROPICAL_YEAR_MINUTES = 525949;
-inline constexpr std::int64_t SOLAR_TERM_MEAN_EPOCH = -46'802'486;
+// The month of a term of the year, 1 to 12.
+constexpr int solar_term_month(int index) noexcept { return index / 2 + 1; }
 
-// The mean minute of term n of the table.
-constexpr std::int64_t solar_term_mean_minute(std::size_t n) noexcept {
-    return SOLAR_TERM_MEAN_EPOCH +
-           static_cast<std::int64_t>(n) * TROPICAL_YEAR_MINUTES / SOLAR_TERMS_PER_YEAR;
+inline constexpr std::int64_t MINUTES_PER_DAY = std::int64_t{24} * 60;
+
+// Korea's calendar time: 1912-01-01 00:00 in it, as minutes of that time from 1970-01-01 00:00,
+// and the offset from UTC at a minute of UTC (from 1970) and at a minute of that time.
+inline constexpr std::int64_t KOREA_STANDARD_TIME_FROM = first_of_month(1912, 1) * MINUTES_PER_DAY;
+
+constexpr std::int64_t calendar_offset_minutes(std::int64_t utc_minute) noexcept {
+    return utc_minute < KOREA_STANDARD_TIME_FROM - std::int64_t{8} * 60 ? std::int64_t{8} * 60
+                                                                        : std::int64_t{9} * 60;
+}
+constexpr std::int64_t calendar_offset_of_local(std::int64_t local_minute) noexcept {
+    return local_minute < KOREA_STANDARD_TIME_FROM ? std::int64_t{8} * 60 : std::int64_t{9} * 60;
 }
 
 // The place of a year's term in the table.
