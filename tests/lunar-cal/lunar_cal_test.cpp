@@ -2,6 +2,7 @@
 // options it refuses, and when it colours.
 #include <gtest/gtest.h>
 #include <libintl.h>
+#include <lunisolar/solar_terms.h>
 
 #include <algorithm>
 #include <clocale>
