@@ -1,7 +1,10 @@
 // The JavaScript package's cost per call under node, and its size: toLunar, toSolar,
-// calendarDay and calendarMonth over the same 4,096 dates, drawn at random (fixed seed) from the
-// table's range, and the module's own exports called directly beside them.
+// calendarDay, calendarMonth, solarTermOn and almanacNames over the same 4,096 dates, drawn at
+// random (fixed seed) from the table's range, and the module's own exports called directly beside
+// them. The size is each .js and .wasm file of the package gzipped (gzip -9), summed; it fails
+// (status 1) above the budget, CODE_BUDGET below.
 //   node bench/package_bench.mjs build/web/package build/web/korean-lunisolar-1.2.0.tgz
+import { execFileSync } from 'node:child_process';
 import { readFileSync, readdirSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -24,6 +27,9 @@ const random = (n) => {
   return seed % n;
 };
 const SIZE = 4096;
+// The package's code before the solar terms (61.8 kB, as summed below), and the 10 kB they may
+// add.
+const CODE_BUDGET = 61_796 + 10_240;
 const solar = [];
 const lunar = [];
 const months = [];
@@ -55,12 +61,36 @@ measure('toLunar', 2_000_000, (i) => cal.toLunar(solar[i].year, solar[i].month, 
 measure('toSolar', 2_000_000, (i) => cal.toSolar(lunar[i].year, lunar[i].month, lunar[i].day, lunar[i].leap));
 measure('calendarDay', 1_000_000, (i) => cal.calendarDay(solar[i].year, solar[i].month, solar[i].day));
 measure('calendarMonth', 100_000, (i) => cal.calendarMonth(months[i][0], months[i][1]).length);
+measure('solarTermOn', 2_000_000, (i) => cal.solarTermOn(solar[i].year, solar[i].month, solar[i].day));
+measure('almanacNames', 2_000_000, (i) => cal.almanacNames(solar[i].year, solar[i].month, solar[i].day, 12, i & 63));
 measure('the module\'s to_lunar, directly', 2_000_000, (i) => raw.to_lunar(solar[i].year, solar[i].month, solar[i].day));
 measure('the module\'s calendar_month, directly', 200_000, (i) => raw.calendar_month(months[i][0], months[i][1]));
+measure('the module\'s solar_term_on, directly', 2_000_000, (i) => raw.solar_term_on(solar[i].year, solar[i].month, solar[i].day));
+
+// The bytes as gzip -9 writes them (node's zlib packs a module some 6% larger at its level 9): by
+// the gzip program, or by zlib where there is none.
+function gzipped(bytes) {
+  try {
+    return execFileSync('gzip', ['-9', '-n', '-c'], { input: bytes, maxBuffer: 1 << 26 }).length;
+  } catch {
+    return gzipSync(bytes, { level: 9 }).length;
+  }
+}
 
 let unpacked = 0;
 for (const file of readdirSync(packageDir)) unpacked += statSync(join(packageDir, file)).size;
 const kb = (n) => `${(n / 1000).toFixed(1)} kB`;
-console.log(`the module: ${kb(wasm.length)}, gzipped ${kb(gzipSync(wasm, { level: 9 }).length)}`);
+console.log(`the module: ${kb(wasm.length)}, gzipped ${kb(gzipped(wasm))}`);
 console.log(`the package's files: ${kb(unpacked)}`);
 if (tarball) console.log(`packed (npm pack, gzipped): ${kb(statSync(tarball).size)}`);
+let code = 0;
+for (const file of readdirSync(packageDir).filter((f) => /\.(js|wasm)$/.test(f)).sort()) {
+  const size = gzipped(readFileSync(join(packageDir, file)));
+  console.log(`  ${file.padEnd(24)} ${String(size).padStart(7)} bytes gzipped`);
+  code += size;
+}
+console.log(`the package's code (.js and .wasm, gzip -9, summed): ${code} bytes, budget ${CODE_BUDGET}`);
+if (code > CODE_BUDGET) {
+  console.error(`the package's code is over its budget by ${code - CODE_BUDGET} bytes`);
+  process.exitCode = 1;
+}

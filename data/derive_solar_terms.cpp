@@ -6,6 +6,7 @@
 //     derive_solar_terms --instants   each term's computed instant in TT, a line each
 //     derive_solar_terms --report     KASI's minutes against the computation; the terms near
 //                                     midnight
+// and with --to YEAR after either, the terms of the years after the library's, to 2101.
 // The files it reads are named at build time (data/CMakeLists.txt), or given after the mode:
 // the ΔT table (Table-S15.2020.txt.npy, from python3-skyfield's delta_t.npz) and KASI's record
 // (data/kasi-solar-terms.tsv).
@@ -52,9 +53,9 @@ struct Instant {
     double utc_seconds;
 };
 
-std::vector<Instant> compute(const DeltaT& delta_t) {
+std::vector<Instant> compute(const DeltaT& delta_t, int last_year) {
     std::vector<Instant> instants;
-    for (int year = d::SOLAR_TERM_FIRST_YEAR; year <= d::SOLAR_TERM_LAST_YEAR; ++year) {
+    for (int year = d::SOLAR_TERM_FIRST_YEAR; year <= last_year; ++year) {
         double jd1 = 0;
         double jd2 = 0;
         eraCal2jd(year, 1, 5, &jd1, &jd2);
@@ -71,8 +72,8 @@ std::vector<Instant> compute(const DeltaT& delta_t) {
 
 // KASI's published minutes, in UTC minutes from 1970, by place in the table; those the record
 // marks as wrong are left out.
-std::vector<std::optional<std::int64_t>> published(const std::string& path) {
-    std::vector<std::optional<std::int64_t>> minutes(d::SOLAR_TERM_COUNT);
+std::vector<std::optional<std::int64_t>> published(const std::string& path, int last_year) {
+    std::vector<std::optional<std::int64_t>> minutes(d::solar_term_place(last_year + 1, 0));
     for (const auto& fields : lunisolar::generation::tsv_lines(path, 4)) {
         const std::string& kst = fields[0];
         const std::string& name = fields[1];
@@ -114,9 +115,9 @@ struct Term {
     [[nodiscard]] std::int64_t minute() const { return kasi_minute.value_or(computed_minute); }
 };
 
-std::vector<Term> terms(const DeltaT& delta_t, const std::string& kasi) {
-    const auto instants = compute(delta_t);
-    const auto kasi_minutes = published(kasi);
+std::vector<Term> terms(const DeltaT& delta_t, const std::string& kasi, int last_year) {
+    const auto instants = compute(delta_t, last_year);
+    const auto kasi_minutes = published(kasi, last_year);
     std::vector<Term> result;
     for (std::size_t n = 0; n < instants.size(); ++n) {
         const auto minute =
@@ -161,10 +162,10 @@ void print_header(const std::vector<Term>& all, std::ostream& out) {
 //
 // The 24 solar terms of the solar years 1881-2051, each the minute nearest to the instant of the
 // Sun's apparent geocentric ecliptic longitude (true equinox of date) of the term, in Korea's
-// calendar time, laid out as solar_term_types.h says. The instants: ERFA's Earth (eraEpv00) with light time,
-// aberration, IAU 2006 precession and IAU 2000A nutation, in TT; into UT by the ΔT of
-// Stephenson, Morrison and Hohenkerk (2016, Table S15 of 2020) before 1972, into UTC by the
-// leap seconds from 1972, and after the last of them (2017) by none more.
+// calendar time, laid out as solar_term_types.h says. The instants: ERFA's Earth (eraEpv00)
+// with light time, aberration, IAU 2006 precession and IAU 2000A nutation, in TT; into UT by the
+// ΔT of Stephenson, Morrison and Hohenkerk (2016, Table S15 of 2020) before 1972, into UTC by
+// the leap seconds from 1972, and after the last of them (2017) by none more.
 //
 // Where the Korea Astronomy and Space Science Institute published a term (its special-days
 // service for 2000-2016, its almanac for 2024-2026: data/kasi-solar-terms.tsv, but for the three
@@ -261,18 +262,33 @@ void print_report(const std::vector<Term>& all, std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    std::vector<std::string_view> args(argv + 1, argv + argc);
     const std::string_view mode = args.empty() ? "" : args[0];
-    if (args.size() > 3 ||
+    // --to YEAR, after --instants or --report: the terms to that year (2101 at most, the
+    // computed years' end), beyond the library's.
+    int last_year = d::SOLAR_TERM_LAST_YEAR;
+    const bool to =
+        args.size() >= 3 && (mode == "--instants" || mode == "--report") && args[1] == "--to";
+    if (to) {
+        const std::string_view year = args[2];
+        if (std::from_chars(year.data(), year.data() + year.size(), last_year).ptr !=
+                year.data() + year.size() ||
+            last_year < d::SOLAR_TERM_FIRST_YEAR || last_year > 2101)
+            last_year = 0;
+        args.erase(args.begin() + 1, args.begin() + 3);
+    }
+    if (args.size() > 3 || last_year == 0 ||
         (!mode.empty() && mode != "--instants" && mode != "--report" && mode != "--header")) {
-        std::cerr
-            << "usage: derive_solar_terms [--header|--instants|--report [DELTA_T.npy KASI.tsv]]\n";
+        std::cerr << "usage: derive_solar_terms [--header|--instants|--report [DELTA_T.npy "
+                     "KASI.tsv]]\n"
+                     "       derive_solar_terms --instants|--report --to YEAR [DELTA_T.npy "
+                     "KASI.tsv]\n";
         return 2;
     }
     try {
         const std::string delta_t = args.size() == 3 ? std::string(args[1]) : DELTA_T_NPY;
         const std::string kasi = args.size() == 3 ? std::string(args[2]) : KASI_SOLAR_TERMS_TSV;
-        const auto all = terms(DeltaT(delta_t), kasi);
+        const auto all = terms(DeltaT(delta_t), kasi, last_year);
         std::ostringstream text;
         if (mode == "--instants") {
             print_instants(all, text);

@@ -3,9 +3,11 @@
 // months, the rest are the page's texts (its language, title, the month's title and year line,
 // the weekdays and the leap mark, separated by NUL bytes). Checks that every line of the
 // terminal's months keeps within the width, that each day of the first row of months stands
-// in its place with the library's lunar day under it, and that the page is balanced and
+// in its place with the library's lunar day under it and the mark of a solar term after it on
+// the day of one alone, and that the page is balanced and
 // escaped, with every day's lunar date the library's.
 #include <lunisolar/calendar.h>
+#include <lunisolar/solar_terms.h>
 
 #include <algorithm>
 #include <array>
@@ -42,6 +44,7 @@ lunar_cal::Texts korean_texts() {
     texts.weekdays = {"일", "월", "화", "수", "목", "금", "토"};
     texts.leap_mark = "윤";
     texts.holiday_line = "{day}  {korean}";
+    texts.term_line = "{day}{mark} {hangul} {time}";
     return texts;
 }
 
@@ -123,8 +126,12 @@ void check_terminal(const std::vector<view::Month>& months, const lunar_cal::Tex
                 const int length = static_cast<int>(month.days.size());
                 std::string want_solar;
                 std::string want_lunar;
+                std::string want_mark;
                 if (d >= 1 && d <= length) {
                     want_solar = std::to_string(d);
+                    if (lunisolar::solar_term_on(
+                            lunisolar::SolarDate{month.of.year, month.of.month, d}))
+                        want_mark = lunar_cal::term_mark;
                     const auto date = lunisolar::to_lunar(std::chrono::sys_days{
                         std::chrono::year{month.of.year} /
                         std::chrono::month{static_cast<unsigned>(month.of.month)} /
@@ -133,6 +140,9 @@ void check_terminal(const std::vector<view::Month>& months, const lunar_cal::Tex
                 }
                 if (columns(solar, start, start + lunar_cal::solar_end) != want_solar)
                     fail("a solar day out of its place: " + solar);
+                if (columns(solar, start + lunar_cal::solar_end, start + lunar_cal::lunar_end) !=
+                    want_mark)
+                    fail("a solar term's mark out of its place: " + solar);
                 if (columns(lunar, start, start + lunar_cal::lunar_end) != want_lunar)
                     fail("a lunar day other than the library's: " + lunar);
             }

@@ -1,9 +1,13 @@
 // Feeds arbitrary bytes to lunar-cal as its command line (the arguments separated by NUL bytes,
 // after a first byte that sets COLUMNS), in-process with a fixed time, and checks what must
 // always hold: bad input is one line on standard error and nothing on standard output; a note
-// is a line of the program's; the months on the terminal keep within the width; a page of
+// is a line of the program's; the months on the terminal keep within the width; the solar terms
+// listed are those of the years asked for, one a line of six fields; a page of
 // months is balanced and escaped; a calendar keeps RFC 5545's line rules and reads back through
 // libical's parser.
+#include <lunisolar/solar_terms.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -91,6 +95,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (lunar_cal::display_width(line) > width) {
                 fail("a line wider than " + std::to_string(width) + ": " + std::string(line));
             }
+        }
+        return 0;
+    }
+    if (const auto* terms = std::get_if<lunar_cal::TermsRequest>(&request); terms && !terms->ics) {
+        std::size_t listed = 0;
+        for (int year = terms->from; year <= terms->to; ++year)
+            listed += lunisolar::solar_terms(year).size();
+        if (static_cast<std::size_t>(std::ranges::count(o.out, '\n')) != listed ||
+            static_cast<std::size_t>(std::ranges::count(o.out, '\t')) != 5 * listed) {
+            fail("the terms listed are not those of the years: " + o.out.substr(0, 200));
         }
         return 0;
     }

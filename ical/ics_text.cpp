@@ -34,6 +34,26 @@ icaltimetype date_of(std::chrono::sys_days day) {
     return date;
 }
 
+// An instant in UTC, as DTSTAMP and a timed DTSTART give it: 20240204T082700Z.
+icaltimetype utc_time(std::chrono::sys_seconds instant) {
+    return icaltime_from_timet_with_zone(
+        static_cast<std::time_t>(instant.time_since_epoch().count()), 0,
+        icaltimezone_get_utc_timezone());
+}
+
+// What an event of a day and one of an instant both hold after their start: the summary, the
+// description, TRANSP and CATEGORIES.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): in the order of the event's lines
+void add_texts(icalcomponent* e, std::string_view summary, std::string_view description,
+               bool transparent, std::string_view category) {
+    icalcomponent_add_property(e, icalproperty_new_summary(std::string(summary).c_str()));
+    icalcomponent_add_property(e, icalproperty_new_description(std::string(description).c_str()));
+    if (transparent)
+        icalcomponent_add_property(e, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+    if (!category.empty())
+        icalcomponent_add_property(e, icalproperty_new_categories(std::string(category).c_str()));
+}
+
 // libical's fold: a CRLF and a space put into a line. No line that libical writes begins with a
 // space, so taking every such fold out gives its lines back as they were.
 std::string unfolded(std::string_view text) {
@@ -103,25 +123,14 @@ std::string calendar_start(std::string_view product_id, std::string_view name) {
 }
 
 std::string event_text(const AllDayEvent& event, std::chrono::sys_seconds stamp) {
-    const icaltimetype dtstamp =
-        icaltime_from_timet_with_zone(static_cast<std::time_t>(stamp.time_since_epoch().count()), 0,
-                                      icaltimezone_get_utc_timezone());
     const Component vevent{icalcomponent_new(ICAL_VEVENT_COMPONENT)};
     icalcomponent* e = vevent.get();
     icalcomponent_add_property(e, icalproperty_new_uid(std::string(event.uid).c_str()));
-    icalcomponent_add_property(e, icalproperty_new_dtstamp(dtstamp));
+    icalcomponent_add_property(e, icalproperty_new_dtstamp(utc_time(stamp)));
     icalcomponent_add_property(e, icalproperty_new_dtstart(date_of(event.day)));
     icalcomponent_add_property(e,
                                icalproperty_new_dtend(date_of(event.day + std::chrono::days{1})));
-    icalcomponent_add_property(e, icalproperty_new_summary(std::string(event.summary).c_str()));
-    icalcomponent_add_property(
-        e, icalproperty_new_description(std::string(event.description).c_str()));
-    if (event.transparent)
-        icalcomponent_add_property(e, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
-    if (!event.category.empty()) {
-        icalcomponent_add_property(
-            e, icalproperty_new_categories(std::string(event.category).c_str()));
-    }
+    add_texts(e, event.summary, event.description, event.transparent, event.category);
     const std::string summary(event.summary);
     for (const std::chrono::minutes before : event.reminders) {
         icalcomponent* alarm = icalcomponent_new(ICAL_VALARM_COMPONENT);
@@ -130,6 +139,16 @@ std::string event_text(const AllDayEvent& event, std::chrono::sys_seconds stamp)
         icalcomponent_add_property(alarm, icalproperty_new_trigger(trigger_before(before)));
         icalcomponent_add_component(e, alarm);  // the event owns it from here
     }
+    return component_text(e);
+}
+
+std::string timed_event_text(const TimedEvent& event, std::chrono::sys_seconds stamp) {
+    const Component vevent{icalcomponent_new(ICAL_VEVENT_COMPONENT)};
+    icalcomponent* e = vevent.get();
+    icalcomponent_add_property(e, icalproperty_new_uid(std::string(event.uid).c_str()));
+    icalcomponent_add_property(e, icalproperty_new_dtstamp(utc_time(stamp)));
+    icalcomponent_add_property(e, icalproperty_new_dtstart(utc_time(event.start)));
+    add_texts(e, event.summary, event.description, event.transparent, event.category);
     return component_text(e);
 }
 

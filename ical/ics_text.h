@@ -3,8 +3,8 @@
 // between UTF-8 characters. libical's own folding is not used as it comes: a piece that ends
 // exactly at the line's end can be folded between the line's own CR and LF.
 //
-// The functions that use libical (calendar_start, event_text) come either linked in
-// (lunisolar_ical, for the tests and the fuzz targets) or from the writer's module, which the
+// The functions that use libical (calendar_start, event_text, timed_event_text) come either linked
+// in (lunisolar_ical, for the tests and the fuzz targets) or from the writer's module, which the
 // programs load the first time they write a calendar (writer_module.h), so that a program that
 // writes none does not load libical and the ICU libraries it links.
 #pragma once
@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "all_day_event.h"
+#include "timed_event.h"
 
 namespace lunisolar::ical {
 
@@ -34,6 +35,7 @@ std::string product_id(std::string_view program);
 
 // The event's lines, stamped `stamp` (DTSTAMP). Throws WriterMissing as calendar_start does.
 std::string event_text(const AllDayEvent& event, std::chrono::sys_seconds stamp);
+std::string timed_event_text(const TimedEvent& event, std::chrono::sys_seconds stamp);
 
 // A program whose writer's module is not where it was installed: what the system said.
 class WriterMissing : public std::runtime_error {

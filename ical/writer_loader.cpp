@@ -54,4 +54,8 @@ std::string event_text(const AllDayEvent& event, std::chrono::sys_seconds stamp)
     return writer().event_text(event, stamp);
 }
 
+std::string timed_event_text(const TimedEvent& event, std::chrono::sys_seconds stamp) {
+    return writer().timed_event_text(event, stamp);
+}
+
 }  // namespace lunisolar::ical

@@ -9,6 +9,7 @@ constexpr lunisolar::ical::WriterFunctions functions{
     .version = lunisolar::ical::writer_version,
     .calendar_start = &lunisolar::ical::calendar_start,
     .event_text = &lunisolar::ical::event_text,
+    .timed_event_text = &lunisolar::ical::timed_event_text,
 };
 
 }  // namespace

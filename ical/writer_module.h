@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "all_day_event.h"
+#include "timed_event.h"
 
 namespace lunisolar::ical {
 
@@ -17,9 +18,10 @@ struct WriterFunctions {
     std::uint32_t version;
     std::string (*calendar_start)(std::string_view product_id, std::string_view name);
     std::string (*event_text)(const AllDayEvent& event, std::chrono::sys_seconds stamp);
+    std::string (*timed_event_text)(const TimedEvent& event, std::chrono::sys_seconds stamp);
 };
 
-inline constexpr std::uint32_t writer_version = 1;
+inline constexpr std::uint32_t writer_version = 2;
 inline constexpr const char* writer_entry = "lunisolar_ical_writer";
 
 }  // namespace lunisolar::ical

@@ -1,6 +1,7 @@
 #include "holiday_calendar.h"
 
 #include <lunisolar/holidays.h>
+#include <lunisolar/solar_terms.h>
 
 #include <string_view>
 
@@ -63,6 +64,43 @@ std::string holiday_calendar(int from, int to, const Texts& texts, std::chrono::
                                       .transparent = true,
                                       .category = "HOLIDAY"},
                                      stamp);
+        }
+    }
+    return text += ical::calendar_end;
+}
+
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): from, then to
+std::string term_calendar(int from, int to, const Texts& texts, std::chrono::sys_seconds stamp) {
+    namespace ical = lunisolar::ical;
+    std::string text;
+    try {
+        text = ical::calendar_start(ical::product_id("lunar-cal"), texts.terms_calendar_name);
+    } catch (const ical::WriterMissing& missing) {
+        throw WriterMissing(missing.what());
+    }
+    for (int year = from; year <= to; ++year) {
+        for (const lunisolar::SolarTermTime& term : lunisolar::solar_terms(year)) {
+            // The year and the longitude name the term: 2024-315 is 2024's 입춘.
+            const int longitude = lunisolar::longitude(term.term);
+            std::string uid = std::to_string(year) + '-';
+            if (longitude < 100) uid += longitude < 10 ? "00" : "0";
+            uid += std::to_string(longitude);
+            uid += "@solar-terms.korean-lunisolar";
+            const auto names = {std::pair<std::string_view, std::string_view>{
+                                    "korean", lunisolar::hangul(term.term)},
+                                {"english", lunisolar::english(term.term)}};
+            const std::string summary = fill(texts.holiday_name, names);
+            std::string description = fill(texts.other_name, names);
+            description += ' ';
+            description += lunisolar::hanja(term.term);
+            description += '\n';
+            description += fill(texts.term_longitude, {{"longitude", std::to_string(longitude)}});
+            text += ical::timed_event_text({.uid = uid,
+                                            .start = std::chrono::sys_seconds(term.instant),
+                                            .summary = summary,
+                                            .description = description,
+                                            .transparent = true},
+                                           stamp);
         }
     }
     return text += ical::calendar_end;

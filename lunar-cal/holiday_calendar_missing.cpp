@@ -10,4 +10,9 @@ std::string holiday_calendar(int /*from*/, int /*to*/, const Texts& /*texts*/,
     return {};
 }
 
+std::string term_calendar(int /*from*/, int /*to*/, const Texts& /*texts*/,
+                          std::chrono::sys_seconds /*stamp*/) {
+    return {};
+}
+
 }  // namespace lunar_cal

@@ -2,6 +2,7 @@
 
 #include <getopt.h>
 #include <lunisolar/holidays.h>
+#include <lunisolar/solar_terms.h>
 
 #include <algorithm>
 #include <array>
@@ -18,7 +19,7 @@ namespace view = lunisolar::month_view;
 
 // The command line as getopt_long reads it: its options' values, its operands as they are.
 struct Options {
-    enum class Action { months, holidays, help, version };
+    enum class Action { months, holidays, terms, help, version };
     Action action = Action::months;
     // The months to show, as the last of -1, -3, -n, -y and -Y asks: one, the month before, the
     // month and the month after, -n's count from the one given, the whole year, twelve months
@@ -28,16 +29,18 @@ struct Options {
     int count = 1;        // -n's
     bool monday = false;  // weeks start on Monday
     // The first option given that goes with the months alone (-1, -3, -n, -y, -Y, -m, -s,
-    // --color, --html), and the first that goes with --holidays alone (--from, --to, --ics), for
-    // refusing them where they do not go; 0 for none.
+    // --color, --html), and the first that goes with --holidays or --terms alone (--from, --to,
+    // --ics), for refusing them where they do not go; 0 for none.
     int months_option = 0;
-    int holidays_option = 0;
+    int years_option = 0;
+    bool holidays = false;  // --holidays was given
+    bool terms = false;     // --terms was given
     ColourChoice colour = ColourChoice::automatic;
     bool ics = false;   // the holidays as an iCalendar file
     bool html = false;  // the months as a page to print
     std::optional<int> from;
     std::optional<int> to;
-    std::vector<std::string> operands;  // [[MONTH] YEAR], or the holidays' YEAR
+    std::vector<std::string> operands;  // [[MONTH] YEAR], or the holidays' or the terms' YEAR
 };
 
 enum Code : int {
@@ -46,10 +49,11 @@ enum Code : int {
     code_holidays,
     code_html,
     code_ics,
+    code_terms,
     code_to,
 };
 
-constexpr std::array<option, 17> long_options = {{
+constexpr std::array<option, 18> long_options = {{
     {"one", no_argument, nullptr, '1'},
     {"three", no_argument, nullptr, '3'},
     {"months", required_argument, nullptr, 'n'},
@@ -59,6 +63,7 @@ constexpr std::array<option, 17> long_options = {{
     {"sunday", no_argument, nullptr, 's'},
     {"color", optional_argument, nullptr, code_colour},
     {"holidays", optional_argument, nullptr, code_holidays},
+    {"terms", optional_argument, nullptr, code_terms},
     {"from", required_argument, nullptr, code_from},
     {"to", required_argument, nullptr, code_to},
     {"ics", no_argument, nullptr, code_ics},
@@ -183,6 +188,12 @@ Options parse_options(const std::vector<std::string>& arguments) {
                 case code_colour: options.colour = colour_value(optarg); break;
                 case code_holidays:
                     options.action = Options::Action::holidays;
+                    options.holidays = true;
+                    if (optarg != nullptr) options.operands.emplace_back(optarg);
+                    break;
+                case code_terms:
+                    options.action = Options::Action::terms;
+                    options.terms = true;
                     if (optarg != nullptr) options.operands.emplace_back(optarg);
                     break;
                 case code_from: options.from = year_value("--from", value); break;
@@ -191,9 +202,10 @@ Options parse_options(const std::vector<std::string>& arguments) {
                 case code_html: options.html = true; break;
                 default: throw bad_input(translated("lunar-cal", "unknown option"));
             }
-            const bool for_holidays = code == code_from || code == code_to || code == code_ics;
-            if (for_holidays && options.holidays_option == 0) options.holidays_option = code;
-            if (!for_holidays && code != code_holidays && options.months_option == 0)
+            const bool for_years = code == code_from || code == code_to || code == code_ics;
+            if (for_years && options.years_option == 0) options.years_option = code;
+            if (!for_years && code != code_holidays && code != code_terms &&
+                options.months_option == 0)
                 options.months_option = code;
         }
         if (optind >= argc) break;
@@ -305,70 +317,86 @@ MonthsRequest months_request(const Options& options, std::chrono::year_month_day
             .cut_before = index<0, .cut_after = index + count> view::month_count};
 }
 
-// A year outside the holidays' years, in `pattern`'s words.
-BadInput outside_the_holidays(std::string_view pattern, std::string_view option,
-                              std::string_view year) {
+// The years that a listing takes, and its messages: a year outside them given as the operand
+// or as an option, and an operand too many.
+struct Years {
+    int first = 0;
+    int last = 0;
+    std::string_view outside;         // {year}, {first}, {last}
+    std::string_view outside_option;  // {option}, {year}, {first}, {last}
+    std::string_view too_many;        // {operand}
+};
+
+Years holiday_years() {
+    return {
+        lunisolar::first_holiday_year, lunisolar::last_holiday_year,
+        translated("lunar-cal", "year {year} is outside the holidays' years {first}-{last}"),
+        translated("lunar-cal", "{option} {year} is outside the holidays' years {first}-{last}"),
+        translated("lunar-cal", "too many operands: {operand} (--holidays takes one YEAR)")};
+}
+
+Years term_years() {
+    return {
+        lunisolar::month_view::first_year, lunisolar::month_view::last_year,
+        translated("lunar-cal", "year {year} is outside the solar terms' years {first}-{last}"),
+        translated("lunar-cal", "{option} {year} is outside the solar terms' years {first}-{last}"),
+        translated("lunar-cal", "too many operands: {operand} (--terms takes one YEAR)")};
+}
+
+// A year outside the years, in `pattern`'s words.
+BadInput outside_the_years(const Years& years, std::string_view pattern, std::string_view option,
+                           std::string_view year) {
     return bad_input(pattern, {{"option", option},
                                {"year", year},
-                               {"first", std::to_string(lunisolar::first_holiday_year)},
-                               {"last", std::to_string(lunisolar::last_holiday_year)}});
+                               {"first", std::to_string(years.first)},
+                               {"last", std::to_string(years.last)}});
 }
 
 // The year `year` given as the option `option`, or as the operand when there is none.
-int holiday_year(std::string_view option, int year) {
-    if (year < lunisolar::first_holiday_year || year > lunisolar::last_holiday_year) {
+int listed_year(const Years& years, std::string_view option, int year) {
+    if (year < years.first || year > years.last) {
         const std::string text = std::to_string(year);
-        if (option.empty()) {
-            throw outside_the_holidays(
-                translated("lunar-cal",
-                           "year {year} is outside the holidays' years {first}-{last}"),
-                option, text);
-        }
-        throw outside_the_holidays(
-            translated("lunar-cal",
-                       "{option} {year} is outside the holidays' years {first}-{last}"),
-            option, text);
+        throw outside_the_years(years, option.empty() ? years.outside : years.outside_option,
+                                option, text);
     }
     return year;
 }
 
-// The years of holidays asked for: the one given, or --from to --to, or this one.
-HolidaysRequest holidays_request(const Options& options, std::chrono::year_month_day today) {
-    if (options.operands.size() > 1) {
-        throw bad_input(
-            translated("lunar-cal", "too many operands: {operand} (--holidays takes one YEAR)"),
-            {{"operand", quoted(options.operands[1])}});
-    }
+// The years of a listing asked for: the one given, or --from to --to, or this one.
+struct YearSpan {
+    int from = 0;
+    int to = 0;
+};
+
+YearSpan years_request(const Options& options, const Years& years,
+                       std::chrono::year_month_day today) {
+    if (options.operands.size() > 1)
+        throw bad_input(years.too_many, {{"operand", quoted(options.operands[1])}});
     int year = int{today.year()};
     if (!options.operands.empty()) {
         const auto value = decimal(options.operands[0]);
         if (!value) throw not_a_year(options.operands[0]);
-        if (*value < 0 || *value > 99999) {
-            throw outside_the_holidays(
-                translated("lunar-cal",
-                           "year {year} is outside the holidays' years {first}-{last}"),
-                {}, shown(options.operands[0]));
-        }
+        if (*value < 0 || *value > 99999)
+            throw outside_the_years(years, years.outside, {}, shown(options.operands[0]));
         year = static_cast<int>(*value);
     }
-    HolidaysRequest years{.from = year, .to = year, .ics = options.ics};
+    YearSpan span{.from = year, .to = year};
     if (options.from || options.to) {
         if (!options.operands.empty())
             throw bad_input(translated("lunar-cal", "give a YEAR or --from and --to, not both"));
-        years.from = options.from.value_or(options.to.value_or(year));
-        years.to = options.to.value_or(years.from);
+        span.from = options.from.value_or(options.to.value_or(year));
+        span.to = options.to.value_or(span.from);
         // Each year checked as it was given: --to alone is also the first year.
-        if (options.from) holiday_year("--from", *options.from);
-        if (options.to) holiday_year("--to", *options.to);
-        if (years.to < years.from) {
-            throw bad_input(
-                translated("lunar-cal", "--to {to} is before --from {from}"),
-                {{"to", std::to_string(years.to)}, {"from", std::to_string(years.from)}});
+        if (options.from) listed_year(years, "--from", *options.from);
+        if (options.to) listed_year(years, "--to", *options.to);
+        if (span.to < span.from) {
+            throw bad_input(translated("lunar-cal", "--to {to} is before --from {from}"),
+                            {{"to", std::to_string(span.to)}, {"from", std::to_string(span.from)}});
         }
-        return years;
+        return span;
     }
-    holiday_year({}, year);
-    return years;
+    listed_year(years, {}, year);
+    return span;
 }
 
 }  // namespace
@@ -379,21 +407,32 @@ Request read_request(const std::vector<std::string>& arguments, const Today& tod
         case Options::Action::help: return HelpRequest{};
         case Options::Action::version: return VersionRequest{};
         case Options::Action::months:
-        case Options::Action::holidays: break;
+        case Options::Action::holidays:
+        case Options::Action::terms: break;
     }
     const std::chrono::year_month_day date = today();
     // An option is refused where it does not go, never passed over.
-    if (options.action == Options::Action::holidays) {
+    if (options.holidays && options.terms)
+        throw bad_input(translated("lunar-cal", "give --holidays or --terms, not both"));
+    if (options.action == Options::Action::holidays || options.action == Options::Action::terms) {
+        const bool terms = options.action == Options::Action::terms;
         if (options.months_option != 0) {
             throw bad_input(
-                translated("lunar-cal", "{option} goes with the months, not with --holidays"),
+                terms
+                    ? translated("lunar-cal", "{option} goes with the months, not with --terms")
+                    : translated("lunar-cal", "{option} goes with the months, not with --holidays"),
                 {{"option", option_name(options.months_option)}});
         }
-        return holidays_request(options, date);
+        if (terms) {
+            const YearSpan span = years_request(options, term_years(), date);
+            return TermsRequest{.from = span.from, .to = span.to, .ics = options.ics};
+        }
+        const YearSpan span = years_request(options, holiday_years(), date);
+        return HolidaysRequest{.from = span.from, .to = span.to, .ics = options.ics};
     }
-    if (options.holidays_option != 0) {
-        throw bad_input(translated("lunar-cal", "{option} goes with --holidays"),
-                        {{"option", option_name(options.holidays_option)}});
+    if (options.years_option != 0) {
+        throw bad_input(translated("lunar-cal", "{option} goes with --holidays or --terms"),
+                        {{"option", option_name(options.years_option)}});
     }
     return months_request(options, date);
 }
@@ -403,11 +442,12 @@ std::string help_text() {
         translated("lunar-cal",
                    "Usage: lunar-cal [OPTION]... [[MONTH] YEAR]\n"
                    "       lunar-cal --holidays [YEAR] [--from YEAR] [--to YEAR] [--ics]\n"
+                   "       lunar-cal --terms [YEAR] [--from YEAR] [--to YEAR] [--ics]\n"
                    "Shows solar months as a Korean wall calendar does: under each day its date of\n"
                    "the Korean lunar calendar, the public holidays in red with their names, the\n"
-                   "year's sexagenary name, animal and Dangi year. Without a date, this month;\n"
-                   "with a YEAR (1881-2051), its twelve months; with MONTH YEAR, that month\n"
-                   "(1881-01 to 2051-02).\n");
+                   "solar terms marked * with their times, the year's sexagenary name, animal and\n"
+                   "Dangi year. Without a date, this month; with a YEAR (1881-2051), its twelve\n"
+                   "months; with MONTH YEAR, that month (1881-01 to 2051-02).\n");
     const std::string_view options =
         translated("lunar-cal",
                    // TRANSLATORS: the options, each description in one column; a line of no more
@@ -422,9 +462,10 @@ std::string help_text() {
                    "      --color[=WHEN]    colour: auto (the default), always or never\n"
                    "      --html            the months as one HTML page to print\n"
                    "      --holidays[=YEAR] the public holidays of a year (1991-2050), one a line\n"
-                   "      --from YEAR       with --holidays: from this year\n"
-                   "      --to YEAR         with --holidays: to this year\n"
-                   "      --ics             with --holidays: as an iCalendar file\n"
+                   "      --terms[=YEAR]    the 24 solar terms of a year (1881-2051), one a line\n"
+                   "      --from YEAR       with --holidays or --terms: from this year\n"
+                   "      --to YEAR         with --holidays or --terms: to this year\n"
+                   "      --ics             with --holidays or --terms: as an iCalendar file\n"
                    "  -h, --help            this help, then exit\n"
                    "  -V, --version         the version, then exit\n");
     const std::string_view environment = translated(

@@ -1,6 +1,6 @@
 // lunar-cal's command line, read once into what it asks for: the months to show, or the years
-// of holidays to list, with their options. The options are those of util-linux cal(1) that fit
-// a lunar calendar, and its own, as getopt_long reads them.
+// of holidays or of solar terms to list, with their options. The options are those of util-linux
+// cal(1) that fit a lunar calendar, and its own, as getopt_long reads them.
 #pragma once
 
 #include <chrono>
@@ -45,6 +45,15 @@ struct HolidaysRequest {
     friend bool operator==(const HolidaysRequest&, const HolidaysRequest&) = default;
 };
 
+// The solar terms of the years `from` to `to`, within the terms' years.
+struct TermsRequest {
+    int from = 0;
+    int to = 0;
+    bool ics = false;  // as an iCalendar file of timed events, else one a line
+
+    friend bool operator==(const TermsRequest&, const TermsRequest&) = default;
+};
+
 // --help and --version: the first of them ends the options.
 struct HelpRequest {
     friend bool operator==(const HelpRequest&, const HelpRequest&) = default;
@@ -54,19 +63,21 @@ struct VersionRequest {
     friend bool operator==(const VersionRequest&, const VersionRequest&) = default;
 };
 
-using Request = std::variant<MonthsRequest, HolidaysRequest, HelpRequest, VersionRequest>;
+using Request =
+    std::variant<MonthsRequest, HolidaysRequest, TermsRequest, HelpRequest, VersionRequest>;
 
-// The date that the months and the holidays count from when the command line gives none.
+// The date that the months, the holidays and the terms count from when the command line gives
+// none.
 using Today = std::function<std::chrono::year_month_day()>;
 
 // What the arguments after the program's name ask for. Of the options that say how many months
 // (-1, -3, -n, -y, -Y), the weeks' first day (-m, -s) and --color, the last one given counts;
-// an option that does not go with what is asked (a months' option with --holidays, --from, --to
-// or --ics without it) is refused. Throws BadInput with the message of the first fault: an
-// option's (in the order given), then the clock's, then the operands' and those of options that
-// do not go together. `today` is called once, for months or holidays alone,
-// after the options and before the operands, so that a clock that throws BadInput does so
-// between the two.
+// an option that does not go with what is asked (a months' option with --holidays or --terms,
+// --from, --to or --ics without either, the two together) is refused. Throws BadInput with the
+// message of the first fault: an option's (in the order given), then the clock's, then the
+// operands' and those of options that do not go together. `today` is called once, for months,
+// holidays or terms alone, after the options and before the operands, so that a clock that throws
+// BadInput does so between the two.
 Request read_request(const std::vector<std::string>& arguments, const Today& today);
 
 // A text of the input as a message shows it, quoted, and a number as it shows one; a number

@@ -79,6 +79,29 @@ std::string holiday_lines(const HolidaysRequest& years, const Texts& texts) {
     return out;
 }
 
+// The solar terms, one a line: date, time (Korea's calendar time), hangul, hanja, English,
+// longitude.
+std::string term_lines(const TermsRequest& years) {
+    std::string out;
+    for (int year = years.from; year <= years.to; ++year) {
+        for (const lunisolar::SolarTermTime& term : lunisolar::solar_terms(year)) {
+            out += view::solar_text(term.date);
+            out += '\t';
+            out += view::term_clock_text(term);
+            out += '\t';
+            out += lunisolar::hangul(term.term);
+            out += '\t';
+            out += lunisolar::hanja(term.term);
+            out += '\t';
+            out += lunisolar::english(term.term);
+            out += '\t';
+            out += std::to_string(lunisolar::longitude(term.term));
+            out += '\n';
+        }
+    }
+    return out;
+}
+
 // The months as one page to print, today marked.
 std::string html_page(const std::vector<view::Month>& months, const Texts& texts,
                       lunisolar::SolarDate today) {
@@ -107,6 +130,14 @@ std::string holidays_text(const HolidaysRequest& request, const Moment& moment) 
         throw bad_input(
             translated("lunar-cal", "this lunar-cal was built without --ics (libical)"));
     return holiday_calendar(request.from, request.to, texts, moment.now);
+}
+
+std::string terms_text(const TermsRequest& request, const Moment& moment) {
+    if (!request.ics) return term_lines(request);
+    if (!writes_calendars())
+        throw bad_input(
+            translated("lunar-cal", "this lunar-cal was built without --ics (libical)"));
+    return term_calendar(request.from, request.to, catalogue_texts(), moment.now);
 }
 
 std::string months_text(const MonthsRequest& request, const Environment& environment,
@@ -139,6 +170,7 @@ std::string output(const Request& request, const Environment& environment, const
         return months_text(*months, environment, moment);
     if (const auto* holidays = std::get_if<HolidaysRequest>(&request))
         return holidays_text(*holidays, moment);
+    if (const auto* terms = std::get_if<TermsRequest>(&request)) return terms_text(*terms, moment);
     if (std::holds_alternative<HelpRequest>(request)) return help_text();
     return lunisolar::shell::version_line(program_name);
 }

@@ -161,6 +161,7 @@ std::vector<Line> month_lines(const Month& month, const Texts& texts, const Look
             const Day& day = month.days[static_cast<std::size_t>(index)];
             add_ending_at(solar, number(day.solar.day), k * day_columns + solar_end,
                           day_colour(day, look));
+            if (day.term) solar.add(term_mark);
             if (day.lunar) {
                 add_ending_at(lunar, lunar_day_text(*day.lunar, texts), k * day_columns + lunar_end,
                               look.colour ? dim : "");
@@ -170,19 +171,41 @@ std::vector<Line> month_lines(const Month& month, const Texts& texts, const Look
         lines.push_back(lunar);
     }
 
-    if (!month.holidays.empty()) lines.emplace_back();
-    for (const lunisolar::Holiday& holiday : month.holidays) {
-        std::string day = number(holiday.date.day);
-        if (day.size() < 2) day.insert(0, 1, ' ');
-        const std::string text =
-            fill(texts.holiday_line,
-                 {{"day", day}, {"korean", holiday.korean}, {"english", holiday.english}});
+    // The holidays in red and the terms, in the order of their days, a day's holidays first.
+    if (!month.holidays.empty() || !month.terms.empty()) lines.emplace_back();
+    const auto add_wrapped = [&](const std::string& text, std::string_view sgr) {
         for (const std::string& part : wrapped(text, columns)) {
             Line line;
-            add_coloured(line, part, look.colour ? red : "");
+            add_coloured(line, part, sgr);
             lines.push_back(line);
         }
+    };
+    const auto day_text = [](int day) {
+        std::string text = number(day);
+        if (text.size() < 2) text.insert(0, 1, ' ');
+        return text;
+    };
+    auto term = month.terms.begin();
+    const auto add_terms_before = [&](const lunisolar::SolarDate* date) {
+        for (; term != month.terms.end() && (date == nullptr || term->date.day < date->day);
+             ++term) {
+            add_wrapped(
+                fill(texts.term_line, {{"day", day_text(term->date.day)},
+                                       {"mark", term_mark},
+                                       {"hangul", lunisolar::hangul(term->term)},
+                                       {"english", lunisolar::english(term->term)},
+                                       {"time", lunisolar::month_view::term_clock_text(*term)}}),
+                {});
+        }
+    };
+    for (const lunisolar::Holiday& holiday : month.holidays) {
+        add_terms_before(&holiday.date);
+        add_wrapped(fill(texts.holiday_line, {{"day", day_text(holiday.date.day)},
+                                              {"korean", holiday.korean},
+                                              {"english", holiday.english}}),
+                    look.colour ? red : "");
     }
+    add_terms_before(nullptr);
     return lines;
 }
 

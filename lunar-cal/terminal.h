@@ -1,11 +1,12 @@
 // The months as a terminal shows them: each week two lines, the solar days and under each its
-// lunar day, set apart in parentheses and dimmed, the holidays below each month, the months side
-// by side as the width allows.
+// lunar day, set apart in parentheses and dimmed, the holidays and the solar terms below each
+// month, the months side by side as the width allows.
 #pragma once
 
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "month_grid.h"
 #include "texts.h"
@@ -19,12 +20,16 @@ struct Look {
 };
 
 // A day's place in the weeks: five columns, a blank one first, the solar day in the next two,
-// then one for the day's mark (kept blank for now: the solar terms will stand there) and a last
+// then one for the day's mark (term_mark on the day of a solar term, else blank) and a last
 // blank one. The lunar day ends in the mark's column, so that its digits stand under the solar
 // day's: "(25)", "1.1", or "L11" (윤11) on a leap month's first day.
 inline constexpr int day_columns = 5;
 inline constexpr int solar_end = 3;  // the column after the solar day's digits, in its place
 inline constexpr int lunar_end = 4;  // the column after the lunar day, in its place
+// The mark after the solar day of a solar term, one column; the term's line below the month
+// shows it after the day too. Holidays are told by their colour alone, and the lunar days by
+// their parentheses and points, so that it stands for nothing else.
+inline constexpr std::string_view term_mark = "*";
 // The weeks' width: seven places, the last one's blank column left out.
 inline constexpr int week_columns = 7 * day_columns - 1;
 // The columns between two months side by side.

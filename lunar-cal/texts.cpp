@@ -65,6 +65,15 @@ Texts catalogue_texts() {
         .holiday_name = tr("{english}"),
         // TRANSLATORS: the name of the holidays' calendar in calendar applications.
         .calendar_name = tr("Public holidays of Korea"),
+        // TRANSLATORS: a solar term below its month; {day} is its day of the month, {mark} the
+        // mark after the day in the month's weeks, {hangul} and {english} its names, {time} its
+        // time (05:46).
+        .term_line = tr("{day}{mark} {hangul} {english} {time}"),
+        // TRANSLATORS: the name of the solar terms' calendar in calendar applications.
+        .terms_calendar_name = tr("The 24 solar terms"),
+        // TRANSLATORS: in a solar term's description: the Sun's apparent ecliptic longitude
+        // at the term, {longitude} in degrees (315).
+        .term_longitude = tr("the Sun at ecliptic longitude {longitude}°"),
         // TRANSLATORS: a holiday's name in the other language than its calendar's summary
         // gives, in the event's description: {korean} or {english}.
         .other_name = tr("{korean}"),
@@ -89,6 +98,9 @@ Texts english_texts() {
         .holiday_line = "{day}  {english}",
         .holiday_name = "{english}",
         .calendar_name = "Public holidays of Korea",
+        .term_line = "{day}{mark} {hangul} {english} {time}",
+        .terms_calendar_name = "The 24 solar terms",
+        .term_longitude = "the Sun at ecliptic longitude {longitude}°",
         .other_name = "{korean}",
         .lunar_date = "lunar {date}",
         .kinds = {"yearly public holiday", "substitute holiday", "election day",

@@ -20,6 +20,11 @@ struct Texts {
     std::string_view holiday_line;                  // {day}, {korean}, {english}
     std::string_view holiday_name;                  // {korean} or {english}
     std::string_view calendar_name;                 // of the holidays as a calendar
+    // A solar term below its month: {day}, {mark}, {hangul}, {english}, {time}.
+    std::string_view term_line;
+    // The solar terms as a calendar: its name, and a line of a term's description, {longitude}.
+    std::string_view terms_calendar_name;
+    std::string_view term_longitude;
     // A holiday's event in that calendar tells what its summary does not: the name in the other
     // language ({korean} or {english}), the lunar date ({date}) and the kind, one a line.
     std::string_view other_name;

@@ -1,5 +1,6 @@
 #include "month_grid.h"
 
+#include <array>
 #include <charconv>
 #include <chrono>
 
@@ -19,8 +20,12 @@ Month month(MonthOf of, std::chrono::weekday first_weekday) {
     for (const Holiday& holiday : holidays(of.year)) {
         if (holiday.date.month == of.month) result.holidays.push_back(holiday);
     }
+    for (const SolarTermTime& term : solar_terms(of.year)) {
+        if (term.date.month == of.month) result.terms.push_back(term);
+    }
     result.days.reserve(static_cast<std::size_t>(length));
     std::size_t next_holiday = 0;
+    std::size_t next_term = 0;
     for (int d = 1; d <= length; ++d) {
         Day day;
         day.solar = {of.year, of.month, d};
@@ -36,6 +41,8 @@ Month month(MonthOf of, std::chrono::weekday first_weekday) {
             ++next_holiday;
         }
         day.holiday_count = next_holiday - day.first_holiday;
+        if (next_term < result.terms.size() && result.terms[next_term].date == day.solar)
+            day.term = result.terms[next_term++];
         result.days.push_back(day);
     }
     return result;
@@ -56,5 +63,25 @@ std::string text_form(const Date& date) {
 std::string solar_text(SolarDate date) { return text_form(date); }
 
 std::string lunar_text(LunarDate date) { return text_form(date); }
+
+namespace {
+
+// Minutes as hours and minutes of two digits each: "05:46", "09:00".
+std::string hours_minutes(std::chrono::minutes time) {
+    const auto total = static_cast<int>(time.count());
+    const std::array<char, 5> text = {
+        static_cast<char>('0' + total / 600), static_cast<char>('0' + total / 60 % 10), ':',
+        static_cast<char>('0' + total % 60 / 10), static_cast<char>('0' + total % 10)};
+    return {text.data(), text.size()};
+}
+
+}  // namespace
+
+std::string term_clock_text(const SolarTermTime& term) { return hours_minutes(term.time); }
+
+std::string term_datetime_text(const SolarTermTime& term) {
+    return solar_text(term.date) + 'T' + hours_minutes(term.time) + '+' +
+           hours_minutes(calendar_offset(term.instant));
+}
 
 }  // namespace lunisolar::month_view

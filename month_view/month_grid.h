@@ -1,9 +1,11 @@
 // A solar month as a wall calendar lays it out: its days in weeks, each with its lunar date,
-// and the month's public holidays. What the terminal and the printed page both show.
+// and the month's public holidays and solar terms. What the terminal and the printed page both
+// show.
 #pragma once
 
 #include <lunisolar/calendar.h>
 #include <lunisolar/holidays.h>
+#include <lunisolar/solar_terms.h>
 
 #include <array>
 #include <chrono>
@@ -38,14 +40,15 @@ constexpr bool in_range(MonthOf m) {
            month_index(m) < month_count;
 }
 
-// A day of the month, its lunar date when the table holds it, and which of the month's
-// holidays fall on it.
+// A day of the month, its lunar date when the table holds it, which of the month's holidays
+// fall on it, and the solar term whose date it is.
 struct Day {
     SolarDate solar{};
     std::chrono::weekday weekday{};
     std::optional<LunarDate> lunar;
     std::size_t first_holiday = 0;  // into Month::holidays
     std::size_t holiday_count = 0;
+    std::optional<SolarTermTime> term;
 };
 
 struct Month {
@@ -53,7 +56,8 @@ struct Month {
     std::chrono::weekday first_weekday = std::chrono::Sunday;  // of each week, its first column
     int lead = 0;  // the empty places of the first week, before day 1
     std::vector<Day> days;
-    std::vector<Holiday> holidays;  // the month's, in date order
+    std::vector<Holiday> holidays;     // the month's, in date order
+    std::vector<SolarTermTime> terms;  // the month's (one or two), in date order
 
     // The weeks that the month spans: 4 to 6.
     [[nodiscard]] int weeks() const { return (lead + static_cast<int>(days.size()) + 6) / 7; }
@@ -73,5 +77,11 @@ constexpr int dangi_year(int solar_year) { return solar_year + 2333; }
 // 2033-11L-01 on a day of a leap month.
 std::string solar_text(SolarDate date);
 std::string lunar_text(LunarDate date);
+
+// A term's time of the day in Korea's calendar time, as a clock shows it: "05:46".
+std::string term_clock_text(const SolarTermTime& term);
+// A term's date, time and offset from UTC, as HTML's datetime gives them:
+// "2024-02-04T17:27+09:00" (+08:00 before 1912).
+std::string term_datetime_text(const SolarTermTime& term);
 
 }  // namespace lunisolar::month_view

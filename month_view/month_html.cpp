@@ -46,6 +46,11 @@ void append_day(std::string& out, const Month& month, const Day& day, const Mont
         }
         out += '"';
     }
+    if (day.term) {
+        out += " data-term=\"";
+        append_escaped(out, hangul(day.term->term));
+        out += '"';
+    }
     out += "><span class=\"solar\">";
     append_number(out, day.solar.day);
     out += "</span>";
@@ -58,6 +63,11 @@ void append_day(std::string& out, const Month& month, const Day& day, const Mont
         const Holiday& holiday = month.holidays[day.first_holiday + k];
         out += "<span class=\"name\">";
         append_escaped(out, texts.korean_names ? holiday.korean : holiday.english);
+        out += "</span>";
+    }
+    if (day.term) {
+        out += "<span class=\"term\">";
+        append_escaped(out, texts.korean_names ? hangul(day.term->term) : english(day.term->term));
         out += "</span>";
     }
     out += "</td>";
@@ -119,6 +129,27 @@ void append_month_html(std::string& out, const Month& month, const MonthTexts& t
             append_number(out, holiday.date.day);
             out += "</time> ";
             append_escaped(out, texts.korean_names ? holiday.korean : holiday.english);
+            out += "</li>\n";
+        }
+        out += "</ul>\n";
+    }
+    if (!month.terms.empty()) {
+        // The terms' names, the Korean always and the English too when the names are English,
+        // and their times in Korea's calendar time.
+        out += "<ul class=\"terms\">\n";
+        for (const SolarTermTime& term : month.terms) {
+            out += "<li><time datetime=\"";
+            out += term_datetime_text(term);
+            out += "\">";
+            append_number(out, term.date.day);
+            out += "</time> ";
+            append_escaped(out, hangul(term.term));
+            if (!texts.korean_names) {
+                out += ' ';
+                append_escaped(out, english(term.term));
+            }
+            out += ' ';
+            out += term_clock_text(term);
             out += "</li>\n";
         }
         out += "</ul>\n";

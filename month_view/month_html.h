@@ -25,8 +25,9 @@ struct MonthTexts {
 // The month as one <section class="month">: a table of its weeks, where each day of the month is
 // one <td> with data-solar="YYYY-MM-DD", data-lunar (the library's text form, 2033-11L-01) when
 // the table holds the day, data-holiday with the Korean names of its holidays (two joined by
-// "; "), and the classes holiday, saturday, sunday and today as they apply; then its holidays,
-// one a line.
+// "; "), data-term with the Korean name of its solar term, and the classes holiday, saturday,
+// sunday and today as they apply; under its dates the names of its holidays and of its term;
+// then the month's holidays, one a line, and its terms with their times.
 void append_month_html(std::string& out, const Month& month, const MonthTexts& texts,
                        std::optional<SolarDate> today);
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "computed_months.h"
 #include "table_derivation.h"
 
 namespace lunisolar {
@@ -32,6 +33,24 @@ constexpr bool years_as_the_rows_give() {
     return true;
 }
 static_assert(years_as_the_rows_give());
+
+// The computed months of the years after the table (data/computed_months.h) are rows of the
+// table's form, one a year from the year after its last to 2100, each with its twelve months and
+// at most one leap month.
+constexpr bool computed_rows_are_well_formed() {
+    int year = detail::TABLE_LAST_YEAR + 1;
+    for (const derived::PrintedRow& printed : derived::computed_rows) {
+        derived::LunarYearRow row{};
+        if (printed.year != year++ || printed.codes.size() != derived::SLOTS_PER_YEAR) return false;
+        for (std::size_t s = 0; s < derived::SLOTS_PER_YEAR; ++s) {
+            if (printed.codes[s] < '0' || printed.codes[s] > '4') return false;
+            row[s] = static_cast<derived::MonthCode>(printed.codes[s] - '0');
+        }
+        if (!derived::row_is_well_formed(row)) return false;
+    }
+    return derived::COMPUTED_FIRST_YEAR == detail::TABLE_LAST_YEAR + 1 && year == 2101;
+}
+static_assert(computed_rows_are_well_formed());
 
 // Whether every entry of a table, as the library reads it, is what the rows give.
 template <typename Table, typename Derived>

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """lunar-cal's months line up on a terminal: every line measured by Unicode's East Asian widths
 (hangul and hanja two columns), the days of every week in the same columns as the weekdays over
-them, each lunar day under its solar day and set apart from it, as many months side by side as
+them, a solar term's mark right after its day and nowhere else, each lunar day under its solar
+day and set apart from it, as many months side by side as
 the width holds and no line wider, in English and in Korean: on a pipe (80 columns), on
 terminals of several widths and in the widths that COLUMNS asks for; and a width below a
 month's refused in one line.
@@ -107,6 +108,7 @@ WEEKDAYS = set("Su Mo Tu We Th Fr Sa".split()) | set("일 월 화 수 목 금 �
 # A lunar day is never a bare number, which would read as another week's day: "(25)", a month's
 # first day "12.1", a leap month's first day "L11" or "윤11".
 LUNAR_DAY = re.compile(r"\(\d{1,2}\)|\d{1,2}\.1|(L|윤)\d{1,2}")
+TERM_MARK = "*"  # after the day of a solar term, in the column after its digits
 MONTH = 34  # the columns of a month: seven places of five, the last one's blank left out
 GAP = 3
 
@@ -137,7 +139,11 @@ def check_rows(text, months, monday, language, columns, label):
         for week in range(most):
             solar = lines[header_at + 1 + 2 * week]
             lunar = lines[header_at + 2 + 2 * week]
-            solar_edges = right_edges(solar)
+            # A term's mark stands right after its day's digits: the day ends where the others
+            # do once the mark is taken off.
+            if solar.count(TERM_MARK) != len(re.findall(r"\d\*(?= |$)", solar)):
+                failures.append(f"{label} {row[0]} week {week}: a mark apart from a day: {solar!r}")
+            solar_edges = right_edges(solar.replace(TERM_MARK, " "))
             lunar_edges = right_edges(lunar)
             if not solar_edges or not set(solar_edges) <= set(expected):
                 failures.append(f"{label} {row[0]} week {week}: days at {solar_edges}")

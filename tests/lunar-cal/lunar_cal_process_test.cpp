@@ -145,7 +145,7 @@ TEST(LunarCalProcess, HelpIsInTheLocalesLanguage) {
         return options;
     };
     const std::vector<std::string> english_options = options_of(english.out);
-    EXPECT_EQ(english_options.size(), 15U);
+    EXPECT_EQ(english_options.size(), 16U);
     EXPECT_EQ(options_of(korean.out), english_options);
 }
 
@@ -306,7 +306,8 @@ TEST(LunarCalProcess, OnATerminalTheLunarRowIsDimAndNeverRed) {
     const Finished plain = on_terminal({"2", "2027"}, {"TERM=dumb"});
     const std::vector<std::string> plain_lines = lines_of(plain.out);
     ASSERT_GE(plain_lines.size(), 5U);
-    EXPECT_EQ(plain_lines[3], "       1    2    3    4    5    6");
+    // 4 February, 입춘: its mark after the day.
+    EXPECT_EQ(plain_lines[3], "       1    2    3    4*   5    6");
     EXPECT_EQ(plain_lines[4], "     (25) (26) (27) (28) (29) (30)");
 }
 

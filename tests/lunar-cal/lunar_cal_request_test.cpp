@@ -24,6 +24,10 @@ void PrintTo(const HolidaysRequest& request, std::ostream* out) {
     *out << "holidays " << request.from << " to " << request.to << (request.ics ? " ics" : "");
 }
 
+void PrintTo(const TermsRequest& request, std::ostream* out) {
+    *out << "terms " << request.from << " to " << request.to << (request.ics ? " ics" : "");
+}
+
 void PrintTo(const HelpRequest& /*request*/, std::ostream* out) { *out << "help"; }
 
 void PrintTo(const VersionRequest& /*request*/, std::ostream* out) { *out << "version"; }
@@ -37,6 +41,7 @@ using lunar_cal::HelpRequest;
 using lunar_cal::HolidaysRequest;
 using lunar_cal::MonthsRequest;
 using lunar_cal::Request;
+using lunar_cal::TermsRequest;
 using lunar_cal::VersionRequest;
 using std::chrono::Monday;
 using std::chrono::Sunday;
@@ -174,6 +179,37 @@ TEST(LunarCalRequest, EachLineAsksForItsYearsOfHolidays) {
     }
 }
 
+TermsRequest terms(int from, int to, bool ics = false) {
+    return {.from = from, .to = to, .ics = ics};
+}
+
+// --terms takes its years as --holidays does, within the terms' years 1881-2051.
+TEST(LunarCalRequest, EachLineAsksForItsYearsOfTerms) {
+    struct Case {
+        std::vector<std::string> arguments;
+        TermsRequest request;
+    };
+    const std::vector<Case> cases = {
+        {{"--terms"}, terms(2027, 2027)},
+        {{"--terms=2030"}, terms(2030, 2030)},
+        {{"--terms", "2030"}, terms(2030, 2030)},
+        {{"2030", "--terms"}, terms(2030, 2030)},
+        {{"--terms", "1881"}, terms(1881, 1881)},
+        {{"--terms", "2051"}, terms(2051, 2051)},
+        {{"--terms", "2030", "--ics"}, terms(2030, 2030, true)},
+        {{"--ics", "--terms"}, terms(2027, 2027, true)},
+        {{"--terms", "--from", "1881", "--to", "2051"}, terms(1881, 2051)},
+        {{"--terms", "--from=2020", "--to=2020"}, terms(2020, 2020)},
+        {{"--terms", "--from", "2020"}, terms(2020, 2020)},
+        {{"--terms", "--to", "1900"}, terms(1900, 1900)},
+        {{"--ics", "--from", "1881", "--to", "1990", "--terms"}, terms(1881, 1990, true)},
+        {{"--terms", "--", "2030"}, terms(2030, 2030)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(read(c.arguments), Request{c.request}) << testing::PrintToString(c.arguments);
+    }
+}
+
 TEST(LunarCalRequest, HelpAndVersionEndTheOptions) {
     EXPECT_EQ(read({"--help"}), Request{HelpRequest{}});
     EXPECT_EQ(read({"-h"}), Request{HelpRequest{}});
@@ -226,13 +262,25 @@ TEST(LunarCalRequest, EachFaultIsNamedInItsMessage) {
         {{std::string(1000, '7')},
          "year 7777777777777777777777777777777777777777... is outside the calendar's years "
          "1881-2051"},
-        // --from, --to and --ics go with --holidays alone; the months' options never with it.
-        {{"--from", "2020"}, "--from goes with --holidays"},
-        {{"--to", "2020", "2", "2027"}, "--to goes with --holidays"},
-        {{"--ics"}, "--ics goes with --holidays"},
-        {{"--ics", "2030"}, "--ics goes with --holidays"},
-        {{"--ics", "--from", "2020"}, "--ics goes with --holidays"},
-        {{"--html", "--ics"}, "--ics goes with --holidays"},
+        // --from, --to and --ics go with --holidays or --terms alone; the months' options never
+        // with them.
+        {{"--from", "2020"}, "--from goes with --holidays or --terms"},
+        {{"--to", "2020", "2", "2027"}, "--to goes with --holidays or --terms"},
+        {{"--ics"}, "--ics goes with --holidays or --terms"},
+        {{"--ics", "2030"}, "--ics goes with --holidays or --terms"},
+        {{"--ics", "--from", "2020"}, "--ics goes with --holidays or --terms"},
+        {{"--html", "--ics"}, "--ics goes with --holidays or --terms"},
+        {{"--terms", "-1"}, "--one goes with the months, not with --terms"},
+        {{"--terms", "-n", "2"}, "--months goes with the months, not with --terms"},
+        {{"-Y", "--terms"}, "--twelve goes with the months, not with --terms"},
+        {{"--terms", "-m"}, "--monday goes with the months, not with --terms"},
+        {{"--terms", "--color=always"}, "--color goes with the months, not with --terms"},
+        {{"--html", "--terms"}, "--html goes with the months, not with --terms"},
+        // --holidays and --terms never together, in either order.
+        {{"--holidays", "--terms"}, "give --holidays or --terms, not both"},
+        {{"--terms=2030", "--holidays=2030"}, "give --holidays or --terms, not both"},
+        {{"--terms", "-3", "--holidays"}, "give --holidays or --terms, not both"},
+        {{"--t"}, "ambiguous option --t (--three, --twelve, --terms, --to)"},
         {{"--holidays", "-1"}, "--one goes with the months, not with --holidays"},
         {{"--holidays", "-3"}, "--three goes with the months, not with --holidays"},
         {{"--holidays", "-n", "2"}, "--months goes with the months, not with --holidays"},
@@ -257,6 +305,16 @@ TEST(LunarCalRequest, EachFaultIsNamedInItsMessage) {
         {{"--holidays", "--from", "1980", "--to", "2051"},
          "--from 1980 is outside the holidays' years 1991-2050"},
         {{"--holidays", "2030", "--from", "2020"}, "give a YEAR or --from and --to, not both"},
+        // The terms' operands.
+        {{"--terms", "1880"}, "year 1880 is outside the solar terms' years 1881-2051"},
+        {{"--terms=2052"}, "year 2052 is outside the solar terms' years 1881-2051"},
+        {{"--terms", "100000"}, "year 100000 is outside the solar terms' years 1881-2051"},
+        {{"--terms", "x"}, "\"x\" is not a year"},
+        {{"--terms", "1", "2"}, "too many operands: \"2\" (--terms takes one YEAR)"},
+        {{"--terms", "--from", "2020", "--to", "2019"}, "--to 2019 is before --from 2020"},
+        {{"--terms", "--from", "1880"}, "--from 1880 is outside the solar terms' years 1881-2051"},
+        {{"--terms", "--to", "2052"}, "--to 2052 is outside the solar terms' years 1881-2051"},
+        {{"--terms", "2030", "--to", "2031"}, "give a YEAR or --from and --to, not both"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(fault_of(c.arguments), c.message) << testing::PrintToString(c.arguments);
@@ -280,6 +338,9 @@ TEST(LunarCalRequest, TodayCountsWhenNoMonthOrYearIsGiven) {
               "today, 1880-12, is outside the calendar's months 1881-01 to 2051-02");
     EXPECT_EQ(fault_of({"--holidays"}, on(std::chrono::year{2051} / 1 / 1)),
               "year 2051 is outside the holidays' years 1991-2050");
+    EXPECT_EQ(read({"--terms"}, on(std::chrono::year{1881} / 1 / 1)), Request{terms(1881, 1881)});
+    EXPECT_EQ(fault_of({"--terms"}, on(std::chrono::year{2052} / 1 / 1)),
+              "year 2052 is outside the solar terms' years 1881-2051");
 }
 
 // The clock is read after the options and before the operands, for months and holidays alone:
@@ -298,7 +359,8 @@ TEST(LunarCalRequest, TheDateIsAskedOnceBetweenTheOptionsAndTheOperands) {
     EXPECT_EQ(fault_of({"--holidays", "1990"}, broken_clock), "no clock");
     EXPECT_EQ(fault_of({"--html", "--holidays"}, broken_clock), "no clock");
     EXPECT_EQ(fault_of({"--from", "2020"}, broken_clock), "no clock");
-    EXPECT_EQ(asked, 4);
+    EXPECT_EQ(fault_of({"--terms", "--holidays"}, broken_clock), "no clock");
+    EXPECT_EQ(asked, 5);
 
     int counted = 0;
     const lunar_cal::Today counting_clock = [&counted] {

@@ -2,6 +2,7 @@
 // options it refuses, and when it colours.
 #include <gtest/gtest.h>
 #include <libintl.h>
+#include <lunisolar/solar_terms.h>
 
 #include <algorithm>
 #include <clocale>
@@ -47,8 +48,9 @@ std::vector<std::string> lines_of(const std::string& text) {
     return lines;
 }
 
-// A place of the grid as the terminal shows it, five columns: the solar day ending in its third,
-// the lunar day in its fourth (`end`), with nothing else between the places.
+// A place of the grid as the terminal shows it, five columns: the solar day ending in its third
+// (its fourth with the mark of a solar term after it), the lunar day in its fourth (`end`), with
+// nothing else between the places.
 std::string place(const std::string& line, int column, int end) {
     const auto start = std::size_t{5} * static_cast<std::size_t>(column);
     if (start >= line.size()) return {};
@@ -69,10 +71,22 @@ std::string expected_lunar(const lunisolar::LunarDate& date) {
     return "(" + std::to_string(date.day) + ")";
 }
 
+// The days of the solar terms of the years, from the library's list of each year.
+std::vector<lunisolar::SolarDate> term_days() {
+    std::vector<lunisolar::SolarDate> days;
+    for (int year = view::first_year; year <= view::last_year; ++year) {
+        for (const lunisolar::SolarTermTime& term : lunisolar::solar_terms(year))
+            days.push_back(term.date);
+    }
+    return days;
+}
+
 // Every day of every month of the table in its place: the solar day in its weekday's column,
-// its lunar day under it; nothing where a week has no day, and no lunar day outside the table.
+// marked after it when it is a solar term's, its lunar day under it; nothing where a week has no
+// day, and no lunar day outside the table.
 TEST(LunarCal, EveryDayOfTheTableStandsInItsPlaceWithItsLunarDay) {
     const lunar_cal::Texts texts = lunar_cal::english_texts();
+    const std::vector<lunisolar::SolarDate> terms = term_days();
     for (const bool monday : {false, true}) {
         const std::chrono::weekday first = monday ? std::chrono::Monday : std::chrono::Sunday;
         for (int index = 0; index < view::month_count; ++index) {
@@ -98,7 +112,11 @@ TEST(LunarCal, EveryDayOfTheTableStandsInItsPlaceWithItsLunarDay) {
                         EXPECT_EQ(place(lunar, column, 4), "");
                         continue;
                     }
-                    EXPECT_EQ(place(solar, column, 3), std::to_string(d));
+                    const bool term =
+                        std::ranges::find(terms, lunisolar::SolarDate{month.of.year, month.of.month,
+                                                                      d}) != terms.end();
+                    EXPECT_EQ(place(solar, column, term ? 4 : 3),
+                              std::to_string(d) + (term ? "*" : ""));
                     const auto date =
                         lunisolar::to_lunar(std::chrono::sys_days{day1 + std::chrono::days{d - 1}});
                     EXPECT_EQ(place(lunar, column, 4), date ? expected_lunar(*date) : "");
@@ -110,6 +128,121 @@ TEST(LunarCal, EveryDayOfTheTableStandsInItsPlaceWithItsLunarDay) {
                       "");
         }
     }
+}
+
+// The legend's lines of a month, those that a line wraps to joined to it again: the lines after
+// the weeks, each without the indent of the lines it wraps to.
+std::vector<std::string> legend_of(const std::vector<std::string>& lines, int weeks) {
+    std::vector<std::string> legend;
+    for (std::size_t k = 3 + 2 * static_cast<std::size_t>(weeks); k < lines.size(); ++k) {
+        if (lines[k].empty()) continue;
+        if (lines[k].starts_with("    ") && !legend.empty()) {
+            legend.back() += ' ' + lines[k].substr(4);
+        } else {
+            legend.push_back(lines[k]);
+        }
+    }
+    return legend;
+}
+
+std::string joined(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts) text += part;
+    return text;
+}
+
+std::size_t count_of(std::string_view text, std::string_view part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string_view::npos;
+         at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+// Every solar term of the library's years, in every month: on the terminal, its line in the
+// legend once with its time, and its day marked, the month's other days not; on the page, its
+// name in its day's cell once and its line below the month once; no term left out, and none in
+// the wrong month.
+TEST(LunarCal, EveryTermStandsInItsMonthsLegendAndItsDaysCellOnce) {
+    const lunar_cal::Texts texts = lunar_cal::english_texts();
+    std::size_t listed = 0;
+    for (int index = 0; index < view::month_count; ++index) {
+        const view::Month month = view::month(view::month_at(index), std::chrono::Sunday);
+        SCOPED_TRACE(view::solar_text({month.of.year, month.of.month, 1}));
+        std::vector<lunisolar::SolarTermTime> terms;
+        for (const lunisolar::SolarTermTime& term : lunisolar::solar_terms(month.of.year)) {
+            if (term.date.month == month.of.month) terms.push_back(term);
+        }
+        listed += terms.size();
+        const std::vector<std::string> lines =
+            lines_of(lunar_cal::terminal_months({&month, 1}, texts, {}));
+        std::string weeks;
+        for (int line = 3; line < 3 + 2 * month.weeks(); line += 2)
+            weeks += lines[static_cast<std::size_t>(line)] + '\n';
+        EXPECT_EQ(count_of(weeks, "*"), terms.size()) << weeks;
+        const std::vector<std::string> legend = legend_of(lines, month.weeks());
+        std::string markup;
+        view::append_month_html(
+            markup, month,
+            {.title = "", .year_line = "", .weekdays = texts.weekdays, .leap_mark = "L"},
+            std::nullopt);
+        std::string korean_markup;
+        view::append_month_html(korean_markup, month,
+                                {.title = "",
+                                 .year_line = "",
+                                 .weekdays = texts.weekdays,
+                                 .leap_mark = "L",
+                                 .korean_names = true},
+                                std::nullopt);
+        EXPECT_EQ(count_of(markup, "<span class=\"term\">"), terms.size());
+        EXPECT_EQ(count_of(markup, " data-term=\""), terms.size());
+        for (const lunisolar::SolarTermTime& term : terms) {
+            const std::string day = std::to_string(term.date.day);
+            const int minutes = static_cast<int>(term.time.count());
+            const std::string time = std::string{static_cast<char>('0' + minutes / 600),
+                                                 static_cast<char>('0' + minutes / 60 % 10), ':',
+                                                 static_cast<char>('0' + minutes % 60 / 10),
+                                                 static_cast<char>('0' + minutes % 10)};
+            const std::string name(lunisolar::hangul(term.term));
+            const std::string english(lunisolar::english(term.term));
+            std::string english_html;  // Frost&#39;s Descent
+            view::append_escaped(english_html, english);
+            // Its day marked in its column, in its week.
+            const int place = month.lead + term.date.day - 1;
+            const std::string& week = lines[3 + 2 * static_cast<std::size_t>(place / 7)];
+            EXPECT_EQ(week.substr(static_cast<std::size_t>(place % 7) * 5, 4),
+                      (day.size() < 2 ? "  " : " ") + day + '*');
+            const std::string line =
+                joined({day.size() < 2 ? " " : "", day, "* ", name, " ", english, " ", time});
+            EXPECT_EQ(std::ranges::count(legend, line), 1) << line;
+            const std::string cell = "data-solar=\"" + view::solar_text(term.date) + '"';
+            const std::size_t at = markup.find(cell);
+            ASSERT_NE(at, std::string::npos);
+            const std::string_view td(
+                std::string_view(markup).substr(at, markup.find("</td>", at) - at));
+            EXPECT_EQ(count_of(td, " data-term=\"" + name + '"'), 1U) << td;
+            EXPECT_EQ(count_of(td, "<span class=\"term\">" + english_html + "</span>"), 1U) << td;
+            const std::size_t korean_at = korean_markup.find(cell);
+            ASSERT_NE(korean_at, std::string::npos);
+            EXPECT_EQ(
+                count_of(std::string_view(korean_markup)
+                             .substr(korean_at, korean_markup.find("</td>", korean_at) - korean_at),
+                         "<span class=\"term\">" + name + "</span>"),
+                1U);
+            const std::string offset = term.date.year < 1912 ? "+08:00" : "+09:00";
+            const std::string item_start =
+                joined({"<li><time datetime=\"", view::solar_text(term.date), "T", time, offset,
+                        "\">", day, "</time> ", name, " "});
+            const std::string item = joined({item_start, english_html, " ", time, "</li>"});
+            EXPECT_EQ(count_of(markup, item), 1U) << item;
+            EXPECT_EQ(count_of(korean_markup, joined({item_start, time, "</li>"})), 1U);
+        }
+    }
+    std::size_t all = 0;
+    for (int year = view::first_year; year <= view::last_year; ++year)
+        all += lunisolar::solar_terms(year).size();
+    EXPECT_EQ(listed, all);
+    EXPECT_EQ(all, 170U * 24U + 3U);
 }
 
 // The weekdays over the columns, from the weeks' first day: on the terminal and on the page.
@@ -337,8 +470,14 @@ const std::vector<Refusal>& refusals() {
         {{"--holidays", "2020", "--from", "2020"}, "연도와 --from, --to 가운데 한쪽만 주십시오"},
         {{"--html", "--holidays"},
          "--html 옵션은 달을 보여 줄 때 쓰며 --holidays와 함께 쓸 수 없습니다"},
-        {{"--from", "2020"}, "--from 옵션은 --holidays와 함께 씁니다"},
-        {{"--ics"}, "--ics 옵션은 --holidays와 함께 씁니다"},
+        {{"--from", "2020"}, "--from 옵션은 --holidays나 --terms와 함께 씁니다"},
+        {{"--ics"}, "--ics 옵션은 --holidays나 --terms와 함께 씁니다"},
+        {{"--terms", "1880"}, "연도 1880: 절기의 연도 범위(1881-2051) 밖입니다"},
+        {{"--terms", "--to", "2052"}, "--to 2052: 절기의 연도 범위(1881-2051) 밖입니다"},
+        {{"--terms", "2020", "2021"},
+         "인수가 너무 많습니다: \"2021\" (--terms에는 연도 하나만 줍니다)"},
+        {{"--terms", "-y"}, "--year 옵션은 달을 보여 줄 때 쓰며 --terms와 함께 쓸 수 없습니다"},
+        {{"--terms", "--holidays"}, "--holidays와 --terms 가운데 하나만 주십시오"},
         {{std::string(1000, '7')},
          "연도 7777777777777777777777777777777777777777...: 달력의 연도 범위(1881-2051) 밖입니다"},
         {{}, "오늘(2100-01)은 달력의 달 범위(1881-01부터 2051-02까지) 밖입니다", "4102444800"},
@@ -382,6 +521,27 @@ TEST_F(LunarCalInKorean, BadInputIsOneLineAndStatus2) {
         EXPECT_EQ(outcome.out, "");
         EXPECT_EQ(outcome.err, "lunar-cal: " + r.korean + "\n");
     }
+}
+
+// The solar terms in Korean: under the month without their English names, and as a calendar
+// named and summarised in Korean, described in Korean with the English name; the list is the
+// same in both languages.
+TEST_F(LunarCalInKorean, TheTermsReadInKorean) {
+    const Outcome month = cal({"3", "2024"});
+    ASSERT_EQ(month.status, 0) << month.err;
+    EXPECT_TRUE(month.out.ends_with("\n 1  3ㆍ1절\n 5* 경칩 11:23\n20* 춘분 12:06\n")) << month.out;
+    EXPECT_NE(month.out.find("  3    4    5*   6    7    8    9\n"), std::string::npos);
+    const Outcome list = cal({"--terms", "2024"});
+    ASSERT_EQ(list.status, 0) << list.err;
+    EXPECT_TRUE(list.out.starts_with("2024-01-06\t05:49\t소한\t小寒\tMinor Cold\t285\n"));
+    if (!lunar_cal::writes_calendars()) GTEST_SKIP() << "built without libical: no --ics";
+    const Outcome calendar = cal({"--terms", "2024", "--ics"});
+    ASSERT_EQ(calendar.status, 0) << calendar.err;
+    EXPECT_NE(calendar.out.find("X-WR-CALNAME:24절기\r\n"), std::string::npos);
+    EXPECT_NE(calendar.out.find("DTSTART:20240204T082700Z\r\nSUMMARY:입춘\r\n"
+                                "DESCRIPTION:Beginning of Spring 立春\\n태양 황경 315°\r\n"),
+              std::string::npos)
+        << calendar.out;
 }
 
 TEST(LunarCal, ColourOnlyOnATerminalOrWhenAsked) {

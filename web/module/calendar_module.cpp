@@ -8,11 +8,14 @@
 #include <lunisolar/calendar.h>
 #include <lunisolar/holidays.h>
 #include <lunisolar/observance.h>
+#include <lunisolar/solar_terms.h>
 
 #include <array>
 #include <charconv>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -84,8 +87,20 @@ static_assert(static_cast<int>(lunisolar::LeapMove::regular_month) == 1 &&
 static_assert(static_cast<int>(lunisolar::DayMove::last_day) == 1 &&
               static_cast<int>(lunisolar::DayMove::next_day) == 2);
 
-// Room for a month of entries; a year's holidays, an observance and the texts of the names take
-// less.
+// A solar term as JavaScript reads it: its index (0 for 소한 to 23 for 동지), its minute in UTC
+// counted from 1970-01-01 00:00 UTC, and its date and its minute of the day (0 to 1439) in
+// Korea's calendar time.
+constexpr std::size_t term_fields = 6;
+
+static_assert(lunisolar::SolarTermList::capacity * term_fields <= std::size_t{31} * day_fields);
+// The minutes of the terms, from 1881's first to 2051's last, fit in 32 bits.
+static_assert(lunisolar::solar_terms(1881).begin()->instant.time_since_epoch().count() >
+                  std::numeric_limits<std::int32_t>::min() &&
+              (lunisolar::solar_terms(2051).end() - 1)->instant.time_since_epoch().count() <
+                  std::numeric_limits<std::int32_t>::max());
+
+// Room for a month of entries; a year's holidays, a year's solar terms, an observance and the
+// texts of the names take less.
 std::array<std::int32_t, std::size_t{31} * day_fields> entries{};
 
 // The text form of a lunar date, written here, and read from here: room for the longest,
@@ -105,7 +120,7 @@ void write_entry(std::size_t at, const lunisolar::CalendarDay& day) {
 
 // The texts the names and weekdays are shown in, each ended by a zero byte: for each place of
 // the cycle its romanized, hangul and hanja name and its animal in English and in hangul, then
-// the weekdays from Sunday.
+// the weekdays from Sunday, then for each solar term its hangul, hanja and English name.
 constexpr std::size_t text_size() {
     std::size_t size = 0;
     for (int place = 0; place < 60; ++place) {
@@ -117,6 +132,12 @@ constexpr std::size_t text_size() {
     }
     for (unsigned day = 0; day < 7; ++day)
         size += lunisolar::weekday_name(std::chrono::weekday{day}).size() + 1;
+    for (int index = 0; index < lunisolar::solar_terms_per_year; ++index) {
+        const auto term = static_cast<lunisolar::SolarTerm>(index);
+        for (const std::string_view text :
+             {lunisolar::hangul(term), lunisolar::hanja(term), lunisolar::english(term)})
+            size += text.size() + 1;
+    }
     return size;
 }
 
@@ -136,8 +157,26 @@ constexpr auto texts = [] {
         add(lunisolar::animal_hangul(name));
     }
     for (unsigned day = 0; day < 7; ++day) add(lunisolar::weekday_name(std::chrono::weekday{day}));
+    for (int index = 0; index < lunisolar::solar_terms_per_year; ++index) {
+        const auto term = static_cast<lunisolar::SolarTerm>(index);
+        add(lunisolar::hangul(term));
+        add(lunisolar::hanja(term));
+        add(lunisolar::english(term));
+    }
     return bytes;
 }();
+
+void write_term(std::size_t at, const lunisolar::SolarTermTime& term) {
+    const std::array<std::int32_t, term_fields> entry{
+        static_cast<std::int32_t>(term.term),
+        static_cast<std::int32_t>(term.instant.time_since_epoch().count()),
+        term.date.year,
+        term.date.month,
+        term.date.day,
+        static_cast<std::int32_t>(term.time.count()),
+    };
+    for (std::size_t i = 0; i < term_fields; ++i) entries[at * term_fields + i] = entry[i];
+}
 
 }  // namespace
 
@@ -273,6 +312,33 @@ EXPORT("parse_lunar") int parse_lunar(int length) {
     entries[2] = lunar.day;
     entries[3] = lunar.leap ? 1 : 0;
     return 1;
+}
+
+// A solar year's terms, written among the entries in their order; their count: 24, fewer for
+// 2051, 0 for a year outside them.
+EXPORT("solar_terms") int solar_terms(int year) {
+    const lunisolar::SolarTermList list = lunisolar::solar_terms(year);
+    for (std::size_t i = 0; i < list.size(); ++i) write_term(i, list[i]);
+    return static_cast<int>(list.size());
+}
+
+// The term whose date is the solar date, written first among the entries: 1, or 0 when none is.
+EXPORT("solar_term_on") int solar_term_on(int year, int month, int day) {
+    const std::optional<lunisolar::SolarTermTime> term =
+        lunisolar::solar_term_on(SolarDate{year, month, day});
+    if (!term) return 0;
+    write_term(0, *term);
+    return 1;
+}
+
+// The almanac's names of a solar date at a minute of the day (0 to 1439) of Korea's calendar
+// time, by the terms: the places in the cycle of the year's, the month's and the day's name,
+// packed as year * 4096 + month * 64 + day; -1 when there are none.
+EXPORT("almanac_names") int almanac_names(int year, int month, int day, int minute) {
+    const std::optional<lunisolar::AlmanacNames> names =
+        lunisolar::almanac_names(SolarDate{year, month, day}, std::chrono::minutes{minute});
+    if (!names) return no_date;
+    return (place_of(names->year) << 12) | (place_of(names->month) << 6) | place_of(names->day);
 }
 
 EXPORT("leap_month") int leap_month(int year) { return lunisolar::leap_month(year); }

@@ -12,6 +12,11 @@ const HOLIDAY_KINDS = ['regular', 'substitute', 'election', 'designated'];
 const LEAP_MOVES = ['none', 'regular_month', 'no_leap_month'];
 const DAY_MOVES = ['none', 'last_day', 'next_day'];
 const SHORT_MONTHS = ['last', 'next'];
+// A solar term there: its index, its minute in UTC from 1970, its date and its minute of the day
+// in Korea's calendar time.
+const TERM_FIELDS = 6;
+const TERMS = 24;
+const MINUTE = 60000;
 
 function shown(value) {
   if (typeof value === 'string') return JSON.stringify(value);
@@ -88,6 +93,15 @@ export function calendarOf(instance) {
     yearNames.push(Object.freeze({ romanized, hangul, hanja, animal, animalHangul }));
   }
   const weekdays = texts.slice(300, 307);
+  // The terms from 소한 (285°) to 동지 (270°); the even ones are the 절 that begin the almanac's
+  // months.
+  const terms = [];
+  for (let index = 0; index < TERMS; ++index) {
+    const [hangul, hanja, english] = texts.slice(307 + 3 * index, 310 + 3 * index);
+    terms.push(Object.freeze({
+      index, hangul, hanja, english, longitude: (285 + 15 * index) % 360, sectional: index % 2 === 0,
+    }));
+  }
 
   const textRoom = m.date_text_room();
   const textBytes = new Uint8Array(memory, m.date_text(), textRoom);
@@ -119,6 +133,17 @@ export function calendarOf(instance) {
       yearName: yearNames[entries[at + 8]],
       monthName: names[entries[at + 9]],
       dayName: names[entries[at + 10]],
+    };
+  }
+
+  function termAt(i) {
+    const at = i * TERM_FIELDS;
+    const minute = entries[at + 5];
+    return {
+      term: terms[entries[at]],
+      instant: new Date(entries[at + 1] * MINUTE),
+      date: { year: entries[at + 2], month: entries[at + 3], day: entries[at + 4] },
+      time: { hour: Math.floor(minute / 60), minute: minute % 60 },
     };
   }
 
@@ -236,6 +261,36 @@ export function calendarOf(instance) {
       const { written } = encoder.encodeInto(text, textBytes);
       if (m.parse_lunar(written) !== 1) return null;
       return { year: entries[0], month: entries[1], day: entries[2], leap: entries[3] === 1 };
+    },
+
+    solarTerms(year) {
+      integer('solarTerms', 'year', year);
+      if (!fits(year)) return [];
+      const count = m.solar_terms(year);
+      const list = new Array(count);
+      for (let i = 0; i < count; ++i) list[i] = termAt(i);
+      return list;
+    },
+
+    solarTermOn(year, month, day) {
+      integer('solarTermOn', 'year', year);
+      integer('solarTermOn', 'month', month);
+      integer('solarTermOn', 'day', day);
+      if (!fits(year) || !fits(month) || !fits(day)) return null;
+      return m.solar_term_on(year, month, day) === 1 ? termAt(0) : null;
+    },
+
+    almanacNames(year, month, day, hour, minute) {
+      integer('almanacNames', 'year', year);
+      integer('almanacNames', 'month', month);
+      integer('almanacNames', 'day', day);
+      integer('almanacNames', 'hour', hour);
+      integer('almanacNames', 'minute', minute);
+      if (hour < 0 || hour > 23 || minute < 0 || minute > 59) return null;
+      if (!fits(year) || !fits(month) || !fits(day)) return null;
+      const n = m.almanac_names(year, month, day, hour * 60 + minute);
+      if (n === NONE) return null;
+      return { yearName: yearNames[n >> 12], monthName: names[(n >> 6) & 63], dayName: names[n & 63] };
     },
 
     leapMonth(year) {

@@ -77,6 +77,51 @@ export interface Observance {
 }
 
 /**
+ * A solar term (절기): "입춘", "立春", "Beginning of Spring" at 315° of the Sun's apparent
+ * ecliptic longitude. `index` runs in the order of the solar year from 0, 소한 (Minor Cold, 285°),
+ * to 23, 동지 (Winter Solstice, 270°); the even ones are `sectional`, the twelve 절 that begin
+ * the almanac's months. One frozen object for each term, the same in every year.
+ */
+export interface SolarTerm {
+  readonly index: number;
+  readonly hangul: string;
+  readonly hanja: string;
+  readonly english: string;
+  readonly longitude: number;
+  readonly sectional: boolean;
+}
+
+/** A time of day, 00:00 to 23:59. */
+export interface TimeOfDay {
+  hour: number;
+  minute: number;
+}
+
+/**
+ * A solar term of a year: its instant in UTC to the minute (as KASI publishes it, rounded to
+ * the nearest minute), and its date and time in Korea's calendar time, UTC+8 before 1912 and
+ * UTC+9 from 1912 on, as the lunar table reckons its months (the civil clocks of UTC+8:30 and the
+ * summer times aside: show `instant` in them if you want them).
+ */
+export interface SolarTermTime {
+  term: SolarTerm;
+  instant: Date;
+  date: SolarDate;
+  time: TimeOfDay;
+}
+
+/**
+ * The sexagenary year, month and day as an almanac (만세력) names them by the solar terms: the
+ * year turns at 입춘, the month at each 절 (at its minute), the day at midnight (the name
+ * calendarDay gives).
+ */
+export interface AlmanacNames {
+  yearName: YearName;
+  monthName: GanjiName;
+  dayName: GanjiName;
+}
+
+/**
  * The calendar. Arguments of the wrong type (a string, a fraction, NaN, a missing argument, a
  * `leap` that is not a boolean) throw a TypeError that names the argument; a date that does not
  * exist, or that the table does not hold, gives null (an empty month, a length or leap month 0).
@@ -118,6 +163,21 @@ export interface Calendar {
    * that can never exist, or a day kept past the table's end.
    */
   observance(asked: LunarMonthDay, lunarYear: number, customs?: Customs): Observance | null;
+
+  /**
+   * The 24 solar terms of a solar year in their order, from 소한 in January to 동지 in
+   * December: all 24 for 1881 to 2050, those up to the table's last day for 2051 (소한, 대한,
+   * 입춘), [] for other years.
+   */
+  solarTerms(year: number): SolarTermTime[];
+  /** The solar term whose date (in Korea's calendar time) is the day; null when none is. */
+  solarTermOn(year: number, month: number, day: number): SolarTermTime | null;
+  /**
+   * The almanac's names at a time (hour 0 to 23, minute 0 to 59) of a solar date, in Korea's
+   * calendar time; null for a time outside the day, a date that does not exist, and before
+   * 1881's 소한 or after the table's last day.
+   */
+  almanacNames(year: number, month: number, day: number, hour: number, minute: number): AlmanacNames | null;
 }
 
 /** Loads the calendar once; later calls give the same one. */

@@ -222,6 +222,33 @@ export function everyObservance(file = process.env.LUNISOLAR_OBSERVANCES) {
   return kept;
 }
 
+// Every solar term, in order: its instant (an ISO string of UTC), its date (YYYY-MM-DD) and time
+// (HH:MM) in Korea's calendar time,
+// its names, whether it is a 절, and the almanac's year and month from its minute on (those of the
+// minute before in `before`), each { romanized, hangul, hanja }.
+export function everyTerm(file = process.env.LUNISOLAR_TERMS) {
+  const terms = [];
+  const almanac = (f, at) => f[at] === 'none'
+    ? null
+    : { year: { romanized: f[at], hangul: f[at + 1], hanja: f[at + 2] },
+        month: { romanized: f[at + 3], hangul: f[at + 4], hanja: f[at + 5] } };
+  for (const line of readFileSync(file, 'utf8').split('\n')) {
+    if (line === '') continue;
+    const f = line.split('\t');
+    const [hour, minute] = f[8].split(':').map(Number);
+    const [utc, clock] = f[6].slice(0, -1).split('T');
+    const [y, mo, d] = utc.split('-').map(Number);
+    const [h, mi] = clock.split(':').map(Number);
+    terms.push({
+      instant: new Date(Date.UTC(y, mo - 1, d, h, mi)).toISOString(),
+      index: Number(f[0]), hangul: f[1], hanja: f[2], english: f[3], sectional: f[5] === '1',
+      date: solarOf(f[7]), time: `${pad(hour)}:${pad(minute)}`,
+      at: almanac(f, 10), before: almanac(f, 20),
+    });
+  }
+  return terms;
+}
+
 // The days of a solar month.
 export function monthDays(year, month) {
   return new Date(Date.UTC(year, month, 0)).getUTCDate();

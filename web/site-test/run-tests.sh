@@ -34,8 +34,9 @@ scratch=$(cd "$scratch" && pwd)
 "$program" > "$scratch/every-day.tsv"
 "$program" holidays > "$scratch/holidays.tsv"
 "$program" observances > "$scratch/observances.tsv"
+"$program" terms > "$scratch/terms.tsv"
 LUNISOLAR_SITE=$(cd "$site" && pwd) LUNISOLAR_TOOLS=$(cd "$tools" && pwd) \
   LUNISOLAR_EVERY_DAY=$scratch/every-day.tsv LUNISOLAR_HOLIDAYS=$scratch/holidays.tsv \
-  LUNISOLAR_OBSERVANCES=$scratch/observances.tsv \
+  LUNISOLAR_OBSERVANCES=$scratch/observances.tsv LUNISOLAR_TERMS=$scratch/terms.tsv \
   LUNISOLAR_ANNIVERSARY=${anniversary:+$(absolute "$anniversary")} \
   exec node --test "$here/$suite.test.mjs"

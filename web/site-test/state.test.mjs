@@ -4,11 +4,12 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  siteSession, clock, withPage, shownMonth, everyDay, everyHoliday,
+  siteSession, clock, withPage, shownMonth, everyDay, everyHoliday, everyTerm, monthDays, solarText,
 } from './harness.mjs';
 
 const days = everyDay();
 const holidays = everyHoliday();
+const terms = everyTerm();
 
 const session = siteSession();
 
@@ -45,6 +46,74 @@ test('a selected holiday\'s details name its holidays in the page\'s language', 
         const details = await text(page, '#day-details');
         for (const holiday of holidays.get(date)) {
           assert.ok(details.includes(holiday[field]), `${date} ${lang}: ${holiday[field]} in ${JSON.stringify(details)}`);
+        }
+      });
+    }
+  }
+});
+
+// Each day of the month shown clicked in turn, and its details read as rows: each <dt>'s text
+// and the texts of the <dd>s after it, and the instants its <time>s name.
+const everyDayDetails = (page) => page.$$eval('#calendar td[data-solar]', (cells) => cells.map((cell) => {
+  cell.click();
+  const rows = {};
+  let last;
+  for (const element of document.querySelectorAll('#day-details dl > *')) {
+    if (element.tagName === 'DT') rows[(last = element.textContent)] = [];
+    else rows[last].push(element.textContent);
+  }
+  const times = [...document.querySelectorAll('#day-details time')].map((time) => time.dateTime);
+  return { date: cell.dataset.solar, rows, times };
+}));
+
+const termWords = {
+  ko: {
+    term: '절기', almanac: '절기 기준',
+    termText: (t) => `${t.hangul}(${t.hanja}) ${t.time}`,
+    names: (a) => `${a.year.hangul}년 ${a.month.hangul}월`,
+    from: (time, names) => `${time}부터 ${names}`,
+  },
+  en: {
+    term: 'Solar term', almanac: 'By the solar terms',
+    termText: (t) => `${t.english} (${t.hangul} ${t.hanja}), ${t.time}`,
+    names: (a) => `${a.year.romanized} year, ${a.month.romanized} month`,
+    from: (time, names) => `from ${time}: ${names}`,
+  },
+};
+
+test('a day\'s details give its solar term and time, and the year and month by the terms', async () => {
+  const termOn = new Map(terms.map((t) => [t.date, t]));
+  // The almanac's year and month at a day's midnight: those of the last term before it; none
+  // after the table's last day.
+  const lastDay = [...days.keys()].at(-1);
+  const atMidnight = (date) => {
+    if (date > lastDay) return null;
+    let names = null;
+    for (const t of terms) {
+      if (t.date > date || (t.date === date && t.time !== '00:00')) break;
+      names = t.at;
+    }
+    return names;
+  };
+  // Months of terms near midnight (1950 대한, 2030 우수), of UTC+8 (1911), of the terms' first and
+  // last days (2051 우수 falls after the table's last), and of 2024's 입춘.
+  for (const month of ['2024-02', '2030-02', '1950-01', '1911-12', '1881-01', '2051-02']) {
+    const [year, number] = month.split('-').map(Number);
+    for (const lang of ['ko', 'en']) {
+      const words = termWords[lang];
+      await withPage(session, {}, `?month=${month}&lang=${lang}`, async (page) => {
+        await shownMonth(page, month);
+        const shown = await everyDayDetails(page);
+        assert.deepEqual(shown.map((d) => d.date),
+          Array.from({ length: monthDays(year, number) }, (_, i) => solarText(year, number, i + 1)));
+        for (const { date, rows, times } of shown) {
+          const term = termOn.get(date);
+          assert.deepEqual(rows[words.term], term ? [words.termText(term)] : undefined, `${date} ${lang}`);
+          assert.deepEqual(times, term ? [date, term.instant] : [date], `${date} ${lang}`);
+          const start = atMidnight(date);
+          const expected = start ? [words.names(start)] : [];
+          if (term?.sectional && term.time !== '00:00') expected.push(words.from(term.time, words.names(term.at)));
+          assert.deepEqual(rows[words.almanac], expected.length > 0 ? expected : undefined, `${date} ${lang}`);
         }
       });
     }

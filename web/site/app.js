@@ -90,6 +90,14 @@ function pageWords(texts) {
     monthName: translated('page', 'Month'),
     dayName: translated('page', 'Day'),
     holidays: translated('page', 'Holidays'),
+    solarTerm: translated('page', 'Solar term'),
+    almanac: translated('page', 'By the solar terms'),
+    // TRANSLATORS: a solar term and its time in Korea's calendar time: "Beginning of Spring (입춘 立春), 17:27"
+    termWords: translated('page', '{english} ({hangul} {hanja}), {time}'),
+    // TRANSLATORS: the almanac's sexagenary year and month, the Korean in hangul: "갑진년 병인월"
+    almanacWords: translated('page', '{year_romanized} year, {month_romanized} month'),
+    // TRANSLATORS: the almanac's year and month from a 절's minute on: "from 17:27: GAP-JIN year, BYEONG-EEN month"
+    almanacFrom: translated('page', 'from {time}: {names}'),
     noHoliday: translated('page', 'none'),
     notInTable: translated('page', 'The calendar holds no lunar date for this day.'),
     lunarWords: translated('page', 'lunar year {year}, month {month}, day {day}'),
@@ -377,6 +385,43 @@ function detailRow(list, term, ...values) {
   }
 }
 
+const clockText = (time) => `${two(time.hour)}:${two(time.minute)}`;
+
+// The almanac's year and month: 갑진년 병인월, GAP-JIN year, BYEONG-EEN month.
+function almanacWords(found) {
+  const { yearName: y, monthName: m } = found;
+  return fill(state.words.almanacWords, {
+    year_romanized: y.romanized, year_hangul: y.hangul, year_hanja: y.hanja,
+    month_romanized: m.romanized, month_hangul: m.hangul, month_hanja: m.hanja,
+  });
+}
+
+// The day's solar term with its time, and the almanac's year and month by the terms: those at
+// the day's start, and on a day whose 절 falls after midnight, those from its minute on.
+function termDetails(list, date) {
+  const { cal, words } = state;
+  const found = cal.solarTermOn(date.year, date.month, date.day);
+  if (found) {
+    const time = document.createElement('time');
+    time.dateTime = found.instant.toISOString();
+    time.textContent = fill(words.termWords, {
+      hangul: found.term.hangul,
+      hanja: found.term.hanja,
+      english: found.term.english,
+      time: clockText(found.time),
+    });
+    detailRow(list, words.solarTerm, time);
+  }
+  const start = cal.almanacNames(date.year, date.month, date.day, 0, 0);
+  const turns = found?.term.sectional && (found.time.hour > 0 || found.time.minute > 0)
+    ? cal.almanacNames(date.year, date.month, date.day, found.time.hour, found.time.minute)
+    : null;
+  const values = [];
+  if (start) values.push(almanacWords(start));
+  if (turns) values.push(fill(words.almanacFrom, { time: clockText(found.time), names: almanacWords(turns) }));
+  if (values.length > 0) detailRow(list, words.almanac, ...values);
+}
+
 function showDetails(date) {
   const { cal, words } = state;
   const details = $('day-details');
@@ -398,6 +443,7 @@ function showDetails(date) {
   } else {
     detailRow(list, words.lunarDate, words.notInTable);
   }
+  termDetails(list, date);
   const holidays = cal.holidays(date.year).filter(
     (h) => h.date.month === date.month && h.date.day === date.day);
   const named = holidays.map((h) => (state.language === 'ko' ? h.korean : h.english));

@@ -1,8 +1,8 @@
 // The package in a real browser: chromium (found on PATH or through CHROMIUM) driven by
 // playwright-core, a page that imports the package by its name through an import map, served
 // from 127.0.0.1 by node:http on a port the system picks. The page walks every day of the table
-// and every holiday through the package and compares them with the C++ library's lines; any
-// error in the page's console fails the test.
+// (with its solar term) and every holiday through the package and compares them with the C++
+// library's lines; any error in the page's console fails the test.
 import { test, after, before } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -40,6 +40,7 @@ for (let year = cal.firstSolarDay.year; year <= cal.lastSolarDay.year; ++year) {
         m.romanized, m.hangul, m.hanja, n.romanized, n.hangul, n.hanja,
         cal.lunarMonthDays(l.year, l.month, l.leap), cal.leapMonth(l.year),
         cal.isHoliday(s.year, s.month, s.day) ? 1 : 0, cal.formatLunar(l),
+        cal.solarTermOn(s.year, s.month, s.day)?.term.index ?? '',
       ].join('\\t'));
     }
   }

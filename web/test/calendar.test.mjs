@@ -229,6 +229,86 @@ test('the text form of a lunar date, both ways', () => {
   assert.throws(() => cal.parseLunar(null), { name: 'TypeError', message: /^parseLunar: text must be a string/ });
 });
 
+test('the solar terms of a year, to the minute', () => {
+  const terms = cal.solarTerms(2024);
+  assert.equal(terms.length, 24);
+  assert.deepEqual(terms[2], {
+    term: { index: 2, hangul: '입춘', hanja: '立春', english: 'Beginning of Spring', longitude: 315, sectional: true },
+    instant: new Date('2024-02-04T08:27Z'),
+    date: { year: 2024, month: 2, day: 4 },
+    time: { hour: 17, minute: 27 },
+  });
+  assert.deepEqual(terms.map((t) => t.term.hangul), [
+    '소한', '대한', '입춘', '우수', '경칩', '춘분', '청명', '곡우', '입하', '소만', '망종', '하지',
+    '소서', '대서', '입추', '처서', '백로', '추분', '한로', '상강', '입동', '소설', '대설', '동지']);
+  assert.deepEqual(terms.map((t) => t.term.longitude).slice(0, 6), [285, 300, 315, 330, 345, 0]);
+  assert.deepEqual([terms[5].term.english, terms[23].term.hanja, terms[23].term.longitude], ['Spring Equinox', '冬至', 270]);
+  // 한로 computes to 03:59:57 and is given as KASI prints it, rounded to 04:00.
+  assert.deepEqual([terms[18].date, terms[18].time], [{ year: 2024, month: 10, day: 8 }, { hour: 4, minute: 0 }]);
+  // Rounded up across midnight, onto the next day.
+  const rainWater = cal.solarTerms(2030)[3];
+  assert.deepEqual([rainWater.date, rainWater.time, rainWater.instant.toISOString()],
+    [{ year: 2030, month: 2, day: 19 }, { hour: 0, minute: 0 }, '2030-02-18T15:00:00.000Z']);
+  assert.deepEqual(cal.solarTerms(1950)[1].date, { year: 1950, month: 1, day: 21 });
+  // UTC+8 before 1912, UTC+9 from then on.
+  const before = cal.solarTerms(1911)[23];
+  assert.deepEqual([before.instant.toISOString(), before.date, before.time],
+    ['1911-12-22T22:53:00.000Z', { year: 1911, month: 12, day: 23 }, { hour: 6, minute: 53 }]);
+  const after = cal.solarTerms(1912)[0];
+  assert.deepEqual([after.instant.toISOString(), after.date, after.time],
+    ['1912-01-06T16:07:00.000Z', { year: 1912, month: 1, day: 7 }, { hour: 1, minute: 7 }]);
+  // The years the terms are known: 1881 whole, 2051 up to the table's last day.
+  assert.deepEqual(cal.solarTerms(1881)[0].date, { year: 1881, month: 1, day: 5 });
+  assert.deepEqual(cal.solarTerms(2051).map((t) => t.term.hangul), ['소한', '대한', '입춘']);
+  for (const year of [1880, 2052, 0, -1, 2024 + 2 ** 32, -(2 ** 53 - 1)]) assert.deepEqual(cal.solarTerms(year), [], `${year}`);
+  // Each call gives dates of its own; the term's names are one frozen object.
+  terms[2].date.day = 5;
+  terms[2].instant.setTime(0);
+  assert.deepEqual(cal.solarTerms(2024)[2].date, { year: 2024, month: 2, day: 4 });
+  assert.equal(cal.solarTerms(2024)[2].instant.toISOString(), '2024-02-04T08:27:00.000Z');
+  assert.equal(cal.solarTerms(2025)[2].term, terms[2].term);
+  assert.ok(Object.isFrozen(terms[2].term));
+});
+
+test('the solar term on a day', () => {
+  assert.deepEqual(cal.solarTermOn(2024, 2, 4), cal.solarTerms(2024)[2]);
+  assert.deepEqual(cal.solarTermOn(2030, 2, 19), cal.solarTerms(2030)[3]);
+  assert.deepEqual(cal.solarTermOn(1881, 1, 5), cal.solarTerms(1881)[0]);
+  assert.deepEqual(cal.solarTermOn(2051, 2, 4), cal.solarTerms(2051)[2]);
+  for (const [year, month, day] of [
+    [2024, 2, 3], [2024, 2, 5], [2030, 2, 18], [1881, 1, 1], [1880, 12, 21], [2051, 2, 19], [2051, 3, 6],
+    [2024, 2, 30], [2024, 0, 4], [2024, 13, 4], [2024, 2, 0], [2024 + 2 ** 32, 2, 4], [2024, 2 + 2 ** 32, 4],
+    [2024, 2, 4 + 2 ** 32],
+  ]) {
+    assert.equal(cal.solarTermOn(year, month, day), null, `${year}-${month}-${day}`);
+  }
+});
+
+test('the almanac\'s year and month turn at 입춘 and at each 절, to the minute', () => {
+  const names = (found) => found && [found.yearName.hangul, found.monthName.hangul, found.dayName.hangul];
+  // 2024 입춘 at 17:27.
+  assert.deepEqual(names(cal.almanacNames(2024, 2, 4, 17, 26)), ['계묘', '을축', '무술']);
+  assert.deepEqual(names(cal.almanacNames(2024, 2, 4, 17, 27)), ['갑진', '병인', '무술']);
+  const turned = cal.almanacNames(2024, 2, 4, 17, 27);
+  assert.deepEqual(turned.yearName, cal.calendarDay(2024, 6, 1).yearName);
+  assert.equal(turned.yearName.romanized, 'GAP-JIN');
+  assert.equal(turned.monthName.romanized, 'BYEONG-EEN');
+  assert.equal(turned.dayName, cal.calendarDay(2024, 2, 4).dayName);
+  // A January day belongs to the year before; the day's name turns at midnight.
+  assert.deepEqual(names(cal.almanacNames(2024, 1, 20, 0, 0)), ['계묘', '을축', cal.calendarDay(2024, 1, 20).dayName.hangul]);
+  // 2030 우수 rounds to 00:00 of the 19th, and 경칩 begins the 卯 month.
+  assert.deepEqual(names(cal.almanacNames(2030, 3, 5, 23, 59)).slice(0, 2), ['경술', '기묘']);
+  // Before 1881's 소한 and after the table's last day, and a time outside the day: null.
+  for (const [year, month, day, hour, minute] of [
+    [1881, 1, 5, 11, 26], [1881, 1, 1, 0, 0], [2051, 2, 11, 0, 0], [2024, 2, 30, 0, 0], [2024, 2, 4, 24, 0],
+    [2024, 2, 4, -1, 0], [2024, 2, 4, 0, 60], [2024, 2, 4, 0, -1], [2024, 2, 4, 2 ** 32, 0],
+    [2024 + 2 ** 32, 2, 4, 0, 0], [2024, 2 + 2 ** 32, 4, 0, 0], [2024, 2, 4 + 2 ** 32, 0, 0],
+  ]) {
+    assert.equal(cal.almanacNames(year, month, day, hour, minute), null, `${year}-${month}-${day} ${hour}:${minute}`);
+  }
+  assert.deepEqual(names(cal.almanacNames(1881, 1, 5, 11, 27)), ['경진', '기축', '기해']);
+});
+
 // Each function with arguments of the wrong type, and the argument its TypeError must name.
 const wrong = ['2016', 2016.5, NaN, Infinity, -Infinity, null, 2016n, {}, [2016], true];
 const calls = {
@@ -240,6 +320,9 @@ const calls = {
   lunarMonthDays: [2033, 11],
   holidays: [2027],
   isHoliday: [2027, 2, 9],
+  solarTerms: [2024],
+  solarTermOn: [2024, 2, 4],
+  almanacNames: [2024, 2, 4, 17, 27],
 };
 const argumentNames = {
   toLunar: ['year', 'month', 'day'],
@@ -250,6 +333,9 @@ const argumentNames = {
   lunarMonthDays: ['year', 'month'],
   holidays: ['year'],
   isHoliday: ['year', 'month', 'day'],
+  solarTerms: ['year'],
+  solarTermOn: ['year', 'month', 'day'],
+  almanacNames: ['year', 'month', 'day', 'hour', 'minute'],
 };
 
 test('arguments of the wrong type throw a TypeError that names the argument', () => {

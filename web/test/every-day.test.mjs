@@ -1,8 +1,9 @@
 // Every day of the table through the package, against the C++ library's own lines for the same
 // days (every_day.cpp, its output in the file named by LUNISOLAR_EVERY_DAY): each month's days
 // from calendarMonth, each day also from calendarDay and toLunar, and back through toSolar. And
-// likewise every holiday (LUNISOLAR_HOLIDAYS) and every case of the customs of observance
-// (LUNISOLAR_OBSERVANCES).
+// likewise every holiday (LUNISOLAR_HOLIDAYS), every case of the customs of observance
+// (LUNISOLAR_OBSERVANCES), and every solar term with the almanac's names at its minute and at the
+// minute before (LUNISOLAR_TERMS).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -23,6 +24,7 @@ function line(day) {
     cal.leapMonth(l.year),
     cal.isHoliday(s.year, s.month, s.day) ? 1 : 0,
     cal.formatLunar(l),
+    cal.solarTermOn(s.year, s.month, s.day)?.term.index ?? '',
   ].join('\t');
 }
 
@@ -94,6 +96,45 @@ test('every case of the customs agrees with the C++ library', () => {
     }
   }
   sameLines(lines, linesOf('LUNISOLAR_OBSERVANCES'), 'cases');
+});
+
+// A date and time of Korea's calendar time, and the almanac's names then, as every_day writes
+// them.
+function almanacLine(year, month, day, hour, minute) {
+  const found = cal.almanacNames(year, month, day, hour, minute);
+  const names = found === null
+    ? ['none']
+    : [found.yearName, found.monthName, found.dayName].flatMap((n) => [n.romanized, n.hangul, n.hanja]);
+  return [`${year}-${month}-${day}T${hour}:${minute}`, ...names];
+}
+
+test('every solar term agrees with the C++ library, and so do the almanac\'s names at its minute and the minute before', () => {
+  const lines = [];
+  const seen = new Map();  // each term's names, one frozen object for every year
+  for (let year = cal.firstLunarYear - 1; year <= cal.lastSolarDay.year + 1; ++year) {
+    const terms = cal.solarTerms(year);
+    terms.forEach((found, i) => {
+      const { term, instant, date, time } = found;
+      if (!seen.has(term.index)) seen.set(term.index, term);
+      assert.equal(term, seen.get(term.index));
+      assert.ok(Object.isFrozen(term));
+      assert.ok(instant.getTime() % 60000 === 0, `${year} ${term.english}: a whole minute`);
+      if (i > 0) assert.equal(term.index, terms[i - 1].term.index + 1, `${year}: the terms in order`);
+      assert.deepEqual(cal.solarTermOn(date.year, date.month, date.day), found);
+      // The minute before, a date and time of the same calendar time.
+      const before = new Date(Date.UTC(date.year, date.month - 1, date.day, time.hour, time.minute - 1));
+      lines.push([
+        term.index, term.hangul, term.hanja, term.english, term.longitude, term.sectional ? 1 : 0,
+        `${instant.getUTCFullYear()}-${instant.getUTCMonth() + 1}-${instant.getUTCDate()}` +
+          `T${instant.getUTCHours()}:${instant.getUTCMinutes()}Z`,
+        solarText(date), `${time.hour}:${time.minute}`,
+        ...almanacLine(date.year, date.month, date.day, time.hour, time.minute),
+        ...almanacLine(before.getUTCFullYear(), before.getUTCMonth() + 1, before.getUTCDate(),
+          before.getUTCHours(), before.getUTCMinutes()),
+      ].join('\t'));
+    });
+  }
+  sameLines(lines, linesOf('LUNISOLAR_TERMS'), 'terms');
 });
 
 test('the range is the first and the last day that the table holds', () => {

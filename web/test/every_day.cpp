@@ -3,14 +3,20 @@
 //   every_day              every day of the table: the solar date, the lunar date (an L after
 //                          the month of a leap month), the weekday, the names of the lunar year
 //                          (with its animal), month and day, the length of the lunar month, the
-//                          leap month of the lunar year, 1 on a holiday, else 0, and the lunar
-//                          date's text form
+//                          leap month of the lunar year, 1 on a holiday, else 0, the lunar
+//                          date's text form, and the index of the solar term on the day (empty
+//                          on a day without one)
 //   every_day holidays     every holiday of the years around the holidays' range
 //   every_day observances  every lunar month and day, regular and leap, kept in every year
 //                          around the table's under the four customs
+//   every_day terms        every solar term of the years around the terms' (1880 to 2052: none
+//                          before 1881 or after 2051): its index, names and longitude, 1 for a
+//                          절, its instant in UTC, its date and time in Korea's calendar time;
+//                          then the almanac's names at that minute and at the minute before
 #include <lunisolar/calendar.h>
 #include <lunisolar/holidays.h>
 #include <lunisolar/observance.h>
+#include <lunisolar/solar_terms.h>
 
 #include <array>
 #include <charconv>
@@ -58,7 +64,10 @@ void every_day(std::ostream& out) {
         const std::to_chars_result written =
             lunisolar::to_chars(text.data(), text.data() + text.size(), l);
         out << std::string_view(text.data(), static_cast<std::size_t>(written.ptr - text.data()))
-            << '\n';
+            << '\t';
+        const std::optional<lunisolar::SolarTermTime> term = lunisolar::solar_term_on(entry->solar);
+        if (term) out << static_cast<int>(term->term);
+        out << '\n';
     }
 }
 
@@ -110,6 +119,47 @@ void observances(std::ostream& out) {
     }
 }
 
+// A date and time of Korea's calendar time as 1881-01-05T12:34, and the almanac's names then.
+void almanac(std::ostream& out, std::chrono::local_time<std::chrono::minutes> time) {
+    using namespace std::chrono;
+    const auto day = floor<days>(time);
+    const hh_mm_ss<minutes> clock{time - day};
+    solar(out, lunisolar::solar_date(sys_days{day.time_since_epoch()}));
+    out << 'T' << clock.hours().count() << ':' << clock.minutes().count();
+    const std::optional<lunisolar::AlmanacNames> found = lunisolar::almanac_names(time);
+    if (!found) {
+        out << "\tnone";
+        return;
+    }
+    names(out, found->year);
+    names(out, found->month);
+    names(out, found->day);
+}
+
+void terms(std::ostream& out) {
+    using namespace std::chrono;
+    for (int year = lunisolar::first_lunar_year - 1; year <= lunisolar::last_solar_day.year + 1;
+         ++year) {
+        for (const lunisolar::SolarTermTime& term : lunisolar::solar_terms(year)) {
+            const hh_mm_ss<minutes> utc{term.instant - floor<days>(term.instant)};
+            const hh_mm_ss<minutes> clock{term.time};
+            out << static_cast<int>(term.term) << '\t' << lunisolar::hangul(term.term) << '\t'
+                << lunisolar::hanja(term.term) << '\t' << lunisolar::english(term.term) << '\t'
+                << lunisolar::longitude(term.term) << '\t'
+                << (lunisolar::is_sectional(term.term) ? 1 : 0) << '\t';
+            solar(out, lunisolar::solar_date(floor<days>(term.instant)));
+            out << 'T' << utc.hours().count() << ':' << utc.minutes().count() << "Z\t";
+            solar(out, term.date);
+            out << '\t' << clock.hours().count() << ':' << clock.minutes().count() << '\t';
+            const local_time<minutes> local = lunisolar::calendar_time(term.instant);
+            almanac(out, local);
+            out << '\t';
+            almanac(out, local - minutes{1});
+            out << '\n';
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -120,8 +170,10 @@ int main(int argc, char** argv) {
         holidays(std::cout);
     } else if (what == "observances") {
         observances(std::cout);
+    } else if (what == "terms") {
+        terms(std::cout);
     } else {
-        std::cerr << "usage: every_day [holidays | observances]\n";
+        std::cerr << "usage: every_day [holidays | observances | terms]\n";
         return 2;
     }
     return std::cout ? 0 : 1;

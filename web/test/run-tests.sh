@@ -59,9 +59,10 @@ node)
   "$program" > every-day.tsv
   "$program" holidays > holidays.tsv
   "$program" observances > observances.tsv
+  "$program" terms > terms.tsv
   cp "$here/package.test.mjs" "$here/calendar.test.mjs" "$here/every-day.test.mjs" .
   LUNISOLAR_EVERY_DAY=$PWD/every-day.tsv LUNISOLAR_HOLIDAYS=$PWD/holidays.tsv \
-    LUNISOLAR_OBSERVANCES=$PWD/observances.tsv LUNISOLAR_VERSION=$5 \
+    LUNISOLAR_OBSERVANCES=$PWD/observances.tsv LUNISOLAR_TERMS=$PWD/terms.tsv LUNISOLAR_VERSION=$5 \
     node --test package.test.mjs calendar.test.mjs every-day.test.mjs
   ;;
 browser)

@@ -2,8 +2,8 @@
 // checks this file against the package's declarations.
 import load from 'korean-lunisolar';
 import type {
-  Calendar, CalendarDay, Customs, GanjiName, Holiday, HolidayKind, LunarDate, LunarMonthDay, Observance, SolarDate,
-  Weekday, YearName,
+  AlmanacNames, Calendar, CalendarDay, Customs, GanjiName, Holiday, HolidayKind, LunarDate, LunarMonthDay, Observance,
+  SolarDate, SolarTerm, SolarTermTime, TimeOfDay, Weekday, YearName,
 } from 'korean-lunisolar';
 
 const cal: Calendar = await load();
@@ -48,6 +48,30 @@ const formatted: string | null = cal.formatLunar({ year: 2033, month: 11, day: 1
 const parsed: LunarDate | null = cal.parseLunar(formatted ?? '2016-01-01');
 console.log(parsed, cal.formatLunar({ year: 2016, month: 1, day: 1 }));
 
+const terms: SolarTermTime[] = cal.solarTerms(2024);
+const spring: SolarTermTime | null = cal.solarTermOn(2024, 2, 4);
+if (spring) {
+  const term: SolarTerm = spring.term;
+  const names: string[] = [term.hangul, term.hanja, term.english];
+  const degrees: number = term.longitude + term.index;
+  const sectional: boolean = term.sectional;
+  const utc: string = spring.instant.toISOString();
+  const date: SolarDate = spring.date;
+  const time: TimeOfDay = spring.time;
+  console.log(names, degrees, sectional, utc, date.day, time.hour * 60 + time.minute);
+}
+const almanac: AlmanacNames | null = cal.almanacNames(2024, 2, 4, 17, 27);
+if (almanac) {
+  const year: YearName = almanac.yearName;
+  const months: GanjiName[] = [almanac.monthName, almanac.dayName];
+  console.log(year.animal, months.map((n) => n.hangul));
+}
+console.log(terms.length);
+
+// @ts-expect-error: a term's names are read only
+terms[0].term.hangul = '';
+// @ts-expect-error: the almanac's names need the time
+cal.almanacNames(2024, 2, 4);
 // @ts-expect-error: a year is a number
 cal.toLunar('2016', 2, 8);
 // @ts-expect-error: a leap mark is a boolean

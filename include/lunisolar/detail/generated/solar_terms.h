@@ -4,10 +4,10 @@
 //
 // The 24 solar terms of the solar years 1881-2051, each the minute nearest to the instant of the
 // Sun's apparent geocentric ecliptic longitude (true equinox of date) of the term, in Korea's
-// calendar time, laid out as solar_term_types.h says. The instants: ERFA's Earth (eraEpv00) with light time,
-// aberration, IAU 2006 precession and IAU 2000A nutation, in TT; into UT by the ΔT of
-// Stephenson, Morrison and Hohenkerk (2016, Table S15 of 2020) before 1972, into UTC by the
-// leap seconds from 1972, and after the last of them (2017) by none more.
+// calendar time, laid out as solar_term_types.h says. The instants: ERFA's Earth (eraEpv00)
+// with light time, aberration, IAU 2006 precession and IAU 2000A nutation, in TT; into UT by the
+// ΔT of Stephenson, Morrison and Hohenkerk (2016, Table S15 of 2020) before 1972, into UTC by
+// the leap seconds from 1972, and after the last of them (2017) by none more.
 //
 // Where the Korea Astronomy and Space Science Institute published a term (its special-days
 // service for 2000-2016, its almanac for 2024-2026: data/kasi-solar-terms.tsv, but for the three
