@@ -1,11 +1,11 @@
 // The JavaScript package's cost per call under node, and its size: toLunar, toSolar,
 // calendarDay, calendarMonth, solarTermOn and almanacNames over the same 4,096 dates, drawn at
 // random (fixed seed) from the table's range, and the module's own exports called directly beside
-// them. The size is each .js and .wasm file of the package gzipped (gzip -9), summed; it fails
-// (status 1) above the budget, CODE_BUDGET below.
+// them. The size is each .js and .wasm file that the package ships (its manifest's files)
+// gzipped (gzip -9), summed; it fails (status 1) above the budget, CODE_BUDGET below.
 //   node bench/package_bench.mjs build/web/package build/web/korean-lunisolar-1.2.0.tgz
 import { execFileSync } from 'node:child_process';
-import { readFileSync, readdirSync, statSync } from 'node:fs';
+import { readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { gzipSync } from 'node:zlib';
@@ -15,9 +15,11 @@ if (!packageDir) {
   console.error('usage: node bench/package_bench.mjs PACKAGE_DIR [TARBALL]');
   process.exit(2);
 }
-const { default: load } = await import(pathToFileURL(join(packageDir, 'node.js')));
+const { default: load } = await import(pathToFileURL(join(packageDir, 'index.js')));
 const cal = await load();
-const wasm = readFileSync(join(packageDir, 'korean-lunisolar.wasm'));
+// The module as the package embeds it, each byte b as the character b ^ 64.
+const { default: embedded } = await import(pathToFileURL(join(packageDir, 'module.js')));
+const wasm = Uint8Array.from(embedded, (c) => c.charCodeAt(0) ^ 64);
 const raw = (await WebAssembly.instantiate(wasm, {})).instance.exports;
 
 // The same dates on every run: a linear congruential generator with a fixed seed.
@@ -77,14 +79,17 @@ function gzipped(bytes) {
   }
 }
 
+// What npm packs: the manifest's files, and the manifest, README and LICENSE it always takes.
+const manifest = JSON.parse(readFileSync(join(packageDir, 'package.json'), 'utf8'));
+const shipped = [...manifest.files, 'package.json', 'README.md', 'LICENSE'];
 let unpacked = 0;
-for (const file of readdirSync(packageDir)) unpacked += statSync(join(packageDir, file)).size;
+for (const file of shipped) unpacked += statSync(join(packageDir, file)).size;
 const kb = (n) => `${(n / 1000).toFixed(1)} kB`;
-console.log(`the module: ${kb(wasm.length)}, gzipped ${kb(gzipped(wasm))}`);
+console.log(`the module: ${kb(wasm.length)}, gzipped ${kb(gzipped(wasm))} (embedded in module.js)`);
 console.log(`the package's files: ${kb(unpacked)}`);
 if (tarball) console.log(`packed (npm pack, gzipped): ${kb(statSync(tarball).size)}`);
 let code = 0;
-for (const file of readdirSync(packageDir).filter((f) => /\.(js|wasm)$/.test(f)).sort()) {
+for (const file of shipped.filter((f) => /\.(js|wasm)$/.test(f)).sort()) {
   const size = gzipped(readFileSync(join(packageDir, file)));
   console.log(`  ${file.padEnd(24)} ${String(size).padStart(7)} bytes gzipped`);
   code += size;

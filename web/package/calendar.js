@@ -12,6 +12,7 @@ const HOLIDAY_KINDS = ['regular', 'substitute', 'election', 'designated'];
 const LEAP_MOVES = ['none', 'regular_month', 'no_leap_month'];
 const DAY_MOVES = ['none', 'last_day', 'next_day'];
 const SHORT_MONTHS = ['last', 'next'];
+const CUSTOMS = ['keepLeap', 'shortMonth'];
 // A solar term there: its index, its minute in UTC from 1970, its date and its minute of the day
 // in Korea's calendar time.
 const TERM_FIELDS = 6;
@@ -62,6 +63,18 @@ function object(fn, name, value) {
 
 // An optional argument or member: a boolean (false when missing), or one of `choices` (the
 // first when missing).
+// An options object whose keys are all among `keys`: another key, a misspelt one most often
+// (keepleap), would be silently ignored, so it is refused by name.
+function options(fn, name, value, keys) {
+  object(fn, name, value);
+  for (const key of Object.keys(value)) {
+    if (!keys.includes(key)) {
+      throw new TypeError(`${fn}: ${name} has no option ${shown(key)} (${keys.join(', ')})`);
+    }
+  }
+  return value;
+}
+
 function flag(fn, name, value) {
   if (value === undefined) return false;
   if (typeof value === 'boolean') return value;
@@ -227,7 +240,7 @@ export function calendarOf(instance) {
       let keepLeap = false;
       let shortMonth = 0;
       if (customs !== undefined) {
-        object('observance', 'customs', customs);
+        options('observance', 'customs', customs, CUSTOMS);
         keepLeap = flag('observance', 'customs.keepLeap', customs.keepLeap);
         shortMonth = choice('observance', 'customs.shortMonth', customs.shortMonth, SHORT_MONTHS);
       }

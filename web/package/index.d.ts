@@ -123,7 +123,8 @@ export interface AlmanacNames {
 
 /**
  * The calendar. Arguments of the wrong type (a string, a fraction, NaN, a missing argument, a
- * `leap` that is not a boolean) throw a TypeError that names the argument; a date that does not
+ * `leap` that is not a boolean, an option that `Customs` does not name) throw a TypeError that
+ * names the argument; a date that does not
  * exist, or that the table does not hold, gives null (an empty month, a length or leap month 0).
  */
 export interface Calendar {
@@ -180,5 +181,31 @@ export interface Calendar {
   almanacNames(year: number, month: number, day: number, hour: number, minute: number): AlmanacNames | null;
 }
 
-/** Loads the calendar once; later calls give the same one. */
+// The calendar's functions and constants, each callable at once: the module is compiled when
+// the package is first imported.
+export declare const firstLunarYear: Calendar['firstLunarYear'];
+export declare const lastLunarYear: Calendar['lastLunarYear'];
+export declare const firstSolarDay: Calendar['firstSolarDay'];
+export declare const lastSolarDay: Calendar['lastSolarDay'];
+export declare const firstHolidayYear: Calendar['firstHolidayYear'];
+export declare const lastHolidayYear: Calendar['lastHolidayYear'];
+export declare const toLunar: Calendar['toLunar'];
+export declare const toSolar: Calendar['toSolar'];
+export declare const calendarDay: Calendar['calendarDay'];
+export declare const calendarMonth: Calendar['calendarMonth'];
+export declare const leapMonth: Calendar['leapMonth'];
+export declare const lunarMonthDays: Calendar['lunarMonthDays'];
+export declare const formatLunar: Calendar['formatLunar'];
+export declare const parseLunar: Calendar['parseLunar'];
+export declare const holidays: Calendar['holidays'];
+export declare const isHoliday: Calendar['isHoliday'];
+export declare const observance: Calendar['observance'];
+export declare const solarTerms: Calendar['solarTerms'];
+export declare const solarTermOn: Calendar['solarTermOn'];
+export declare const almanacNames: Calendar['almanacNames'];
+
+/**
+ * The calendar as one object, the same on every call; the promise is resolved already (the
+ * functions above need no wait).
+ */
 export default function load(): Promise<Calendar>;

@@ -4,7 +4,7 @@
 // (month-view.wasm), an anniversary's dates and events from lunar-anniversary's C++
 // (anniversary.wasm), the words from the programs' catalogue (texts/LANG.json). The address
 // holds what is shown: ?month=2027-02, ?date=2033-12-22, ?lunar=2033-11L-01, ?lang=ko|en.
-import load from './browser.js';
+import load from './index.js';
 import { textsOf } from './texts.js';
 import { monthTexts, monthViewOf, fill } from './month-view.js';
 import { anniversariesOf } from './anniversary.js';

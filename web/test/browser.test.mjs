@@ -1,5 +1,6 @@
 // The package in a real browser: chromium (found on PATH or through CHROMIUM) driven by
-// playwright-core, a page that imports the package by its name through an import map, served
+// playwright-core, a page that imports the package by its name through an import map (and calls
+// it at once: the module is compiled synchronously, as the package is imported), served
 // from 127.0.0.1 by node:http on a port the system picks. The page walks every day of the table
 // (with its solar term) and every holiday through the package and compares them with the C++
 // library's lines; any error in the page's console fails the test.
@@ -19,13 +20,14 @@ const page = `<!doctype html>
 <meta charset="utf-8">
 <title>korean-lunisolar in a browser</title>
 <link rel="icon" href="data:,">
-<script type="importmap">{ "imports": { "korean-lunisolar": "/korean-lunisolar/browser.js" } }</script>
+<script type="importmap">{ "imports": { "korean-lunisolar": "/korean-lunisolar/index.js" } }</script>
 <script type="module">
-import load from 'korean-lunisolar';
+import load, { toLunar } from 'korean-lunisolar';
 
-const started = performance.now();
+// The module compiled as the package was imported: its functions at once.
+const loaded = performance.now();
+const direct = toLunar(2033, 12, 22);
 const cal = await load();
-const loaded = performance.now() - started;
 const text = async (name) => (await (await fetch(name)).text()).split('\\n').slice(0, -1);
 const solarText = ({ year, month, day }) => year + '-' + month + '-' + day;
 
@@ -65,7 +67,8 @@ window.result = {
   holidayDiffers: differing(holidays, await text('/holidays.tsv')),
   far: cal.toLunar(2016 + 2 ** 32, 2, 8),
   wrapped,
-  same: (await load()) === cal,
+  same: (await load()) === cal && toLunar === cal.toLunar,
+  direct,
 };
 </script>
 </html>
@@ -124,6 +127,7 @@ test('the package in chromium agrees with the C++ library on every day and every
   assert.equal(result.far, null);
   assert.match(result.wrapped, /^TypeError: toLunar: year /);
   assert.equal(result.same, true);
-  console.log(`chromium ${browser.version()}: the calendar loaded in ${result.loaded.toFixed(1)} ms`);
+  assert.deepEqual(result.direct, { year: 2033, month: 11, day: 1, leap: true });
+  console.log(`chromium ${browser.version()}: the calendar ready ${result.loaded.toFixed(1)} ms after the page began`);
   await context.close();
 });

@@ -189,6 +189,10 @@ test('the arguments of observance are checked, and the TypeError names the one a
     [[asked, 2033, { keepLeap: 'yes' }], /^observance: customs\.keepLeap must be a boolean/],
     [[asked, 2033, { shortMonth: 'first' }], /^observance: customs\.shortMonth must be 'last' or 'next'/],
     [[asked, 2033, { shortMonth: 1 }], /^observance: customs\.shortMonth must be 'last' or 'next'/],
+    // An option misspelt is refused by its name, not ignored.
+    [[asked, 2033, { keepleap: true }], /^observance: customs has no option "keepleap" \(keepLeap, shortMonth\)/],
+    [[asked, 2033, { keepLeap: true, short_month: 'next' }], /^observance: customs has no option "short_month"/],
+    [[asked, 2033, { leap: true }], /^observance: customs has no option "leap"/],
   ];
   for (const [args, message] of cases) {
     assert.throws(() => cal.observance(...args), { name: 'TypeError', message }, String(message));

@@ -5,6 +5,8 @@
 #   run-tests.sh node SCRATCH TARBALL EVERY_DAY_PROGRAM VERSION
 #   run-tests.sh types SCRATCH TARBALL TSC
 #   run-tests.sh browser SCRATCH TARBALL EVERY_DAY_PROGRAM TOOLS (web/, with its node_modules)
+#   run-tests.sh bundlers SCRATCH TARBALL TOOLS (web/, with its node_modules): Vite, esbuild and
+#                webpack installed from the registry into the scratch project only
 #   run-tests.sh anniversary SCRATCH TARBALL LUNAR_ANNIVERSARY WEB (web/, with its node_modules)
 #                KOREAN_MO VERSION ANNIVERSARY_WASM
 # A test that cannot run says why and is skipped (status 77), or fails under CI=true.
@@ -30,10 +32,11 @@ types)
   tsc=$(absolute "$4")
   ;;
 esac
-if [ "$what" = browser ]; then
-  [ -f "$5/node_modules/playwright-core/package.json" ] ||
-    skip "no playwright-core in $5/node_modules: npm ci in web/"
-  tools=$(cd "$5" && pwd)
+if [ "$what" = browser ] || [ "$what" = bundlers ]; then
+  [ "$what" = browser ] && web=$5 || web=$4
+  [ -f "$web/node_modules/playwright-core/package.json" ] ||
+    skip "no playwright-core in $web/node_modules: npm ci in web/"
+  tools=$(cd "$web" && pwd)
   find_chromium
 fi
 
@@ -52,7 +55,15 @@ rm -rf "$scratch"
 mkdir -p "$scratch"
 cd "$scratch"
 printf '{ "name": "scratch", "private": true, "type": "module" }\n' > package.json
-npm install --offline --no-audit --no-fund --no-package-lock --loglevel=error "$tarball"
+if [ "$what" = bundlers ]; then
+  # The bundlers as a developer installs them, at the versions this test was written against;
+  # where the registry cannot be reached the test cannot run.
+  npm install --no-audit --no-fund --no-package-lock --loglevel=error --fetch-retries=1 \
+    --fetch-timeout=30000 "$tarball" vite@8.4.6 esbuild@0.28.2 webpack@5.114.3 > npm.log 2>&1 ||
+    skip "npm could not install Vite, esbuild and webpack ($(grep -m1 -i err npm.log || head -n1 npm.log))"
+else
+  npm install --offline --no-audit --no-fund --no-package-lock --loglevel=error "$tarball"
+fi
 
 case $what in
 node)
@@ -71,6 +82,10 @@ browser)
   cp "$here/browser.test.mjs" .
   LUNISOLAR_EVERY_DAY=$PWD/every-day.tsv LUNISOLAR_HOLIDAYS=$PWD/holidays.tsv \
     LUNISOLAR_TOOLS=$tools/package.json node --test browser.test.mjs
+  ;;
+bundlers)
+  cp "$here/bundlers.test.mjs" .
+  LUNISOLAR_TOOLS=$tools/package.json node --test bundlers.test.mjs
   ;;
 anniversary)
   mkdir texts

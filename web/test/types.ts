@@ -1,6 +1,7 @@
 // Every function and constant of the package, as a TypeScript user writes them: tsc --strict
 // checks this file against the package's declarations.
-import load from 'korean-lunisolar';
+import load, { toLunar } from 'korean-lunisolar';
+import * as by from 'korean-lunisolar';
 import type {
   AlmanacNames, Calendar, CalendarDay, Customs, GanjiName, Holiday, HolidayKind, LunarDate, LunarMonthDay, Observance,
   SolarDate, SolarTerm, SolarTermTime, TimeOfDay, Weekday, YearName,
@@ -82,3 +83,26 @@ cal.observance(asked, 2033, { shortMonth: 'first' });
 cal.parseLunar(20331101);
 // @ts-expect-error: the range is read only
 cal.firstLunarYear = 1;
+
+// The functions by name, called at once, typed as the calendar's methods.
+const now: LunarDate | null = toLunar(2016, 2, 8);
+const back: SolarDate | null = by.toSolar(2033, 11, 1, true);
+const today: CalendarDay | null = by.calendarDay(2016, 2, 8);
+const days: CalendarDay[] = by.calendarMonth(2027, 2);
+const lengths: number[] = [by.leapMonth(2033), by.lunarMonthDays(2033, 11, true)];
+const text: string | null = by.formatLunar({ year: 2033, month: 11, day: 1, leap: true });
+const read: LunarDate | null = by.parseLunar('2033-11L-01');
+const offDays: Holiday[] = by.holidays(2027);
+const kept2: Observance | null = by.observance({ month: 1, day: 1 }, 2027, { keepLeap: true });
+const termTimes: SolarTermTime[] = by.solarTerms(2024);
+const termDay: SolarTermTime | null = by.solarTermOn(2024, 2, 4);
+const almanacNow: AlmanacNames | null = by.almanacNames(2024, 2, 4, 17, 27);
+const bounds: number[] = [by.firstLunarYear, by.lastLunarYear, by.firstSolarDay.year, by.lastSolarDay.day, by.firstHolidayYear, by.lastHolidayYear];
+console.log(now, back, today, days, lengths, text, read, offDays, kept2, termTimes, termDay, almanacNow, bounds,
+  by.isHoliday(2027, 2, 9));
+// @ts-expect-error: a year is a number, called by name too
+toLunar('2016', 2, 8);
+// @ts-expect-error: the table's first day is read only
+by.firstSolarDay.year = 1;
+// @ts-expect-error: an option the customs do not name
+by.observance({ month: 1, day: 1 }, 2027, { keepleap: true });

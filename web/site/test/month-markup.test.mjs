@@ -14,13 +14,13 @@ const lunarCal = process.env.LUNAR_CAL;
 assert.ok(site && lunarCal, 'SITE and LUNAR_CAL name the built site and lunar-cal');
 
 const imported = (file) => import(pathToFileURL(join(site, file)).href);
-const { calendarOf } = await imported('calendar.js');
+const { default: load } = await imported('index.js');
 const { textsOf } = await imported('texts.js');
 const { monthTexts, monthViewOf } = await imported('month-view.js');
 
 const instance = async (file) =>
   (await WebAssembly.instantiate(readFileSync(join(site, file)), {})).instance;
-const cal = calendarOf(await instance('korean-lunisolar.wasm'));
+const cal = await load();
 const view = monthViewOf(await instance('month-view.wasm'));
 
 // Today, for both: 2033-12-22, the first day of the leap eleventh month.
