@@ -16,9 +16,10 @@ import os
 import shutil
 import subprocess
 import sys
-import tempfile
 
 import icalendar
+
+from khal_listing import khal_list
 
 CAL, KASI = sys.argv[1], sys.argv[2]
 failures = []
@@ -151,37 +152,18 @@ for language in ("en", "ko"):
     if shutil.which("khal") is None:
         failures.append("khal is not installed")
         continue
-    with tempfile.TemporaryDirectory() as scratch:
-        os.mkdir(os.path.join(scratch, "calendar"))
-        config = os.path.join(scratch, "config")
-        with open(config, "w", encoding="utf-8") as f:
-            f.write(f"[calendars]\n[[scratch]]\npath = {scratch}/calendar\ntype = calendar\n"
-                    "[locale]\nlocal_timezone = UTC\ndefault_timezone = UTC\n"
-                    "timeformat = %H:%M\ndateformat = %Y-%m-%d\nlongdateformat = %Y-%m-%d\n"
-                    "datetimeformat = %Y-%m-%d %H:%M\nlongdatetimeformat = %Y-%m-%d %H:%M\n"
-                    f"[sqlite]\npath = {scratch}/khal.db\n")
-        ics = os.path.join(scratch, "terms.ics")
-        with open(ics, "wb") as f:
-            f.write(run(["--terms", "2024", "--ics"], language))
-        env = dict(os.environ, HOME=scratch, XDG_CONFIG_HOME=scratch, XDG_DATA_HOME=scratch,
-                   TZ="UTC", LANG="C.UTF-8")
-        imported = subprocess.run(["khal", "-c", config, "import", "--batch", "-a", "scratch", ics],
-                                  env=env, capture_output=True, text=True, check=False)
-        if imported.returncode != 0:
-            failures.append(f"{language}: khal import: {imported.stderr}")
-        shown = subprocess.run(["khal", "-c", config, "list", "--day-format", "", "--format",
-                                "{start}\x1f{title}\x1f{uid}\x1e", "2024-01-01", "2024-12-31"],
-                               env=env, capture_output=True, text=True, check=False)
-        records = sorted(tuple(r.strip("\n").split("\x1f")) for r in shown.stdout.split("\x1e")
-                         if r.strip("\n"))
-        wanted_2024 = sorted(((when - offset(when)).strftime("%Y-%m-%d %H:%M"),
-                              NAMES[index][0 if language == "ko" else 2], uid)
-                             for (year, index, when), uid in zip(terms, uids[language])
-                             if year == 2024)
-        if records != wanted_2024:
-            missing = sorted(set(wanted_2024) - set(records))
-            extra = sorted(set(records) - set(wanted_2024))
-            failures.append(f"{language}: khal lists 2024 without {missing}, with {extra}")
+    records, complaint = khal_list(run(["--terms", "2024", "--ics"], language), "start",
+                                   "2024-01-01", "2024-12-31")
+    if complaint:
+        failures.append(f"{language}: khal import: {complaint}")
+    wanted_2024 = sorted(((when - offset(when)).strftime("%Y-%m-%d %H:%M"),
+                          NAMES[index][0 if language == "ko" else 2], uid)
+                         for (year, index, when), uid in zip(terms, uids[language])
+                         if year == 2024)
+    if records != wanted_2024:
+        missing = sorted(set(wanted_2024) - set(records))
+        extra = sorted(set(records) - set(wanted_2024))
+        failures.append(f"{language}: khal lists 2024 without {missing}, with {extra}")
 
 if uids.get("en") != uids.get("ko"):
     failures.append("the UIDs depend on the language")
