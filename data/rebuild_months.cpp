@@ -330,9 +330,9 @@ void print_computed(const Rebuilt& rebuilt, std::ostream& out) {
 // instants are in UTC as Korea's clocks will keep it: TT - 69.184 s, the leap seconds as they
 // stand since 2017 and none more (ephemeris.h), not UT1.
 //
-// In the form of the printed rows (month_rows.h), to follow the table's row of 2050; after each
-// row the solar date of its year's first day. Lunar 2051-01-01 is the day after the table's last.
-// Lunar 2101-01-01, which ends these years, is solar )"
+// In the form of the printed rows (month_rows.h), which they follow in the table (table_rows.h);
+// after each row the solar date of its year's first day. Lunar 2051-01-01 is the day after KASI's
+// last, 2051-02-10. Lunar 2101-01-01, which ends these years, is solar )"
         << date_text(end->first) << R"(.
 // Leap months, each after the month of the same number:
 //     )"

@@ -16,11 +16,11 @@
 
 namespace lunisolar::month_view {
 
-// The months that a wall calendar of the table shows: solar 1881-01 to 2051-02, the months that
+// The months that a wall calendar of the table shows: solar 1881-01 to 2101-01, the months that
 // hold a day of the table.
-inline constexpr int first_year = 1881;
-inline constexpr int last_year = 2051;
-inline constexpr int last_month_of_last_year = 2;
+inline constexpr int first_year = first_solar_day.year;
+inline constexpr int last_year = last_solar_day.year;
+inline constexpr int last_month_of_last_year = last_solar_day.month;
 
 // A month of the range: a solar year and a month 1 to 12. Its index counts the months from
 // 1881-01, which is 0.
@@ -33,7 +33,7 @@ struct MonthOf {
 
 constexpr int month_index(MonthOf m) { return (m.year - first_year) * 12 + (m.month - 1); }
 constexpr MonthOf month_at(int index) { return {first_year + index / 12, index % 12 + 1}; }
-inline constexpr int month_count = month_index({last_year, last_month_of_last_year}) + 1;  // 2042
+inline constexpr int month_count = month_index({last_year, last_month_of_last_year}) + 1;  // 2641
 
 constexpr bool in_range(MonthOf m) {
     return m.month >= 1 && m.month <= 12 && m.year >= first_year && m.year <= last_year &&

@@ -39,7 +39,9 @@ constexpr std::array<Customs, 4> all_customs = {
     Customs{.keep_leap = true, .short_month = ShortMonth::next},
 };
 
+// The years of the table, and the years of the record, those of the table when it was made.
 constexpr int year_count = lunisolar::last_lunar_year - lunisolar::first_lunar_year + 1;
+constexpr int record_years = lunisolar::last_published_lunar_year - lunisolar::first_lunar_year + 1;
 
 // Seollal 2016, and the leap month 11 of 2033 kept as a leap month and in the regular month.
 static_assert(observance({.month = 1, .day = 1}, 2016) ==
@@ -203,17 +205,25 @@ TEST(Observance, KeepsEveryDateAsTheRecordOfLunarAnniversarySays) {
             ASSERT_EQ(days.size(), 30U) << line;
             for (int day = 1; day <= 30; ++day) {
                 const LunarMonthDay asked{.month = month, .day = day, .leap = leap};
-                ASSERT_EQ(observance(asked, year, all_customs[c]),
-                          days[static_cast<std::size_t>(day - 1)])
+                const std::optional<Observance> kept = observance(asked, year, all_customs[c]);
+                // The record's table ended with lunar 2050: a day that it kept on the day after,
+                // 2051-01-01, it kept on none.
+                if (!days[static_cast<std::size_t>(day - 1)] && kept &&
+                    kept->kept ==
+                        LunarDate{lunisolar::last_published_lunar_year + 1, 1, 1, false}) {
+                    ++checked;
+                    continue;
+                }
+                ASSERT_EQ(kept, days[static_cast<std::size_t>(day - 1)])
                     << year << ' ' << month << (leap ? "L" : "") << '-' << day << " customs "
                     << c + 1;
                 ++checked;
             }
         }
     }
-    EXPECT_EQ(lines.size(), static_cast<std::size_t>(year_count) * 12 * 2);
+    EXPECT_EQ(lines.size(), static_cast<std::size_t>(record_years) * 12 * 2);
     for (const auto& [key, count] : lines) EXPECT_EQ(count, 1);
-    EXPECT_EQ(checked, static_cast<long long>(year_count) * 12 * 2 * 30 * 4);
+    EXPECT_EQ(checked, static_cast<long long>(record_years) * 12 * 2 * 30 * 4);
 }
 
 // The table walked day by day from its first: each lunar month's first day and length, and the

@@ -179,7 +179,7 @@ struct Layout;
 
 template <>
 struct Layout<MonthEntry> {
-    using Fields = FieldList<Field<&MonthEntry::first_day, 2>, Field<&MonthEntry::days, 1>>;
+    using Fields = FieldList<Field<&MonthEntry::first_day, 3>, Field<&MonthEntry::days, 1>>;
 };
 // The year and the number in the 4 bytes of an int, so that a copy of 8 bytes reads both (read
 // from 2 bytes and 1, they were 5 to 9% slower from a solar date, the texts included).
