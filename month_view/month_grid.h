@@ -7,6 +7,7 @@
 #include <lunisolar/holidays.h>
 #include <lunisolar/solar_terms.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstddef>
@@ -59,6 +60,12 @@ struct Month {
     std::vector<Holiday> holidays;     // the month's, in date order
     std::vector<SolarTermTime> terms;  // the month's (one or two), in date order
 
+    // Whether some of its lunar dates are of the computed years, after the last that KASI
+    // published.
+    [[nodiscard]] bool has_computed_dates() const {
+        return std::ranges::any_of(
+            days, [](const Day& day) { return day.lunar && is_computed(*day.lunar); });
+    }
     // The weeks that the month spans: 4 to 6.
     [[nodiscard]] int weeks() const { return (lead + static_cast<int>(days.size()) + 6) / 7; }
     // The weekday of a column of the weeks, 0 to 6.
