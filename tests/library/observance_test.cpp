@@ -205,16 +205,8 @@ TEST(Observance, KeepsEveryDateAsTheRecordOfLunarAnniversarySays) {
             ASSERT_EQ(days.size(), 30U) << line;
             for (int day = 1; day <= 30; ++day) {
                 const LunarMonthDay asked{.month = month, .day = day, .leap = leap};
-                const std::optional<Observance> kept = observance(asked, year, all_customs[c]);
-                // The record's table ended with lunar 2050: a day that it kept on the day after,
-                // 2051-01-01, it kept on none.
-                if (!days[static_cast<std::size_t>(day - 1)] && kept &&
-                    kept->kept ==
-                        LunarDate{lunisolar::last_published_lunar_year + 1, 1, 1, false}) {
-                    ++checked;
-                    continue;
-                }
-                ASSERT_EQ(kept, days[static_cast<std::size_t>(day - 1)])
+                ASSERT_EQ(observance(asked, year, all_customs[c]),
+                          days[static_cast<std::size_t>(day - 1)])
                     << year << ' ' << month << (leap ? "L" : "") << '-' << day << " customs "
                     << c + 1;
                 ++checked;
