@@ -96,7 +96,7 @@ function pageWords(texts) {
     termWords: translated('page', '{english} ({hangul} {hanja}), {time}'),
     // TRANSLATORS: the almanac's sexagenary year and month, the Korean in hangul: "갑진년 병인월"
     almanacWords: translated('page', '{year_romanized} year, {month_romanized} month'),
-    // TRANSLATORS: the almanac's year and month from a 절's minute on: "from 17:27: GAP-JIN year, BYEONG-EEN month"
+    // TRANSLATORS: the almanac's year and month from a 절's minute on: "from 17:27: Gapjin year, Byeongin month"
     almanacFrom: translated('page', 'from {time}: {names}'),
     noHoliday: translated('page', 'none'),
     notInTable: translated('page', 'The calendar holds no lunar date for this day.'),
@@ -358,8 +358,9 @@ function names(words, pattern, name) {
   return fill(pattern, {
     hangul: name.hangul,
     hanja: name.hanja,
-    romanized: name.romanized,
-    animal: name.animal ?? '',
+    // In the Revised Romanization, and the animal by its usual English name.
+    romanized: name.revisedRomanization,
+    animal: name.animalEnglish ?? '',
     animal_hangul: name.animalHangul ?? '',
   });
 }
@@ -387,12 +388,12 @@ function detailRow(list, term, ...values) {
 
 const clockText = (time) => `${two(time.hour)}:${two(time.minute)}`;
 
-// The almanac's year and month: 갑진년 병인월, GAP-JIN year, BYEONG-EEN month.
+// The almanac's year and month: 갑진년 병인월, Gapjin year, Byeongin month.
 function almanacWords(found) {
   const { yearName: y, monthName: m } = found;
   return fill(state.words.almanacWords, {
-    year_romanized: y.romanized, year_hangul: y.hangul, year_hanja: y.hanja,
-    month_romanized: m.romanized, month_hangul: m.hangul, month_hanja: m.hanja,
+    year_romanized: y.revisedRomanization, year_hangul: y.hangul, year_hanja: y.hanja,
+    month_romanized: m.revisedRomanization, month_hangul: m.hangul, month_hanja: m.hanja,
   });
 }
 
