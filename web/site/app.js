@@ -80,6 +80,9 @@ function pageWords(texts) {
     shortMonth: translated('page', 'Day 30 of a 29-day month'),
     shortMonthLast: translated('page', 'on its last day, the 29th'),
     shortMonthNext: translated('page', 'on the day after, the 1st of the next month'),
+    eve: translated('page', 'Keep it on the eve, the solar day before'),
+    // TRANSLATORS: 1d, 9h and 30m as lunar-anniversary's --remind takes them: days, hours, minutes
+    remind: translated('page', 'Reminders in the calendar file, before the day: 1d, 9h, 30m'),
     fromYear: translated('page', 'From the lunar year'),
     toYear: translated('page', 'To the lunar year'),
     anniversarySubmit: translated('page', 'Show its solar dates'),
@@ -108,7 +111,11 @@ function pageWords(texts) {
     noSuchDate: translated('page', 'There is no such lunar date: {date}.'),
     outsideYears: translated('page', 'The lunar year must be one of {first} to {last}.'),
     badDay: translated('page', 'The day must be a number from 1 to 30.'),
-    badYears: translated('page', 'The years must run from {first} to {last}, the first no later than the last.'),
+    badFrom: translated('page', 'The first year must be one of {first} to {last}.'),
+    badTo: translated('page', 'The last year must be one of {first} to {last}.'),
+    badOrder: translated('page', 'The last year must not come before the first.'),
+    badReminder: translated('page', 'The reminder {value} is not a number and a unit, d, h or m (1d, 9h, 30m).'),
+    earlyReminder: translated('page', 'The reminder {value} is more than 366 days before the day.'),
     noDates: translated('page', 'The anniversary has no day in these years.'),
     anniversaryLine: translated('page', '{date}, {weekday}: lunar {lunar}'),
     anniversaryCount: translated('page', '{count} dates, {from} to {to}'),
@@ -547,6 +554,29 @@ function fileName(title) {
   return `${name || 'anniversary'}.ics`;
 }
 
+// Each field of the anniversary's form with what is wrong with it, its own line beside it: the
+// faults of `faults` ({ field: message }) shown, every other field's hidden.
+const ANNIVERSARY_FIELDS = ['day', 'title', 'from', 'to', 'remind'];
+function showFieldFaults(faults) {
+  for (const field of ANNIVERSARY_FIELDS) {
+    const input = $(`anniversary-${field}`);
+    const line = $(`anniversary-${field}-fault`);
+    const fault = faults[field] ?? '';
+    line.textContent = fault;
+    line.hidden = fault === '';
+    if (fault === '') input.removeAttribute('aria-invalid');
+    else input.setAttribute('aria-invalid', 'true');
+  }
+}
+
+// The reminders as the form takes them: lunar-anniversary's --remind, but with spaces around
+// the commas allowed, and none when the field is empty.
+function remindersOf(made, text) {
+  const items = text.split(',').map((item) => item.trim());
+  if (items.length === 1 && items[0] === '') return { minutes: [] };
+  return made.reminders(state.texts, items.join(','));
+}
+
 async function onAnniversarySubmit(event) {
   event.preventDefault();
   const { cal, words } = state;
@@ -562,34 +592,42 @@ async function onAnniversarySubmit(event) {
   const customs = {
     keepLeap: $('anniversary-keep-leap').checked,
     shortMonth: $('anniversary-short-month').value === 'next' ? 'next' : 'last',
+    eve: $('anniversary-eve').checked,
   };
   const years = { from: numberOf('anniversary-from'), to: numberOf('anniversary-to') };
   list.replaceChildren();
+  message.textContent = '';
   link.hidden = true;
   if (state.icsUrl) {
     URL.revokeObjectURL(state.icsUrl);
     state.icsUrl = null;
   }
-  if (!Number.isInteger(anniversary.day) || anniversary.day < 1 || anniversary.day > 30) {
-    message.textContent = words.badDay;
-    return;
-  }
   const made = await anniversariesModule();
-  // A title that calendar readers would drop or show deceptively is refused, as the program
-  // refuses it, before any date is listed.
-  const fault = anniversary.title === '' ? '' : made.titleFault(state.texts, anniversary.title);
-  if (fault !== '') {
-    message.textContent = fault;
-    return;
+  // Every field that is wrong says so, each in its own line; no date is listed until none is.
+  const faults = {};
+  if (!Number.isInteger(anniversary.day) || anniversary.day < 1 || anniversary.day > 30) {
+    faults.day = words.badDay;
   }
+  // A title that calendar readers would drop or show deceptively, or longer than the program
+  // takes, is refused as the program refuses it.
+  const titleFault = anniversary.title === '' ? '' : made.titleFault(state.texts, anniversary.title);
+  if (titleFault !== '') faults.title = titleFault;
   const first = cal.firstLunarYear;
   const last = cal.lastLunarYear;
-  if (!Number.isInteger(years.from) || !Number.isInteger(years.to) || years.from < first ||
-      years.to > last || years.from > years.to) {
-    message.textContent = fill(words.badYears, { first: String(first), last: String(last) });
-    return;
+  const range = { first: String(first), last: String(last) };
+  const inRange = (year) => Number.isInteger(year) && year >= first && year <= last;
+  if (!inRange(years.from)) faults.from = fill(words.badFrom, range);
+  if (!inRange(years.to)) faults.to = fill(words.badTo, range);
+  else if (inRange(years.from) && years.from > years.to) faults.to = words.badOrder;
+  const reminders = remindersOf(made, $('anniversary-remind').value);
+  if (reminders.fault) {
+    const pattern = reminders.fault === 'too_early' ? words.earlyReminder : words.badReminder;
+    faults.remind = fill(pattern, { value: reminders.value ?? '' });
   }
-  const dates = made.dates(anniversary, customs, years);
+  showFieldFaults(faults);
+  if (Object.keys(faults).length > 0) return;
+
+  const dates = made.dates(anniversary, customs, years, state.texts);
   if (dates.length === 0) {
     message.textContent = words.noDates;
     return;
@@ -602,6 +640,13 @@ async function onAnniversarySubmit(event) {
       weekday: weekdayName(date.solar),
       lunar: cal.formatLunar(date.kept) ?? '',
     });
+    // Why the day is not the asked date's, in the program's words.
+    if (date.moved !== '') {
+      const why = document.createElement('span');
+      why.className = 'moved';
+      why.textContent = date.moved;
+      item.append(' ', why);
+    }
     list.append(item);
   }
   message.textContent = fill(words.anniversaryCount, {
@@ -610,7 +655,8 @@ async function onAnniversarySubmit(event) {
     to: String(years.to),
   });
   const ICAL = await icalModule();
-  const text = made.calendar(ICAL, state.texts, anniversary, customs, years, { stamp: new Date() });
+  const text = made.calendar(ICAL, state.texts, anniversary, customs, years,
+    { stamp: new Date(), reminders: reminders.minutes });
   state.icsUrl = URL.createObjectURL(new Blob([text], { type: 'text/calendar;charset=utf-8' }));
   link.href = state.icsUrl;
   link.download = fileName(anniversary.title);
@@ -639,6 +685,7 @@ async function switchLanguage() {
   $('anniversary-message').textContent = '';
   $('anniversary-dates').replaceChildren();
   $('anniversary-ics').hidden = true;
+  showFieldFaults({});
 }
 
 async function start() {
