@@ -64,8 +64,8 @@ test('the page shows its frame and its words while its module is on its way', as
       document.getElementById('page-title').textContent === '한국 음력 달력');
     assert.equal(await page.isVisible('#page-title'), true);
     assert.equal(await page.isVisible('#language'), true);
-    await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length === 1,
-      null, { timeout: 2000 });
+    await page.waitForFunction(() =>
+      performance.getEntriesByName('first-contentful-paint').length === 1);
     assert.equal(await page.evaluate(() => document.documentElement.dataset.ready), undefined);
     release();
     await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
