@@ -26,27 +26,30 @@ const gzipped = (file) => gzipSync(readFileSync(join(site, file)), { level: 9 })
 
 // These two run on the real clock: the suites' fixed one stands in for the page's performance
 // timeline too.
-test('the first load, until the month shows, is one module and at most 60 kB gzipped', async () => {
+test('the first load, until the month shows, is one module and at most 60 kB gzipped', async (t) => {
   for (const lang of ['ko', 'en']) {
-    const { page, context, problems } = await openPage(session.browser);
-    try {
-      await openMonth(page, session.site.url(`?lang=${lang}`));
-      // The page's requests that began before its month showed, the page itself the first.
-      const fetched = await page.evaluate(() => {
-        const shown = performance.getEntriesByName('month-shown')[0].startTime;
-        return [location.href, ...performance.getEntriesByType('resource')
-          .filter((entry) => entry.startTime <= shown).map((entry) => entry.name)];
-      });
-      const files = fetched.map(fileOf);
-      const sizes = files.map((file) => `${file} ${gzipped(file)}`);
-      const total = files.reduce((sum, file) => sum + gzipped(file), 0);
-      assert.deepEqual(files.filter((file) => file.endsWith('.wasm')), ['/page.wasm'], sizes.join(', '));
-      assert.equal(files.includes('/texts/ko.json'), lang === 'ko', sizes.join(', '));
-      assert.ok(total <= BUDGET, `${lang}: ${total} bytes gzipped: ${sizes.join(', ')}`);
-      assert.deepEqual(problems, []);
-    } finally {
-      await context.close();
-    }
+    await t.test(lang, async () => {
+      const { page, context, problems } = await openPage(session.browser);
+      try {
+        await openMonth(page, session.site.url(`?lang=${lang}`));
+        // The page's requests that began before its month showed, the page itself the first.
+        const fetched = await page.evaluate(() => {
+          const shown = performance.getEntriesByName('month-shown')[0].startTime;
+          return [location.href, ...performance.getEntriesByType('resource')
+            .filter((entry) => entry.startTime <= shown).map((entry) => entry.name)];
+        });
+        const files = fetched.map(fileOf);
+        const sizes = `${files.map((file) => `${file} ${gzipped(file)}`).join(', ')}`;
+        const total = files.reduce((sum, file) => sum + gzipped(file), 0);
+        t.diagnostic(`${lang}: ${total} bytes gzipped: ${sizes}`);
+        assert.deepEqual(files.filter((file) => file.endsWith('.wasm')), ['/page.wasm'], sizes);
+        assert.equal(files.includes('/texts/ko.json'), lang === 'ko', sizes);
+        assert.ok(total <= BUDGET, `${lang}: ${total} bytes gzipped: ${sizes}`);
+        assert.deepEqual(problems, []);
+      } finally {
+        await context.close();
+      }
+    });
   }
 });
 
