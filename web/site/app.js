@@ -150,11 +150,13 @@ const moduleImports = { page: { translate: (...args) => translate(...args) } };
 async function pageModule() {
   const response = await fetch('page.wasm');
   if (!response.ok) throw new Error(`page.wasm: ${response.status}`);
-  if (WebAssembly.instantiateStreaming &&
-      response.headers.get('Content-Type') === 'application/wasm') {
-    return (await WebAssembly.instantiateStreaming(response, moduleImports)).instance;
-  }
-  return (await WebAssembly.instantiate(await response.arrayBuffer(), moduleImports)).instance;
+  const { instance } = WebAssembly.instantiateStreaming &&
+      response.headers.get('Content-Type') === 'application/wasm'
+    ? await WebAssembly.instantiateStreaming(response, moduleImports)
+    : await WebAssembly.instantiate(await response.arrayBuffer(), moduleImports);
+  // A module that derives its tables as it starts does so once, before any other call.
+  instance.exports._initialize?.();
+  return instance;
 }
 
 const catalogues = new Map();

@@ -29,9 +29,12 @@ const { anniversariesOf, productId } = await import(
   pathToFileURL(join(site, 'anniversary.js')).href
 );
 const wasm = readFileSync(process.env.LUNISOLAR_ANNIVERSARY_WASM);
-const anniversaries = await anniversariesOf(
-  async (imports) => (await WebAssembly.instantiate(wasm, imports)).instance,
-);
+const anniversaries = await anniversariesOf(async (imports) => {
+  const { instance } = await WebAssembly.instantiate(wasm, imports);
+  // As the page starts it: a module that derives its tables does so once, first.
+  instance.exports._initialize?.();
+  return instance;
+});
 const { textsOf } = await import(pathToFileURL(join(site, 'texts.js')).href);
 const [major, minor] = process.env.LUNISOLAR_VERSION.split('.');
 

@@ -21,6 +21,7 @@ const { monthTexts, monthViewOf } = await imported('month-view.js');
 // The page's module, as the page makes it: the calendar and the month view over one instance.
 const { instance } = await WebAssembly.instantiate(readFileSync(join(site, 'page.wasm')),
   { page: { translate: () => 0 } });
+instance.exports._initialize?.();
 const cal = calendarOf(instance);
 const view = monthViewOf(instance);
 
