@@ -53,7 +53,7 @@ test('the first load, until the month shows, is one module and at most 60 kB gzi
   }
 });
 
-test('the page shows its frame and its words while its module is on its way', async () => {
+test('the page shows its frame and its words while its module is on its way, its forms kept', async () => {
   const { page, context, problems } = await openPage(session.browser);
   try {
     let release;
@@ -70,6 +70,11 @@ test('the page shows its frame and its words while its module is on its way', as
     await page.waitForFunction(() =>
       performance.getEntriesByName('first-contentful-paint').length === 1);
     assert.equal(await page.evaluate(() => document.documentElement.dataset.ready), undefined);
+    // A form sent meanwhile stays as it is: the page is not loaded again.
+    await page.evaluate(() => { window.unsent = true; });
+    await page.click('#lunar-form button[type="submit"]');
+    await page.waitForTimeout(250);
+    assert.equal(await page.evaluate(() => window.unsent), true);
     release();
     await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
     assert.deepEqual(problems, []);

@@ -170,6 +170,13 @@ const started = {
   module: pageModule(),
   texts: catalogue(chosenLanguage(params)),
 };
+// The forms show before the page is ready to answer them: sent meanwhile, they stay (sent as a
+// plain form, they would load the page again).
+for (const form of document.forms) {
+  form.addEventListener('submit', (event) => {
+    if (document.documentElement.dataset.ready !== 'true') event.preventDefault();
+  });
+}
 
 const state = {
   cal: null,
