@@ -1,14 +1,14 @@
 // How the page loads: what it fetches before its month shows (at most 60 kB gzipped, one
 // WebAssembly module), its frame painted and its words put in while the module is still on its
 // way, and, after one visit, the whole page with no network: a reload, the other language and a
-// calendar file, all from its service worker; it is installable (a manifest, its icons).
+// calendar file, all from its service worker, which keeps every file of the site; it is
+// installable (a manifest, its icons).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
-import { gzipSync } from 'node:zlib';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
+import { join, relative } from 'node:path';
+import { gzipSync } from 'node:zlib';
 import {
   siteSession, clock, openPage, openMonth, shownMonth, playwright, chromiumPath,
 } from './harness.mjs';
@@ -126,6 +126,19 @@ test('after one visit the page works with no network: reload, language, calendar
       await navigator.serviceWorker.ready;
       return navigator.serviceWorker.controller !== null;
     });
+    // Every file of the site is kept (but the worker itself), the folder's page too.
+    const kept = await page.evaluate(async () => {
+      const [name, ...others] = await caches.keys();
+      if (others.length > 0) return 'more than one cache';
+      const requests = await (await caches.open(name)).keys();
+      return requests.map((request) => new URL(request.url).pathname).sort();
+    });
+    const files = readdirSync(site, { recursive: true, withFileTypes: true })
+      .filter((entry) => entry.isFile())
+      .map((entry) => `/${relative(site, join(entry.path, entry.name))}`)
+      .filter((file) => file !== '/sw.js');
+    assert.deepEqual(kept, ['/', ...files].sort());
+
     await context.setOffline(true);
     await page.reload();
     await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
