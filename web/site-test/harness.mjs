@@ -48,6 +48,7 @@ const types = {
   '.png': 'image/png',
   '.svg': 'image/svg+xml',
   '.ico': 'image/x-icon',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // A static server of the folder `root`, as any static server would serve the built site: a
@@ -88,7 +89,9 @@ export async function serve(root) {
 }
 
 // A page in a context of its own, with everything that goes wrong in it recorded in `problems`:
-// console errors and warnings, uncaught errors, failed requests and answers of 400 or more.
+// console errors and warnings, uncaught errors, failed requests and answers of 400 or more. The
+// page's service worker is blocked, each request going to the server, unless `options` allow it
+// (serviceWorkers: 'allow').
 export async function openPage(browser, options = {}) {
   const { clock, ...contextOptions } = options;
   const context = await browser.newContext({
@@ -96,11 +99,14 @@ export async function openPage(browser, options = {}) {
     timezoneId: 'Asia/Seoul',
     viewport: { width: 1280, height: 800 },
     acceptDownloads: true,
+    serviceWorkers: 'block',
     ...contextOptions,
   });
   const page = await context.newPage();
   const problems = [];
   page.on('console', (message) => {
+    // The block of the service worker, which is the suites' own doing.
+    if (message.text() === 'Service Worker registration blocked by Playwright') return;
     if (message.type() === 'error' || message.type() === 'warning') {
       problems.push(`console ${message.type()}: ${message.text()}`);
     }

@@ -4,7 +4,7 @@
 # lines) written into a scratch folder for the suite to compare with.
 #   run-tests.sh skip REASON
 #   run-tests.sh SUITE SCRATCH SITE TOOLS EVERY_DAY_PROGRAM [LUNAR_ANNIVERSARY]
-# SUITE is months, state, forms, ics or phone (SUITE.test.mjs here); SITE the built site's folder;
+# SUITE is months, state, forms, ics, phone or load (SUITE.test.mjs here); SITE the built site's folder;
 # TOOLS web/, with its node_modules. A suite that cannot run says why and is skipped (status 77),
 # or fails under CI=true.
 set -eu

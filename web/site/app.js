@@ -1,13 +1,13 @@
 // The calendar's web page: the month as a Korean family's wall calendar, a day's lunar date and
 // names, a lunar date's solar date, and an anniversary's solar dates with a calendar file. Every
-// date comes from the package korean-lunisolar, the month's markup from the C++ month view
-// (month-view.wasm), an anniversary's dates and events from lunar-anniversary's C++
-// (anniversary.wasm), the words from the programs' catalogue (texts/LANG.json). The address
-// holds what is shown: ?month=2027-02, ?date=2033-12-22, ?lunar=2033-11L-01, ?lang=ko|en.
-import load from './index.js';
+// date comes from the calendar's C++, the package korean-lunisolar's API (calendar.js) over the
+// page's one WebAssembly module (page.wasm), which also makes the month's markup (the C++ month
+// view) and an anniversary's dates and events (lunar-anniversary's C++); the words come from the
+// programs' catalogue (texts/LANG.json). The address holds what is shown: ?month=2027-02,
+// ?date=2033-12-22, ?lunar=2033-11L-01, ?lang=ko|en.
+import { calendarOf } from './calendar.js';
 import { textsOf } from './texts.js';
 import { monthTexts, monthViewOf, fill } from './month-view.js';
-import { anniversariesOf } from './anniversary.js';
 
 const LANGUAGES = ['ko', 'en'];
 // The months the calendar shows: those that hold a day of the table.
@@ -150,19 +150,20 @@ async function catalogueOf(language) {
   return response.json();
 }
 
-// An instance of the page's WebAssembly module `file`, given `imports`.
-async function instantiated(file, imports) {
-  const response = await fetch(file);
-  if (!response.ok) throw new Error(`${file}: ${response.status}`);
-  if (WebAssembly.instantiateStreaming &&
-      response.headers.get('Content-Type') === 'application/wasm') {
-    return (await WebAssembly.instantiateStreaming(response, imports)).instance;
-  }
-  return (await WebAssembly.instantiate(await response.arrayBuffer(), imports)).instance;
-}
-
-async function monthViewModule() {
-  return monthViewOf(await instantiated('month-view.wasm', {}));
+// The page's WebAssembly module, fetched and instantiated once. It imports the anniversaries'
+// page.translate, which answers for anniversary.js once the anniversaries' form has loaded it.
+let translate = () => 0;
+const moduleImports = { page: { translate: (...args) => translate(...args) } };
+async function pageModule() {
+  const response = await fetch('page.wasm');
+  if (!response.ok) throw new Error(`page.wasm: ${response.status}`);
+  const { instance } = WebAssembly.instantiateStreaming &&
+      response.headers.get('Content-Type') === 'application/wasm'
+    ? await WebAssembly.instantiateStreaming(response, moduleImports)
+    : await WebAssembly.instantiate(await response.arrayBuffer(), moduleImports);
+  // A module that derives its tables as it starts does so once, before any other call.
+  instance.exports._initialize?.();
+  return instance;
 }
 
 const catalogues = new Map();
@@ -173,10 +174,16 @@ function catalogue(language) {
 
 const params = new URLSearchParams(location.search);
 const started = {
-  cal: load(),
-  view: monthViewModule(),
+  module: pageModule(),
   texts: catalogue(chosenLanguage(params)),
 };
+// The forms show before the page is ready to answer them: sent meanwhile, they stay (sent as a
+// plain form, they would load the page again).
+for (const form of document.forms) {
+  form.addEventListener('submit', (event) => {
+    if (document.documentElement.dataset.ready !== 'true') event.preventDefault();
+  });
+}
 
 const state = {
   cal: null,
@@ -541,10 +548,14 @@ function icalModule() {
   return ical;
 }
 
-// The anniversaries' module, fetched when the form is first sent.
+// The anniversaries over the page's module, their script loaded when the form is first sent.
 let anniversaries;
 function anniversariesModule() {
-  anniversaries ??= anniversariesOf((imports) => instantiated('anniversary.wasm', imports));
+  anniversaries ??= import('./anniversary.js').then(({ anniversariesOf }) =>
+    anniversariesOf(async (imports) => {
+      translate = imports.page.translate;
+      return started.module;
+    }));
   return anniversaries;
 }
 
@@ -689,14 +700,16 @@ async function switchLanguage() {
 }
 
 async function start() {
-  const [cal, view, catalogueJson] = await Promise.all([started.cal, started.view, started.texts]);
-  state.cal = cal;
-  state.view = view;
+  // The words first, as soon as they come: the page shows its frame meanwhile.
   state.language = chosenLanguage(params);
-  state.texts = textsOf(catalogueJson);
+  state.texts = textsOf(await started.texts);
   state.words = pageWords(state.texts);
-  state.today = todayDate();
   applyWords();
+  const instance = await started.module;
+  const cal = calendarOf(instance);
+  state.cal = cal;
+  state.view = monthViewOf(instance);
+  state.today = todayDate();
 
   const lunarYear = cal.toLunar(state.today.year, state.today.month, state.today.day)?.year ??
     state.today.year;
@@ -753,13 +766,14 @@ async function start() {
   $('anniversary-form').addEventListener('submit', (event) => {
     onAnniversarySubmit(event).catch(reportFault);
   });
-  document.documentElement.classList.remove('loading');
   document.documentElement.dataset.ready = 'true';
+  // Kept for use with no network from now on, where the browser lets a page keep itself (over
+  // https, or from localhost); where it does not, or refuses, the page works as it did online.
+  navigator.serviceWorker?.register('sw.js').catch(() => {});
 }
 
 // A fault of the page itself: said on the page, where a reader sees it.
 function reportFault(error) {
-  document.documentElement.classList.remove('loading');
   const status = $('month-status');
   status.classList.remove('visually-hidden');
   status.textContent = String(error?.message ?? error);

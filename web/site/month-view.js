@@ -1,5 +1,5 @@
 // The month as a wall calendar: the markup that lunar-cal --html prints for a month, made by the
-// same C++ compiled to WebAssembly (month-view.wasm), with the texts that lunar-cal takes from
+// same C++ compiled to WebAssembly (the page's module, page.wasm), with the texts that lunar-cal takes from
 // its catalogue made here from the page's catalogue in the same way.
 
 // `pattern` with each "{name}" of `values` replaced by its value; other braces stay as they are.
@@ -63,24 +63,24 @@ export function monthTexts(texts, cal, year, month) {
   };
 }
 
-// The month view over an instance of month-view.wasm: html(year, month, today, texts) gives the
+// The month view over an instance of page.wasm: html(year, month, today, texts) gives the
 // month's <section class="month"> ('' for a month outside the calendar), today a solar date
 // { year, month, day } or null, texts from monthTexts().
 export function monthViewOf(instance) {
   const m = instance.exports;
   const encoder = new TextEncoder();
   const decoder = new TextDecoder();
-  const room = m.texts_room();
+  const room = m.month_texts_room();
   return {
     html(year, month, today, texts) {
       const fields = [texts.title, texts.yearLine, ...texts.weekdays, texts.leapMark];
       const bytes = encoder.encode(fields.map((field) => `${field}\0`).join(''));
       if (bytes.length > room) return '';
-      new Uint8Array(m.memory.buffer, m.texts(), room).set(bytes);
+      new Uint8Array(m.memory.buffer, m.month_texts(), room).set(bytes);
       const packed = today ? (today.year << 9) | (today.month << 5) | today.day : -1;
       const length = m.month_html(year, month, packed, bytes.length, texts.koreanNames ? 1 : 0);
       // The memory may have grown while the markup was made: read it through a new view.
-      return decoder.decode(new Uint8Array(m.memory.buffer, m.markup(), length));
+      return decoder.decode(new Uint8Array(m.memory.buffer, m.month_markup(), length));
     },
   };
 }
