@@ -228,8 +228,8 @@ test('the anniversary form by keyboard: its solar dates, year after year, and a 
       });
       assert.match(link.download ?? '', /\.ics$/);
       assert.match(link.href ?? '', /^blob:/);
-      assert.ok(await page.evaluate(() => document.querySelector('#anniversary-dates').closest('[aria-live]') !== null),
-                'the dates are read out when they change');
+      assert.equal(await page.getAttribute('#anniversary-message', 'aria-live'), 'polite',
+                   'the summary is read out when it changes');
     }
   });
 });

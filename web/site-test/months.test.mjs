@@ -2,8 +2,8 @@
 // date, the lunar date and the holidays that the library gives for it, and the classes holiday,
 // saturday, sunday and today where they apply (today under a fixed clock). The months: whole
 // years at the start, in the middle and at the end of the table (walked with the next-month
-// button), every month of Seollal and of Chuseok in the holiday years (chosen with the month
-// picker), and a sample drawn with a fixed seed (each opened by its ?month= link).
+// button), every month of Seollal and of Chuseok in the holiday years (chosen with the page's
+// year and month fields), and a sample drawn with a fixed seed (each opened by its ?month= link).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
@@ -114,7 +114,7 @@ test('whole years at the start, in the middle and at the end of the table', asyn
   assert.deepEqual(tab.problems, []);
 });
 
-test('every month of Seollal and of Chuseok in the holiday years, chosen with the month picker', async () => {
+test('every month of Seollal and of Chuseok in the holiday years, chosen with the year and month fields', async () => {
   const months = new Set();
   for (const [date, list] of holidays) {
     if (list.some((h) => h.english === 'Seollal' || h.english === 'Chuseok')) months.add(date.slice(0, 7));
@@ -122,7 +122,9 @@ test('every month of Seollal and of Chuseok in the holiday years, chosen with th
   assert.ok(months.size >= 100, `${months.size} months`);
   await openMonth(tab.page, session.site.url('?month=1991-01'));
   for (const month of months) {
-    await tab.page.fill('#month-picker', month);
+    await tab.page.selectOption('#month-month', String(Number(month.slice(5, 7))));
+    await tab.page.fill('#month-year', month.slice(0, 4));
+    await tab.page.dispatchEvent('#month-year', 'change');
     await shownMonth(tab.page, month);
     await compareShown(Number(month.slice(0, 4)), Number(month.slice(5, 7)));
   }

@@ -75,7 +75,7 @@ test('every control has an accessible name, and the results are read out', async
         .map((n) => `${n.role.value} (DOM node ${n.backendDOMNodeId})`);
       assert.deepEqual(unnamed, [], `${lang}: controls without a name`);
       // The form controls the page promises, each by its id, named.
-      for (const id of ['language', 'previous-month', 'next-month', 'month-picker', 'lunar-year',
+      for (const id of ['language', 'previous-month', 'next-month', 'month-year', 'month-month', 'lunar-year',
                         'lunar-month', 'lunar-leap', 'lunar-day', 'anniversary-month', 'anniversary-leap',
                         'anniversary-day', 'anniversary-title', 'anniversary-keep-leap',
                         'anniversary-short-month', 'anniversary-from', 'anniversary-to', 'anniversary-ics']) {
@@ -88,11 +88,12 @@ test('every control has an accessible name, and the results are read out', async
         const name = String(own[0]?.name?.value ?? '').trim();
         assert.notEqual(name, '', `${lang}: #${id} has no accessible name`);
       }
-      for (const id of ['day-details', 'lunar-result']) {
+      for (const id of ['day-details', 'lunar-result', 'anniversary-message']) {
         assert.equal(await page.getAttribute(`#${id}`, 'aria-live'), 'polite', `#${id}`);
       }
-      assert.ok(await page.evaluate(() => document.querySelector('#anniversary-dates').closest('[aria-live]') !== null),
-                'the anniversary\'s dates are in a live region');
+      // The anniversary's summary is read out, not its dates one by one.
+      assert.ok(await page.evaluate(() => document.querySelector('#anniversary-dates').closest('[aria-live]') === null),
+                'the anniversary\'s dates are not in a live region');
       // The focus is visible: a focused control draws an outline or a ring.
       for (const id of ['next-month', 'lunar-year', 'anniversary-title']) {
         await page.focus(`#${id}`);
