@@ -101,6 +101,8 @@ test('with no month asked for, the page opens today\'s month and marks today', a
   await compareShown(2027, 2);
   const marked = await tab.page.$$eval('#calendar td.today', (cells) => cells.map((c) => c.dataset.solar));
   assert.deepEqual(marked, [today]);
+  const current = await tab.page.$$eval('#calendar [aria-current]', (cells) => cells.map((c) => [c.dataset.solar, c.getAttribute('aria-current')]));
+  assert.deepEqual(current, [[today, 'date']]);
   assert.deepEqual(tab.problems, []);
 });
 

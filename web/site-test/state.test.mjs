@@ -135,6 +135,14 @@ test('?lunar= fills the lunar form and shows the solar date', async () => {
       assert.equal(await page.isChecked('#lunar-leap'), c.leap);
       assert.equal(await page.inputValue('#lunar-day'), String(c.day));
       assert.equal(await page.getAttribute('#lunar-result', 'aria-live'), 'polite');
+      // The answer links to its day: followed, the day is selected in its month, and Back
+      // returns to the month before.
+      await page.click('#lunar-result a');
+      await page.waitForSelector(`#calendar td[data-solar="${c.solar}"][aria-selected="true"]`);
+      assert.equal(query(page, 'date'), c.solar);
+      assert.equal(query(page, 'lunar'), c.lunar);
+      await page.goBack();
+      await shownMonth(page, '2027-02');
     });
   }
 });
@@ -232,6 +240,54 @@ test('the month changed, a day selected and the lunar form answered are written 
     const opened = page.url();
     await page.goto(opened);
     await page.waitForSelector('#calendar td[data-solar="2030-09-12"][aria-selected="true"]');
+  });
+});
+
+test('each month changed is a step of the history: Back and Forward walk the months', async () => {
+  await withPage(session, {}, '?month=2027-02', async (page) => {
+    await page.click('#next-month');
+    await shownMonth(page, '2027-03');
+    await page.click('#calendar td[data-solar="2027-03-10"]');
+    await page.selectOption('#month-month', '7');
+    await shownMonth(page, '2027-07');
+    await page.focus('#calendar td[tabindex="0"]');
+    await page.keyboard.press('PageDown');
+    await shownMonth(page, '2027-08');
+    // A day selected in the month shown is no step of its own.
+    for (const [step, month, date] of [['goBack', '2027-07', null], ['goBack', '2027-03', '2027-03-10'],
+                                       ['goBack', '2027-02', null], ['goForward', '2027-03', '2027-03-10']]) {
+      await page[step]();
+      await shownMonth(page, month);
+      assert.equal(query(page, 'date'), date, `${step} to ${month}`);
+      const selected = await page.$$eval('#calendar [aria-selected="true"]', (cells) => cells.map((c) => c.dataset.solar));
+      assert.deepEqual(selected, date ? [date] : [], `${step} to ${month}`);
+    }
+  });
+});
+
+test('the language switch keeps the forms, and answers them again in its language', async () => {
+  await withPage(session, {}, '?lang=ko&lunar=2033-11L-01', async (page) => {
+    await page.waitForFunction(() => document.querySelector('#lunar-result').textContent.includes('2033-12-22'));
+    assert.ok((await text(page, '#lunar-result')).includes('목요일'));
+    await page.selectOption('#anniversary-month', '11');
+    await page.setChecked('#anniversary-leap', true);
+    await page.fill('#anniversary-day', '30');
+    await page.fill('#anniversary-title', '할머니 생신');
+    await page.fill('#anniversary-from', '2033');
+    await page.fill('#anniversary-to', '2045');
+    await page.click('#anniversary-form button[type="submit"]');
+    await page.waitForSelector('#anniversary-ics:not([hidden])');
+    const dates = () => page.$$eval('#anniversary-dates li', (items) => items.map((li) => li.dataset.solar));
+    const before = await dates();
+    assert.equal(before.length, 13);
+    await page.selectOption('#language', 'en');
+    await page.waitForFunction(() => document.querySelector('#anniversary-message').textContent === '13 dates, 2033 to 2045');
+    await page.waitForSelector('#anniversary-ics:not([hidden])');
+    assert.deepEqual(await dates(), before);
+    assert.equal(await text(page, '#lunar-result'), '2033-12-22, Thursday');
+    assert.deepEqual([await page.inputValue('#lunar-year'), await page.inputValue('#lunar-month'),
+                      await page.isChecked('#lunar-leap'), await page.inputValue('#anniversary-title')],
+                     ['2033', '11', true, '할머니 생신']);
   });
 });
 
