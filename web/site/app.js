@@ -603,6 +603,8 @@ function showLunar(lunar) {
   const link = document.createElement('a');
   link.href = addressWith({ date: solarText(solar), month: null }).href;
   link.addEventListener('click', (event) => {
+    // A click with a key held (a new tab, a new window) is the browser's.
+    if (event.button !== 0 || event.ctrlKey || event.metaKey || event.shiftKey || event.altKey) return;
     event.preventDefault();
     selectDay(solar);
   });
@@ -842,6 +844,10 @@ async function start() {
   LAST_MONTH = monthOf(cal.lastSolarDay);
   $('month-year').min = String(FIRST_MONTH.year);
   $('month-year').max = String(LAST_MONTH.year);
+  for (const id of ['lunar-year', 'anniversary-from', 'anniversary-to']) {
+    $(id).min = String(cal.firstLunarYear);
+    $(id).max = String(cal.lastLunarYear);
+  }
   applyWords();
 
   const lunarYear = cal.toLunar(state.today.year, state.today.month, state.today.day)?.year ??
