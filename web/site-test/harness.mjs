@@ -33,6 +33,21 @@ export function chromiumPath() {
   return undefined;
 }
 
+// axe-core's checks run in `page` as it stands, the experimental ones that concern the page among
+// them (that a control's name begins with what it shows): what they find, a line a node.
+let axeSource;
+export async function axeViolations(page, tools = process.env.LUNISOLAR_TOOLS ?? join(here, '..')) {
+  axeSource ??= readFileSync(createRequire(resolve(tools, 'package.json')).resolve('axe-core/axe.min.js'), 'utf8');
+  if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({ content: axeSource });
+  return page.evaluate(async () => {
+    const { violations } = await window.axe.run(document, {
+      rules: { 'label-content-name-mismatch': { enabled: true } },
+      resultTypes: ['violations'],
+    });
+    return violations.flatMap((v) => v.nodes.map((n) => `${v.id}: ${n.target.join(' ')}: ${n.failureSummary}`));
+  });
+}
+
 export async function launch(tools) {
   const { chromium } = playwright(tools);
   return chromium.launch({ executablePath: chromiumPath() });

@@ -7,12 +7,13 @@
 // ?date=2033-12-22, ?lunar=2033-11L-01, ?lang=ko|en.
 import { calendarOf } from './calendar.js';
 import { textsOf } from './texts.js';
-import { monthTexts, monthViewOf, fill } from './month-view.js';
+import { monthNames, monthTexts, monthViewOf, fill } from './month-view.js';
 
 const LANGUAGES = ['ko', 'en'];
-// The months the calendar shows: those that hold a day of the table.
-const FIRST_MONTH = { year: 1881, month: 1 };
-const LAST_MONTH = { year: 2051, month: 2 };
+// The months the calendar shows: those that hold a day of the table, from the package's first
+// and last days once it is loaded.
+let FIRST_MONTH = { year: 1881, month: 1 };
+let LAST_MONTH = { year: 2051, month: 2 };
 const WEEKDAYS = ['SUN', 'MON', 'TUE', 'WED', 'THU', 'FRI', 'SAT'];
 
 const $ = (id) => document.getElementById(id);
@@ -40,14 +41,11 @@ function parseSolar(text) {
   return inMonths(d) ? d : null;
 }
 
-// A lunar date in a link, written as the library writes one (2033-11L-01), whether or not the
-// calendar holds it: a link to a date that does not exist is answered as the form answers it.
+// A lunar date in a link, written as the library writes one (2033-11L-01), when the calendar
+// holds it.
 function parseLunarLink(text) {
-  const match = /^(\d{4})-(\d{2})(L?)-(\d{2})$/.exec(text ?? '');
-  if (!match) return null;
-  const lunar = { year: Number(match[1]), month: Number(match[2]), day: Number(match[4]),
-                  leap: match[3] === 'L' };
-  return lunar.month >= 1 && lunar.month <= 12 ? lunar : null;
+  const lunar = typeof text === 'string' ? state.cal.parseLunar(text) : null;
+  return lunar && state.cal.toSolar(lunar.year, lunar.month, lunar.day, lunar.leap) ? lunar : null;
 }
 
 // The page's own words, each a message of the catalogue under the context "page".
@@ -60,6 +58,7 @@ function pageWords(texts) {
     previousMonth: translated('page', 'Previous month'),
     nextMonth: translated('page', 'Next month'),
     month: translated('page', 'Month'),
+    shownYear: translated('page', 'Year of the month shown'),
     calendarHint: translated('page', 'Tap a day, or move with the arrow keys and press Enter, to see its lunar date and names.'),
     dayHeading: translated('page', 'The day'),
     lunarHeading: translated('page', 'From a lunar date'),
@@ -119,6 +118,11 @@ function pageWords(texts) {
     noDates: translated('page', 'The anniversary has no day in these years.'),
     anniversaryLine: translated('page', '{date}, {weekday}: lunar {lunar}'),
     anniversaryCount: translated('page', '{count} dates, {from} to {to}'),
+    // A link's part that the page cannot follow, said once the page has left it out.
+    linkMonth: translated('page', 'The link asks for the month {month}, which the calendar does not show: it shows {first} to {last}.'),
+    linkDate: translated('page', 'The link asks for the day {date}, which the calendar does not show: it shows {first} to {last}.'),
+    linkLunar: translated('page', 'The link asks for the lunar date {date}, which the calendar does not hold: it holds the lunar years {first} to {last}.'),
+    linkLanguage: translated('page', 'The link asks for the language {language}, which the page does not have.'),
     weekdays: [
       translated('page', 'Sunday'),
       translated('page', 'Monday'),
@@ -192,10 +196,13 @@ const state = {
   words: null,
   language: 'en',
   shown: null,      // the month shown
+  lunarAsked: null, // the lunar date the lunar form last answered, for its answer in each language
+  linkFaults: [],   // what the page could not follow in the link it was opened with
   selected: null,   // the solar date selected
   focused: null,    // the day whose cell takes the focus in the grid
   today: null,
   icsUrl: null,
+  anniversaryAnswered: false, // the anniversary form answered, to be answered again in another language
 };
 
 function todayDate() {
@@ -203,14 +210,22 @@ function todayDate() {
   return { year: now.getFullYear(), month: now.getMonth() + 1, day: now.getDate() };
 }
 
-// The address: what is shown, written back with replaceState.
-function writeAddress(changes) {
+// The address: what is shown, written back; a new entry of the history for another month (so
+// that Back steps through the months seen), the same entry for anything else.
+function addressWith(changes) {
   const url = new URL(location.href);
   for (const [key, value] of Object.entries(changes)) {
     if (value === null) url.searchParams.delete(key);
     else url.searchParams.set(key, value);
   }
-  history.replaceState(null, '', url);
+  return url;
+}
+
+function writeAddress(changes, { newMonth = false } = {}) {
+  const url = addressWith(changes);
+  if (url.href === location.href) return;
+  if (newMonth) history.pushState(null, '', url);
+  else history.replaceState(null, '', url);
 }
 
 function weekdayName(date) {
@@ -232,19 +247,65 @@ function applyWords() {
     element.setAttribute('aria-label', words[element.dataset.labelWord]);
   }
   $('language').value = state.language;
-  for (const id of ['lunar-month', 'anniversary-month']) {
+  const names = monthNames(state.texts);
+  for (const id of ['lunar-month', 'anniversary-month', 'month-month']) {
     const select = $(id);
     const value = select.value || '1';
     select.replaceChildren();
     for (let month = 1; month <= 12; ++month) {
       const option = document.createElement('option');
       option.value = String(month);
-      option.textContent = fill(words.monthNumber, { month: String(month) });
+      option.textContent = id === 'month-month' ? names[month - 1]
+        : fill(words.monthNumber, { month: String(month) });
       select.append(option);
     }
     select.value = value;
   }
   updateLeap();
+  showLinkFaults();
+}
+
+// --- What the link asks for ------------------------------------------------------------------
+
+// A link's part as the line about it quotes it: at most 40 characters.
+const quoted = (text) => (text.length > 40 ? `${text.slice(0, 40)}…` : text);
+
+function showLinkFaults() {
+  const { cal, words } = state;
+  const line = $('link-fault');
+  if (!cal) return;
+  const span = {
+    month: { first: monthText(FIRST_MONTH), last: monthText(LAST_MONTH) },
+    date: { first: solarText(cal.firstSolarDay), last: solarText(cal.lastSolarDay) },
+    lunar: { first: String(cal.firstLunarYear), last: String(cal.lastLunarYear) },
+  };
+  const sentences = state.linkFaults.map(({ key, value }) => {
+    if (key === 'lang') return fill(words.linkLanguage, { language: quoted(value) });
+    if (key === 'month') return fill(words.linkMonth, { ...span.month, month: quoted(value) });
+    return fill(key === 'date' ? words.linkDate : words.linkLunar, { ...span[key], date: quoted(value) });
+  });
+  line.textContent = sentences.join(' ');
+  line.hidden = sentences.length === 0;
+}
+
+// The parts of the address that the page cannot follow, said in a line and left out of the
+// address; the line goes once the reader moves on.
+function takeLinkFaults(params, follows) {
+  state.linkFaults = [];
+  for (const [key, follow] of Object.entries(follows)) {
+    const value = params.get(key);
+    if (value !== null && !follow(value)) state.linkFaults.push({ key, value });
+  }
+  if (state.linkFaults.length > 0) {
+    writeAddress(Object.fromEntries(state.linkFaults.map(({ key }) => [key, null])));
+  }
+  showLinkFaults();
+}
+
+function clearLinkFaults() {
+  if (state.linkFaults.length === 0) return;
+  state.linkFaults = [];
+  showLinkFaults();
 }
 
 // --- The month -------------------------------------------------------------------------------
@@ -277,44 +338,65 @@ function showMonth(month, { focus = null } = {}) {
   const inMonth = (d) => d && d.year === month.year && d.month === month.month;
   const at = [focus, state.selected, state.today].find(inMonth) ?? { ...month, day: 1 };
   state.focused = at;
-  // Each day read out whole: its date and weekday, its lunar date, its holidays.
+  // Each day read out whole: what the cell shows (the day, the lunar day, the holidays and the
+  // solar term), then its date and weekday and its lunar date in words.
   const entries = new Map(cal.calendarMonth(month.year, month.month)
     .map((entry) => [solarText(entry.solar), entry]));
-  const holidayNames = new Map();
-  for (const holiday of cal.holidays(month.year)) {
-    if (holiday.date.month !== month.month) continue;
-    const key = solarText(holiday.date);
-    const name = state.language === 'ko' ? holiday.korean : holiday.english;
-    holidayNames.set(key, [...(holidayNames.get(key) ?? []), name]);
-  }
   for (const cell of days) {
     const date = parseSolar(cell.dataset.solar);
     const entry = entries.get(cell.dataset.solar);
-    const label = [fill(state.words.solarWeekday,
-      { date: cell.dataset.solar, weekday: date ? weekdayName(date) : '' })];
+    // The cell's parts are blocks, one under another: a space between each, as a reader of its
+    // text (a screen reader, a search) takes it, changes nothing seen.
+    const parts = [...cell.children];
+    for (const part of parts.slice(1)) part.before(' ');
+    const label = [parts.map((part) => part.textContent).join(' '),
+      fill(state.words.solarWeekday, { date: cell.dataset.solar, weekday: date ? weekdayName(date) : '' })];
     if (entry) label.push(lunarWords(entry.lunar));
-    label.push(...(holidayNames.get(cell.dataset.solar) ?? []));
     cell.setAttribute('aria-label', label.join('; '));
     const selected = state.selected !== null && cell.dataset.solar === solarText(state.selected);
     cell.setAttribute('aria-selected', selected ? 'true' : 'false');
+    if (cell.classList.contains('today')) cell.setAttribute('aria-current', 'date');
     cell.tabIndex = cell.dataset.solar === solarText(at) ? 0 : -1;
   }
-  $('month-picker').value = monthText(month);
+  $('month-year').value = String(month.year);
+  $('month-month').value = String(month.month);
   $('previous-month').disabled = monthIndex(month) <= monthIndex(FIRST_MONTH);
   $('next-month').disabled = monthIndex(month) >= monthIndex(LAST_MONTH);
   $('month-status').textContent = heading ? heading.textContent : '';
   if (focus) cellOf(at)?.focus();
 }
 
+// Another month shown, a new entry of the history.
+function changeMonth(month, options) {
+  showMonth(month, options);
+  writeAddress({ month: monthText(month), date: null }, { newMonth: true });
+  clearLinkFaults();
+}
+
 function moveMonth(step) {
   const next = monthAt(monthIndex(state.shown) + step);
-  if (!inMonths(next)) return;
-  showMonth(next);
-  writeAddress({ month: monthText(next), date: null });
+  if (inMonths(next)) changeMonth(next);
+}
+
+// The month of the page's year and month fields; a year the calendar does not show puts back the
+// year shown, a month past its last day the last month.
+function onMonthChosen() {
+  const year = numberOf('month-year');
+  const month = Number($('month-month').value);
+  if (!Number.isInteger(year) || year < FIRST_MONTH.year || year > LAST_MONTH.year) {
+    $('month-year').value = String(state.shown.year);
+    return;
+  }
+  const index = Math.min(Math.max(monthIndex({ year, month }), monthIndex(FIRST_MONTH)),
+    monthIndex(LAST_MONTH));
+  const chosen = monthAt(index);
+  if (monthIndex(chosen) !== monthIndex(state.shown)) changeMonth(chosen);
+  else $('month-month').value = String(chosen.month);
 }
 
 function selectDay(date) {
-  if (state.shown.year !== date.year || state.shown.month !== date.month) {
+  const otherMonth = state.shown.year !== date.year || state.shown.month !== date.month;
+  if (otherMonth) {
     state.selected = date;
     showMonth({ year: date.year, month: date.month }, { focus: date });
   } else {
@@ -327,7 +409,8 @@ function selectDay(date) {
     state.focused = date;
   }
   showDetails(date);
-  writeAddress({ date: solarText(date), month: null });
+  writeAddress({ date: solarText(date), month: null }, { newMonth: otherMonth });
+  clearLinkFaults();
 }
 
 function moveFocus(days) {
@@ -336,13 +419,22 @@ function moveFocus(days) {
   const to = { year: utc.getUTCFullYear(), month: utc.getUTCMonth() + 1, day: utc.getUTCDate() };
   if (!inMonths(to)) return;
   if (to.year !== state.shown.year || to.month !== state.shown.month) {
-    showMonth({ year: to.year, month: to.month }, { focus: to });
-    writeAddress({ month: monthText(to), date: null });
+    changeMonth({ year: to.year, month: to.month }, { focus: to });
     return;
   }
   for (const cell of cells()) cell.tabIndex = cell.dataset.solar === solarText(to) ? 0 : -1;
   state.focused = to;
   cellOf(to)?.focus();
+}
+
+// Home and End: the first and last day of the focused day's week in the month; with Ctrl, of
+// the month.
+function weekEnd(key, control) {
+  const { year, month, day } = state.focused;
+  const length = new Date(Date.UTC(year, month, 0)).getUTCDate();
+  if (control) return key === 'Home' ? 1 - day : length - day;
+  const weekday = new Date(Date.UTC(year, month - 1, day)).getUTCDay();
+  return key === 'Home' ? Math.max(-weekday, 1 - day) : Math.min(6 - weekday, length - day);
 }
 
 function onCalendarKey(event) {
@@ -352,6 +444,9 @@ function onCalendarKey(event) {
   if (event.key in steps) {
     event.preventDefault();
     moveFocus(steps[event.key]);
+  } else if (event.key === 'Home' || event.key === 'End') {
+    event.preventDefault();
+    moveFocus(weekEnd(event.key, event.ctrlKey || event.metaKey));
   } else if (event.key === 'Enter' || event.key === ' ') {
     event.preventDefault();
     selectDay(parseSolar(cell.dataset.solar));
@@ -361,8 +456,7 @@ function onCalendarKey(event) {
     const month = monthAt(monthIndex(state.shown) + (event.key === 'PageUp' ? -1 : 1));
     if (!inMonths(month)) return;
     const length = new Date(Date.UTC(month.year, month.month, 0)).getUTCDate();
-    showMonth(month, { focus: { ...month, day: Math.min(state.focused.day, length) } });
-    writeAddress({ month: monthText(month), date: null });
+    changeMonth(month, { focus: { ...month, day: Math.min(state.focused.day, length) } });
   }
 }
 
@@ -491,32 +585,71 @@ function updateLeap() {
   $('lunar-leap-label').textContent = which ? `${words.leapMonth} (${which})` : words.leapMonth;
 }
 
+// What is wrong with the lunar date `lunar` as the form asks for it, or '' when it exists.
+function lunarFault(lunar) {
+  const { cal, words } = state;
+  if (lunar.year < cal.firstLunarYear || lunar.year > cal.lastLunarYear) {
+    return fill(words.outsideYears,
+      { first: String(cal.firstLunarYear), last: String(cal.lastLunarYear) });
+  }
+  if (!Number.isInteger(lunar.day) || lunar.day < 1 || lunar.day > 30) return words.badDay;
+  if (!cal.toSolar(lunar.year, lunar.month, lunar.day, lunar.leap)) {
+    // The package writes only the dates that exist; one that does not, in the same form.
+    const text = `${String(lunar.year).padStart(4, '0')}-${two(lunar.month)}${lunar.leap ? 'L' : ''}-${two(lunar.day)}`;
+    return fill(words.noSuchDate, { date: text });
+  }
+  return '';
+}
+
+// The lunar form's answer: the solar date and its weekday, a link to the day in the calendar; or
+// what is wrong, until the form's fields no longer have it wrong. Gives the lunar date's text
+// form, or null.
 function showLunar(lunar) {
   const { cal, words } = state;
   const result = $('lunar-result');
-  if (lunar.year < cal.firstLunarYear || lunar.year > cal.lastLunarYear) {
-    result.textContent = fill(words.outsideYears,
-      { first: String(cal.firstLunarYear), last: String(cal.lastLunarYear) });
-    return null;
-  }
-  if (!Number.isInteger(lunar.day) || lunar.day < 1 || lunar.day > 30) {
-    result.textContent = words.badDay;
+  state.lunarAsked = lunar;
+  const fault = lunarFault(lunar);
+  result.classList.toggle('fault', fault !== '');
+  if (fault !== '') {
+    result.textContent = fault;
     return null;
   }
   const solar = cal.toSolar(lunar.year, lunar.month, lunar.day, lunar.leap);
-  // The package writes only the dates that exist; one that does not, in the same form.
-  const text = cal.formatLunar(lunar) ??
-    `${String(lunar.year).padStart(4, '0')}-${two(lunar.month)}${lunar.leap ? 'L' : ''}-${two(lunar.day)}`;
-  if (!solar) {
-    result.textContent = fill(words.noSuchDate, { date: text });
-    return null;
-  }
-  result.replaceChildren();
+  const link = document.createElement('a');
+  link.href = addressWith({ date: solarText(solar), month: null }).href;
+  link.addEventListener('click', (event) => {
+    // A click with a key held (a new tab, a new window) is the browser's.
+    if (event.button !== 0 || event.ctrlKey || event.metaKey || event.shiftKey || event.altKey) return;
+    event.preventDefault();
+    selectDay(solar);
+  });
   const time = document.createElement('time');
   time.dateTime = solarText(solar);
   time.textContent = fill(words.solarWeekday, { date: solarText(solar), weekday: weekdayName(solar) });
-  result.append(time);
-  return text;
+  link.append(time);
+  result.replaceChildren(link);
+  return cal.formatLunar(lunar);
+}
+
+function lunarOfForm() {
+  const year = numberOf('lunar-year');
+  return {
+    year: Number.isInteger(year) ? year : 0,
+    month: Number($('lunar-month').value),
+    day: numberOf('lunar-day'),
+    leap: $('lunar-leap').checked,
+  };
+}
+
+// A field changed: a fault said of the form goes once the fields no longer have it.
+function onLunarEdited() {
+  updateLeap();
+  const result = $('lunar-result');
+  if (result.classList.contains('fault') && lunarFault(lunarOfForm()) === '') {
+    result.classList.remove('fault');
+    result.textContent = '';
+    state.lunarAsked = null;
+  }
 }
 
 function fillLunarForm(lunar) {
@@ -529,15 +662,8 @@ function fillLunarForm(lunar) {
 
 function onLunarSubmit(event) {
   event.preventDefault();
-  const lunar = {
-    year: numberOf('lunar-year'),
-    month: Number($('lunar-month').value),
-    day: numberOf('lunar-day'),
-    leap: $('lunar-leap').checked,
-  };
-  if (!Number.isInteger(lunar.year)) lunar.year = 0;
-  const text = showLunar(lunar);
-  writeAddress({ lunar: text && state.cal.parseLunar(text) ? text : null });
+  writeAddress({ lunar: showLunar(lunarOfForm()) });
+  clearLinkFaults();
 }
 
 // --- An anniversary --------------------------------------------------------------------------
@@ -579,6 +705,7 @@ function showFieldFaults(faults) {
     else input.setAttribute('aria-invalid', 'true');
   }
 }
+const shownFieldFaults = () => ANNIVERSARY_FIELDS.filter((field) => !$(`anniversary-${field}-fault`).hidden);
 
 // The reminders as the form takes them: lunar-anniversary's --remind, but with spaces around
 // the commas allowed, and none when the field is empty.
@@ -588,39 +715,36 @@ function remindersOf(made, text) {
   return made.reminders(state.texts, items.join(','));
 }
 
-async function onAnniversarySubmit(event) {
-  event.preventDefault();
+// The anniversary form's fields.
+function anniversaryOfForm() {
+  return {
+    anniversary: {
+      month: Number($('anniversary-month').value),
+      day: numberOf('anniversary-day'),
+      leap: $('anniversary-leap').checked,
+      title: $('anniversary-title').value.trim(),
+    },
+    customs: {
+      keepLeap: $('anniversary-keep-leap').checked,
+      shortMonth: $('anniversary-short-month').value === 'next' ? 'next' : 'last',
+      eve: $('anniversary-eve').checked,
+    },
+    years: { from: numberOf('anniversary-from'), to: numberOf('anniversary-to') },
+    remind: $('anniversary-remind').value,
+  };
+}
+
+// What is wrong with each of the anniversary form's fields ({ field: message }, none for a
+// good one), every field looked at, and the reminders read.
+async function anniversaryFaults({ anniversary, years, remind }) {
   const { cal, words } = state;
-  const message = $('anniversary-message');
-  const list = $('anniversary-dates');
-  const link = $('anniversary-ics');
-  const anniversary = {
-    month: Number($('anniversary-month').value),
-    day: numberOf('anniversary-day'),
-    leap: $('anniversary-leap').checked,
-    title: $('anniversary-title').value.trim(),
-  };
-  const customs = {
-    keepLeap: $('anniversary-keep-leap').checked,
-    shortMonth: $('anniversary-short-month').value === 'next' ? 'next' : 'last',
-    eve: $('anniversary-eve').checked,
-  };
-  const years = { from: numberOf('anniversary-from'), to: numberOf('anniversary-to') };
-  list.replaceChildren();
-  message.textContent = '';
-  link.hidden = true;
-  if (state.icsUrl) {
-    URL.revokeObjectURL(state.icsUrl);
-    state.icsUrl = null;
-  }
   const made = await anniversariesModule();
-  // Every field that is wrong says so, each in its own line; no date is listed until none is.
   const faults = {};
   if (!Number.isInteger(anniversary.day) || anniversary.day < 1 || anniversary.day > 30) {
     faults.day = words.badDay;
   }
   // A title that calendar readers would drop or show deceptively, or longer than the program
-  // takes, is refused as the program refuses it.
+  // takes, is refused as the program refuses it, before any date is listed.
   const titleFault = anniversary.title === '' ? '' : made.titleFault(state.texts, anniversary.title);
   if (titleFault !== '') faults.title = titleFault;
   const first = cal.firstLunarYear;
@@ -630,14 +754,40 @@ async function onAnniversarySubmit(event) {
   if (!inRange(years.from)) faults.from = fill(words.badFrom, range);
   if (!inRange(years.to)) faults.to = fill(words.badTo, range);
   else if (inRange(years.from) && years.from > years.to) faults.to = words.badOrder;
-  const reminders = remindersOf(made, $('anniversary-remind').value);
+  const reminders = remindersOf(made, remind);
   if (reminders.fault) {
     const pattern = reminders.fault === 'too_early' ? words.earlyReminder : words.badReminder;
     faults.remind = fill(pattern, { value: reminders.value ?? '' });
   }
-  showFieldFaults(faults);
-  if (Object.keys(faults).length > 0) return;
+  return { faults, reminders: reminders.minutes ?? [] };
+}
 
+async function onAnniversarySubmit(event) {
+  event?.preventDefault();
+  const { cal, words } = state;
+  const message = $('anniversary-message');
+  const list = $('anniversary-dates');
+  const link = $('anniversary-ics');
+  const asked = anniversaryOfForm();
+  const { anniversary, customs, years } = asked;
+  state.anniversaryAnswered = true;
+  list.replaceChildren();
+  message.textContent = '';
+  link.hidden = true;
+  if (state.icsUrl) {
+    URL.revokeObjectURL(state.icsUrl);
+    state.icsUrl = null;
+  }
+  // Every field that is wrong says so, each in its own line beside it; no date is listed until
+  // none is.
+  const { faults, reminders } = await anniversaryFaults(asked);
+  showFieldFaults(faults);
+  if (Object.keys(faults).length > 0) {
+    // Sent by the reader: the first wrong field takes the focus, and its fault is read with it.
+    if (event) $(`anniversary-${ANNIVERSARY_FIELDS.find((field) => faults[field])}`).focus();
+    return;
+  }
+  const made = await anniversariesModule();
   const dates = made.dates(anniversary, customs, years, state.texts);
   if (dates.length === 0) {
     message.textContent = words.noDates;
@@ -660,6 +810,7 @@ async function onAnniversarySubmit(event) {
     }
     list.append(item);
   }
+  // The live region reads this line alone: the count and the years, not every date.
   message.textContent = fill(words.anniversaryCount, {
     count: String(dates.length),
     from: String(years.from),
@@ -667,11 +818,23 @@ async function onAnniversarySubmit(event) {
   });
   const ICAL = await icalModule();
   const text = made.calendar(ICAL, state.texts, anniversary, customs, years,
-    { stamp: new Date(), reminders: reminders.minutes });
+    { stamp: new Date(), reminders });
   state.icsUrl = URL.createObjectURL(new Blob([text], { type: 'text/calendar;charset=utf-8' }));
   link.href = state.icsUrl;
   link.download = fileName(anniversary.title);
   link.hidden = false;
+}
+
+// A field changed: a fault said of a field goes once the field no longer has it (a new one is
+// said when the form is sent).
+async function onAnniversaryEdited() {
+  const shown = shownFieldFaults();
+  if (shown.length === 0) return;
+  const { faults } = await anniversaryFaults(anniversaryOfForm());
+  const still = Object.fromEntries(shownFieldFaults().filter((field) => faults[field] !== undefined)
+    .map((field) => [field, faults[field]]));
+  showFieldFaults(still);
+  if (Object.keys(still).length === 0) state.anniversaryAnswered = false;
 }
 
 // --- The page --------------------------------------------------------------------------------
@@ -690,13 +853,48 @@ async function switchLanguage() {
   writeAddress({ lang: language });
   showMonth(state.shown);
   if (state.selected) showDetails(state.selected);
-  const lunar = parseLunarLink(new URLSearchParams(location.search).get('lunar'));
-  if (lunar) showLunar(lunar);
-  else $('lunar-result').textContent = '';
-  $('anniversary-message').textContent = '';
-  $('anniversary-dates').replaceChildren();
-  $('anniversary-ics').hidden = true;
-  showFieldFaults({});
+  // The forms keep what they hold, and what they answered is answered again in this language.
+  if (state.lunarAsked) showLunar(state.lunarAsked);
+  if (state.anniversaryAnswered) await onAnniversarySubmit();
+}
+
+// What the address asks for: a day, or a month, or this month (the nearest the calendar
+// shows).
+function followAddress(params) {
+  const date = parseSolar(params.get('date'));
+  let month = parseMonth(params.get('month'));
+  if (date) {
+    state.selected = date;
+    month = { year: date.year, month: date.month };
+  }
+  if (!month) {
+    const index = Math.min(Math.max(monthIndex(state.today), monthIndex(FIRST_MONTH)),
+      monthIndex(LAST_MONTH));
+    month = monthAt(index);
+  }
+  showMonth(month);
+  if (date) showDetails(date);
+}
+
+// Back and Forward: the month (and the day) of that entry, in the language the page has now.
+function onHistoryStep() {
+  followAddress(new URLSearchParams(location.search));
+  clearLinkFaults();
+  if (new URLSearchParams(location.search).has('lang')) writeAddress({ lang: state.language });
+}
+
+// A day tapped or clicked: its details brought into view where they are not beside the month
+// (on a phone, below it).
+function onCalendarClick(event) {
+  const cell = event.target.closest?.('td[data-solar]');
+  if (!cell) return;
+  selectDay(parseSolar(cell.dataset.solar));
+  const panel = $('day-details').closest('section');
+  const box = panel.getBoundingClientRect();
+  if (box.top < 0 || box.bottom > window.innerHeight) {
+    const still = matchMedia('(prefers-reduced-motion: reduce)').matches;
+    panel.scrollIntoView({ block: 'nearest', behavior: still ? 'auto' : 'smooth' });
+  }
 }
 
 async function start() {
@@ -710,6 +908,16 @@ async function start() {
   state.cal = cal;
   state.view = monthViewOf(instance);
   state.today = todayDate();
+  const monthOf = (d) => ({ year: d.year, month: d.month });
+  FIRST_MONTH = monthOf(cal.firstSolarDay);
+  LAST_MONTH = monthOf(cal.lastSolarDay);
+  $('month-year').min = String(FIRST_MONTH.year);
+  $('month-year').max = String(LAST_MONTH.year);
+  for (const id of ['lunar-year', 'anniversary-from', 'anniversary-to']) {
+    $(id).min = String(cal.firstLunarYear);
+    $(id).max = String(cal.lastLunarYear);
+  }
+  applyWords();
 
   const lunarYear = cal.toLunar(state.today.year, state.today.month, state.today.day)?.year ??
     state.today.year;
@@ -721,22 +929,14 @@ async function start() {
   $('anniversary-to').value = String(Math.min(thisYear + 9, cal.lastLunarYear));
   updateLeap();
 
-  // What the address asks for: a day, or a month, or this month (the nearest the calendar
-  // shows).
-  const date = parseSolar(params.get('date'));
-  let month = parseMonth(params.get('month'));
-  if (date) {
-    state.selected = date;
-    month = { year: date.year, month: date.month };
-  }
-  if (!month) {
-    const index = Math.min(Math.max(monthIndex(state.today), monthIndex(FIRST_MONTH)),
-      monthIndex(LAST_MONTH));
-    month = monthAt(index);
-  }
-  showMonth(month);
+  followAddress(params);
   performance.mark('month-shown');
-  if (date) showDetails(date);
+  takeLinkFaults(params, {
+    month: (value) => parseMonth(value) !== null,
+    date: (value) => parseSolar(value) !== null,
+    lunar: (value) => parseLunarLink(value) !== null,
+    lang: (value) => LANGUAGES.includes(value),
+  });
   const lunar = parseLunarLink(params.get('lunar'));
   if (lunar) {
     fillLunarForm(lunar);
@@ -745,26 +945,22 @@ async function start() {
 
   $('previous-month').addEventListener('click', () => moveMonth(-1));
   $('next-month').addEventListener('click', () => moveMonth(1));
-  $('month-picker').addEventListener('change', () => {
-    const picked = parseMonth($('month-picker').value);
-    if (!picked) return;
-    showMonth(picked);
-    writeAddress({ month: monthText(picked), date: null });
-  });
+  $('month-year').addEventListener('change', onMonthChosen);
+  $('month-month').addEventListener('change', onMonthChosen);
+  window.addEventListener('popstate', onHistoryStep);
   const calendar = $('calendar');
-  calendar.addEventListener('click', (event) => {
-    const cell = event.target.closest?.('td[data-solar]');
-    if (cell) selectDay(parseSolar(cell.dataset.solar));
-  });
+  calendar.addEventListener('click', onCalendarClick);
   calendar.addEventListener('keydown', onCalendarKey);
   $('language').addEventListener('change', () => {
     switchLanguage().catch(reportFault);
   });
-  $('lunar-year').addEventListener('input', updateLeap);
-  $('lunar-month').addEventListener('change', updateLeap);
+  $('lunar-form').addEventListener('input', onLunarEdited);
   $('lunar-form').addEventListener('submit', onLunarSubmit);
   $('anniversary-form').addEventListener('submit', (event) => {
     onAnniversarySubmit(event).catch(reportFault);
+  });
+  $('anniversary-form').addEventListener('input', () => {
+    onAnniversaryEdited().catch(reportFault);
   });
   document.documentElement.dataset.ready = 'true';
   // Kept for use with no network from now on, where the browser lets a page keep itself (over

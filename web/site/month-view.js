@@ -31,15 +31,18 @@ function yearName(cal, year) {
   return day?.yearName;
 }
 
+// The months' names as lunar-cal takes them from its catalogue: January, 1월.
+export function monthNames({ tr }) {
+  return [tr('January'), tr('February'), tr('March'), tr('April'), tr('May'), tr('June'),
+    tr('July'), tr('August'), tr('September'), tr('October'), tr('November'), tr('December')];
+}
+
 // The texts of a month's markup, as lunar-cal makes them from its catalogue: `texts` from
 // textsOf(), `cal` the calendar package.
 export function monthTexts(texts, cal, year, month) {
   const { tr } = texts;
-  const monthNames = [tr('January'), tr('February'), tr('March'), tr('April'), tr('May'),
-    tr('June'), tr('July'), tr('August'), tr('September'), tr('October'), tr('November'),
-    tr('December')];
   const title = fill(tr('{month_name} {year}'), {
-    month_name: monthNames[month - 1] ?? '',
+    month_name: monthNames(texts)[month - 1] ?? '',
     month: String(month),
     year: String(year),
   });
