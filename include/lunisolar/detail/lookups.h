@@ -157,6 +157,8 @@ inline constexpr GanjiTexts ganji_texts = [] {
             texts.hanja[index] = names[2][place];
             texts.animal[index] = animal_names[branch];
             texts.animal_hangul[index] = animal_hangul_names[branch];
+            texts.revised_romanization[index] = names[3][place];
+            texts.animal_english[index] = animal_english_names[branch];
         }
     }
     return texts;
