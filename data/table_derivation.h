@@ -1,4 +1,4 @@
-// The calendar's lookup tables derived from its printed rows (month_rows.h), as the compiler
+// The calendar's lookup tables derived from its rows (table_rows.h), as the compiler
 // reckons them, with every check on the rows and on the tables. The library holds the same
 // tables written out (include/lunisolar/detail/generated/tables.h, which derive_tables prints
 // from these), so that a user's build reckons nothing; the library's derived_tables_test holds
@@ -17,15 +17,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "month_rows.h"
+#include "table_rows.h"
 
 namespace lunisolar::derivation {
 
-inline constexpr LunarMonthTable lunar_month_table = parse_printed_rows();
-
-static_assert(std::size(printed_rows) == TABLE_YEARS, "one printed row per lunar year");
-static_assert(printed_rows_are_well_formed(),
-              "each printed row is the next year with 13 codes from 0 to 4");
+inline constexpr LunarMonthTable lunar_month_table = parse_table_rows();
 
 static_assert(std::ranges::all_of(lunar_month_table, row_is_well_formed),
               "every row has 12 regular months and at most one leap month");
@@ -80,10 +76,14 @@ inline constexpr auto leap_months = [] {
     return month;
 }();
 
-// The anchor: the table starts on solar 1881-01-30 and ends on 2051-02-10.
+// The anchor: the table starts on solar 1881-01-30, KASI's years end on 2051-02-10, and the
+// table on 2101-01-28.
 static_assert(day_number(SolarDate{1881, 1, 30}) == EPOCH_DAY_NUMBER);
-static_assert(EPOCH_DAY_NUMBER + year_start[TABLE_YEARS] == day_number(SolarDate{2051, 2, 11}),
-              "the table ends on solar 2051-02-10");
+static_assert(EPOCH_DAY_NUMBER + year_start[row_index(PUBLISHED_LAST_YEAR + 1)] ==
+                  day_number(SolarDate{2051, 2, 11}),
+              "KASI's years end on solar 2051-02-10");
+static_assert(EPOCH_DAY_NUMBER + year_start[TABLE_YEARS] == day_number(SolarDate{2101, 1, 29}),
+              "the table ends on solar 2101-01-28");
 
 // The month number of slot s: the slots before the leap slot hold months 1, 2, ..., and the leap
 // slot and those after it hold the number of the slot before them.
@@ -153,10 +153,10 @@ inline constexpr auto month_slots = [] {
 // Days from lunar 1881-01-01 to the first day of each month; the last entry is the length of
 // the whole table.
 inline constexpr auto month_start = [] {
-    std::array<std::uint16_t, months_in_table + 1> start{};
+    std::array<std::int32_t, months_in_table + 1> start{};
     for (std::size_t k = 0; k < months_in_table; ++k) {
         const MonthCode code = lunar_month_table[row_index(table_months[k].year)][month_slots[k]];
-        start[k + 1] = static_cast<std::uint16_t>(start[k] + slot_days(code));
+        start[k + 1] = start[k] + slot_days(code);
     }
     return start;
 }();
@@ -231,11 +231,11 @@ static_assert(TableBlocks::finds_every_day());
 // last lunar year: days from solar 1881-01-01 to the first of each month, January 1881 first;
 // the last entry is the length of the whole run.
 inline constexpr auto solar_month_start = [] {
-    std::array<std::uint16_t, SOLAR_MONTH_COUNT + 1> start{};
+    std::array<std::int32_t, SOLAR_MONTH_COUNT + 1> start{};
     for (std::size_t i = 0; i < start.size(); ++i) {
         const SolarDate first{FIRST_YEAR + static_cast<int>(i / 12), static_cast<int>(i % 12 + 1),
                               1};
-        start[i] = static_cast<std::uint16_t>(day_number(first) - FIRST_OF_1881);
+        start[i] = day_number(first) - FIRST_OF_1881;
     }
     return start;
 }();
