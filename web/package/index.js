@@ -10,9 +10,11 @@ for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i) ^ 64;
 const calendar = calendarOf(new WebAssembly.Instance(new WebAssembly.Module(bytes), {}));
 
 export const {
-  firstLunarYear, lastLunarYear, firstSolarDay, lastSolarDay, firstHolidayYear, lastHolidayYear,
+  firstLunarYear, lastLunarYear, lastPublishedLunarYear, firstSolarDay, lastSolarDay,
+  firstHolidayYear, lastHolidayYear,
   toLunar, toSolar, calendarDay, calendarMonth, leapMonth, lunarMonthDays, formatLunar, parseLunar,
   holidays, isHoliday, observance, solarTerms, solarTermOn, almanacNames,
+  isComputed,
 } = calendar;
 
 // The calendar as one object, for those who load it as the package's first versions did: the
