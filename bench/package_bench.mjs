@@ -21,6 +21,7 @@ const cal = await load();
 const { default: embedded } = await import(pathToFileURL(join(packageDir, 'module.js')));
 const wasm = Uint8Array.from(embedded, (c) => c.charCodeAt(0) ^ 64);
 const raw = (await WebAssembly.instantiate(wasm, {})).instance.exports;
+raw._initialize?.();
 
 // The same dates on every run: a linear congruential generator with a fixed seed.
 let seed = 20160208;

@@ -1,0 +1,263 @@
+// The calendar's lookup tables and solar terms as a WebAssembly module holds them: compactly, the
+// month table's rows in 4 bytes a year and the terms in a byte each, from which the module
+// derives, at its start, the tables that the library reads, by the derivation with which
+// derive_tables writes generated/tables.h (table_derivation.h), laid out as table_types.h says,
+// into static arrays. Written out, the tables would be most of the module's size; derived, they
+// take a fraction of a millisecond (bench/package_bench.mjs).
+//
+// With LUNISOLAR_TABLES_AT_STARTUP defined (the CMake target lunisolar_calendar_startup, which
+// also links startup_tables.cpp), the library includes this header in place of
+// generated/tables.h and reads the terms expanded here. The native library keeps its tables as
+// generated. A WebAssembly module built so calls its export _initialize once, before any other.
+#pragma once
+
+#include <lunisolar/detail/civil_days.h>
+#include <lunisolar/detail/generated/solar_terms.h>
+#include <lunisolar/detail/solar_term_types.h>
+#include <lunisolar/detail/table_range.h>
+#include <lunisolar/detail/table_types.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+
+#include "table_derivation.h"
+
+namespace lunisolar::derivation {
+
+// A year's row in 32 bits: bit s is set when slot s holds a month of 30 days, and bits 13 to 16
+// hold the leap slot, 0 when the year has none (slot 0 never holds a leap month).
+inline constexpr unsigned LEAP_SLOT_SHIFT = SLOTS_PER_YEAR;
+
+constexpr std::uint32_t compact_row(const LunarYearRow& row) {
+    std::uint32_t packed = 0;
+    for (std::size_t s = 0; s < SLOTS_PER_YEAR; ++s) {
+        if (slot_days(row[s]) == 30) packed |= std::uint32_t{1} << s;
+        if (is_leap_code(row[s])) packed |= static_cast<std::uint32_t>(s) << LEAP_SLOT_SHIFT;
+    }
+    return packed;
+}
+
+constexpr LunarYearRow expand_row(std::uint32_t packed) {
+    const std::uint32_t leap = packed >> LEAP_SLOT_SHIFT;
+    LunarYearRow row{};
+    for (std::size_t s = 0; s < SLOTS_PER_YEAR; ++s) {
+        const bool long_month = (packed >> s & 1U) != 0;
+        if (leap != 0 && s == leap) {
+            row[s] = long_month ? MonthCode::long_leap : MonthCode::short_leap;
+        } else if (s == SLOTS_PER_YEAR - 1 && leap == 0) {
+            row[s] = MonthCode::no_month;
+        } else {
+            row[s] = long_month ? MonthCode::long_month : MonthCode::short_month;
+        }
+    }
+    return row;
+}
+
+inline constexpr auto compact_rows = [] {
+    std::array<std::uint32_t, TABLE_YEARS> rows{};
+    for (std::size_t r = 0; r < TABLE_YEARS; ++r) rows[r] = compact_row(lunar_month_table[r]);
+    return rows;
+}();
+
+constexpr bool rows_expand_whole() {
+    for (std::size_t r = 0; r < TABLE_YEARS; ++r) {
+        if (expand_row(compact_rows[r]) != lunar_month_table[r]) return false;
+    }
+    return true;
+}
+static_assert(rows_expand_whole(), "each compact row gives back the printed row");
+
+// The terms: those of the first year as their minutes of their months (solar_term_types.h), and
+// each later one as the minutes from the same term of the year before, less 525,949 (the
+// tropical year, 525,948.8 minutes, rounded): a byte, within -128 to 127, as the Sun's pace
+// varies by minutes from year to year, and by an hour more at 1912, when Korea's calendar time
+// moved from UTC+8 to UTC+9.
+inline constexpr std::int64_t YEAR_MINUTES = 525'949;
+inline constexpr auto TERMS_PER_YEAR = static_cast<std::size_t>(SOLAR_TERMS_PER_YEAR);
+
+struct CompactTerms {
+    std::array<std::uint16_t, TERMS_PER_YEAR> first_year{};
+    std::array<std::int8_t, SOLAR_TERM_COUNT - TERMS_PER_YEAR> later{};
+};
+
+// The minute of Korea's calendar time, counted from 1970-01-01 00:00 of that time, at which the
+// month of term n begins.
+constexpr std::int64_t term_month_minute(std::size_t n) {
+    const int year = SOLAR_TERM_FIRST_YEAR + static_cast<int>(n / TERMS_PER_YEAR);
+    const int month = solar_term_month(static_cast<int>(n % TERMS_PER_YEAR));
+    return first_of_month(year, month) * MINUTES_PER_DAY;
+}
+
+// The difference that term n, from the second year on, keeps.
+constexpr std::int64_t term_step(std::size_t n) {
+    const std::size_t before = n - TERMS_PER_YEAR;
+    return term_month_minute(n) + solar_term_minutes[n] -
+           (term_month_minute(before) + solar_term_minutes[before]) - YEAR_MINUTES;
+}
+
+constexpr bool term_steps_fit() {
+    for (std::size_t n = TERMS_PER_YEAR; n < SOLAR_TERM_COUNT; ++n) {
+        if (term_step(n) < std::numeric_limits<std::int8_t>::min() ||
+            term_step(n) > std::numeric_limits<std::int8_t>::max())
+            return false;
+    }
+    return true;
+}
+static_assert(term_steps_fit(), "every term within a byte of a year after the one before");
+
+inline constexpr CompactTerms compact_terms = [] {
+    CompactTerms terms;
+    for (std::size_t n = 0; n < TERMS_PER_YEAR; ++n) terms.first_year[n] = solar_term_minutes[n];
+    for (std::size_t n = TERMS_PER_YEAR; n < SOLAR_TERM_COUNT; ++n)
+        terms.later[n - TERMS_PER_YEAR] = static_cast<std::int8_t>(term_step(n));
+    return terms;
+}();
+
+// The minute of each term of its month, put(n, minute), from the compact form.
+template <typename Put>
+constexpr void expand_terms(const CompactTerms& terms, Put&& put) {
+    // The minutes of the year before's terms, counted as term_month_minute counts.
+    std::array<std::int64_t, TERMS_PER_YEAR> before{};
+    for (std::size_t n = 0; n < SOLAR_TERM_COUNT; ++n) {
+        const std::size_t index = n % TERMS_PER_YEAR;
+        const std::int64_t minute =
+            n < TERMS_PER_YEAR ? term_month_minute(n) + terms.first_year[n]
+                               : before[index] + YEAR_MINUTES + terms.later[n - TERMS_PER_YEAR];
+        before[index] = minute;
+        put(n, static_cast<std::uint16_t>(minute - term_month_minute(n)));
+    }
+}
+
+constexpr bool terms_expand_whole() {
+    bool whole = true;
+    expand_terms(compact_terms, [&](std::size_t n, std::uint16_t minute) {
+        whole = whole && minute == solar_term_minutes[n];
+    });
+    return whole;
+}
+static_assert(terms_expand_whole(), "the compact terms give back every minute");
+
+}  // namespace lunisolar::derivation
+
+namespace lunisolar::detail {
+
+inline constexpr std::size_t MONTH_COUNT = derivation::months_in_table;
+inline constexpr std::int32_t TABLE_DAYS = derivation::year_start[TABLE_YEARS];
+
+// The tables, as generated/tables.h names and lays them out, each one string of bytes (with room
+// for the closing null that the generated ones have), written at the module's start.
+template <typename T>
+constexpr std::size_t table_bytes(std::size_t entries) {
+    return entries * entry_size<T> + 1;
+}
+
+alignas(64) inline char leap_months_bytes[table_bytes<std::uint8_t>(TABLE_YEARS)]{};
+inline constexpr ByteTable<std::uint8_t, leap_months_bytes> leap_months{};
+
+alignas(64) inline char month_entries_bytes[table_bytes<MonthEntry>(TABLE_YEARS * 12 * 2)]{};
+inline constexpr ByteTable<MonthEntry, month_entries_bytes> month_entries{};
+
+alignas(64) inline char table_months_bytes[table_bytes<TableMonth>(MONTH_COUNT)]{};
+inline constexpr ByteTable<TableMonth, table_months_bytes> table_months{};
+
+alignas(64) inline char table_blocks_bytes[table_bytes<MonthBlock>(
+    derivation::block_count(TABLE_DAYS))]{};
+inline constexpr ByteTable<MonthBlock, table_blocks_bytes> table_blocks{};
+
+alignas(
+    64) inline char solar_month_start_bytes[table_bytes<std::uint16_t>(SOLAR_MONTH_COUNT + 1)]{};
+inline constexpr ByteTable<std::uint16_t, solar_month_start_bytes> solar_month_start{};
+
+alignas(64) inline char month_name_phase_bytes[table_bytes<std::uint16_t>(SOLAR_MONTH_COUNT)]{};
+inline constexpr ByteTable<std::uint16_t, month_name_phase_bytes> month_name_phase{};
+
+alignas(64) inline char solar_blocks_bytes[table_bytes<MonthBlock>(
+    derivation::block_count(derivation::solar_month_start[SOLAR_MONTH_COUNT]))]{};
+inline constexpr ByteTable<MonthBlock, solar_blocks_bytes> solar_blocks{};
+
+alignas(64) inline char day_indices_bytes[table_bytes<DayIndices>(derivation::DAY_INDEX_COUNT)]{};
+inline constexpr ByteTable<DayIndices, day_indices_bytes> day_indices{};
+
+alignas(64) inline char startup_term_minutes_bytes[table_bytes<std::uint16_t>(SOLAR_TERM_COUNT)]{};
+inline constexpr ByteTable<std::uint16_t, startup_term_minutes_bytes> startup_term_minutes{};
+
+// The names of the cycle one after another, as derive_tables writes them; and their texts by
+// ganji (lookups.h), made at the start.
+inline constexpr auto ganji_text_bytes = [] {
+    std::array<char, cycle_names_size() + 1> bytes{};
+    std::size_t at = 0;
+    for (const NameKind kind : NAME_KINDS) {
+        for (std::size_t place = 0; place < NO_PLACE; ++place) {
+            const CycleName name = cycle_name(kind, place);
+            for (const std::string_view part : {name.stem, name.separator, name.branch}) {
+                for (const char c : part) bytes[at++] = c;
+            }
+        }
+    }
+    return bytes;
+}();
+inline GanjiTexts ganji_texts{};
+
+// Entry `index` of a table of entries of type T.
+template <typename T, std::size_t Size>
+void put_entry(char (&bytes)[Size], std::size_t index, const T& entry) noexcept {
+    write_entry(entry, &bytes[index * entry_size<T>]);
+}
+
+// The months' tables, as derive_months hands them over; and the first day of each month, for
+// the blocks.
+struct StartupMonths {
+    std::array<std::uint16_t, MONTH_COUNT + 1> month_start{};
+
+    static void leap_month(std::size_t row, std::uint8_t month) noexcept {
+        put_entry(leap_months_bytes, row, month);
+    }
+    static void month_entry(std::size_t row, int month, bool leap, MonthEntry entry) noexcept {
+        put_entry(month_entries_bytes,
+                  (row * 12 + static_cast<std::size_t>(month - 1)) * 2 + (leap ? 1 : 0), entry);
+    }
+    void table_month(std::size_t k, TableMonth month, int days) noexcept {
+        put_entry(table_months_bytes, k, month);
+        month_start[k + 1] = static_cast<std::uint16_t>(month_start[k] + days);
+    }
+};
+
+inline void derive_startup_tables() noexcept {
+    namespace d = derivation;
+    d::LunarMonthTable rows{};
+    for (std::size_t r = 0; r < TABLE_YEARS; ++r) rows[r] = d::expand_row(d::compact_rows[r]);
+    StartupMonths months;
+    d::derive_months(rows, months);
+    d::derive_blocks(months.month_start, MONTH_COUNT, [](std::size_t b, MonthBlock block) {
+        put_entry(table_blocks_bytes, b, block);
+    });
+
+    std::array<std::uint16_t, SOLAR_MONTH_COUNT + 1> solar_starts{};
+    for (std::size_t i = 0; i < solar_starts.size(); ++i) {
+        solar_starts[i] = d::solar_month_first(i);
+        put_entry(solar_month_start_bytes, i, solar_starts[i]);
+        if (i < SOLAR_MONTH_COUNT)
+            put_entry(month_name_phase_bytes, i, d::name_phase(solar_starts[i]));
+    }
+    d::derive_blocks(solar_starts, SOLAR_MONTH_COUNT, [](std::size_t b, MonthBlock block) {
+        put_entry(solar_blocks_bytes, b, block);
+    });
+    for (std::size_t i = 0; i < d::DAY_INDEX_COUNT; ++i)
+        put_entry(day_indices_bytes, i, d::day_indices_at(static_cast<std::int32_t>(i)));
+
+    ganji_texts_in(ganji_text_bytes, ganji_texts);
+    d::expand_terms(d::compact_terms, [](std::size_t n, std::uint16_t minute) {
+        put_entry(startup_term_minutes_bytes, n, minute);
+    });
+}
+
+// The derivation, run once as the module starts (its constructors, which _initialize runs),
+// before anything else of the calendar: this is defined before whatever uses the tables.
+struct StartupDerivation {
+    StartupDerivation() noexcept { derive_startup_tables(); }
+};
+inline const StartupDerivation startup_derivation{};
+
+}  // namespace lunisolar::detail
