@@ -182,7 +182,8 @@ inline constexpr MonthTables month_tables = [] {
 inline constexpr const auto& leap_months = month_tables.leap_months;
 inline constexpr const auto& month_entries = month_tables.month_entries;
 inline constexpr const auto& table_months = month_tables.table_months;
-inline constexpr const auto& month_start = month_tables.month_start;
+// A whole object of its own, as a template's argument (MonthBlocks) must be.
+inline constexpr auto month_start = month_tables.month_start;
 static_assert(month_start[months_in_table] == year_start[TABLE_YEARS]);
 
 // The blocks of a run of months, whose `starts` holds the first day of each month counted from
