@@ -13,7 +13,8 @@
 #include "../dates.h"
 #include "civil_days.h"
 #ifdef LUNISOLAR_TABLES_AT_STARTUP
-#include <startup_tables.h>
+// data/startup_tables.h, on the include path of the target lunisolar_calendar_startup.
+#include "startup_tables.h"
 #else
 #include "generated/tables.h"
 #endif

@@ -12,7 +12,8 @@
 #include "generated/solar_terms.h"
 #include "solar_term_types.h"
 #ifdef LUNISOLAR_TABLES_AT_STARTUP
-#include <startup_tables.h>
+// data/startup_tables.h, on the include path of the target lunisolar_calendar_startup.
+#include "startup_tables.h"
 #endif
 
 namespace lunisolar::detail {
