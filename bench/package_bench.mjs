@@ -100,7 +100,9 @@ starts.sort((a, b) => a - b);
 const startMedian = starts[50];
 const firstStart = process.hrtime.bigint();
 {
-  const bytes = Uint8Array.from(embedded, (c) => c.charCodeAt(0) ^ 64);
+  // As index.js decodes them.
+  const bytes = new Uint8Array(embedded.length);
+  for (let i = 0; i < embedded.length; ++i) bytes[i] = embedded.charCodeAt(i) ^ 64;
   new WebAssembly.Instance(new WebAssembly.Module(bytes), {}).exports._initialize();
 }
 const firstImport = Number(process.hrtime.bigint() - firstStart) / 1e6;
