@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <ranges>
 
 #include "table_derivation.h"
 
@@ -153,6 +154,11 @@ constexpr std::size_t table_bytes(std::size_t entries) {
     return entries * entry_size<T> + 1;
 }
 
+// The kinds of the tables of numbers, as the derivation makes them.
+using SolarMonthStart = std::ranges::range_value_t<decltype(derivation::solar_month_start)>;
+using NamePhase = std::ranges::range_value_t<decltype(derivation::month_name_phase)>;
+using MonthStart = std::ranges::range_value_t<decltype(derivation::month_start)>;
+
 alignas(64) inline char leap_months_bytes[table_bytes<std::uint8_t>(TABLE_YEARS)]{};
 inline constexpr ByteTable<std::uint8_t, leap_months_bytes> leap_months{};
 
@@ -167,11 +173,11 @@ alignas(64) inline char table_blocks_bytes[table_bytes<MonthBlock>(
 inline constexpr ByteTable<MonthBlock, table_blocks_bytes> table_blocks{};
 
 alignas(
-    64) inline char solar_month_start_bytes[table_bytes<std::uint16_t>(SOLAR_MONTH_COUNT + 1)]{};
-inline constexpr ByteTable<std::uint16_t, solar_month_start_bytes> solar_month_start{};
+    64) inline char solar_month_start_bytes[table_bytes<SolarMonthStart>(SOLAR_MONTH_COUNT + 1)]{};
+inline constexpr ByteTable<SolarMonthStart, solar_month_start_bytes> solar_month_start{};
 
-alignas(64) inline char month_name_phase_bytes[table_bytes<std::uint16_t>(SOLAR_MONTH_COUNT)]{};
-inline constexpr ByteTable<std::uint16_t, month_name_phase_bytes> month_name_phase{};
+alignas(64) inline char month_name_phase_bytes[table_bytes<NamePhase>(SOLAR_MONTH_COUNT)]{};
+inline constexpr ByteTable<NamePhase, month_name_phase_bytes> month_name_phase{};
 
 alignas(64) inline char solar_blocks_bytes[table_bytes<MonthBlock>(
     derivation::block_count(derivation::solar_month_start[SOLAR_MONTH_COUNT]))]{};
@@ -209,7 +215,7 @@ void put_entry(char (&bytes)[Size], std::size_t index, const T& entry) noexcept 
 // The months' tables, as derive_months hands them over; and the first day of each month, for
 // the blocks.
 struct StartupMonths {
-    std::array<std::uint16_t, MONTH_COUNT + 1> month_start{};
+    std::array<MonthStart, MONTH_COUNT + 1> month_start{};
 
     static void leap_month(std::size_t row, std::uint8_t month) noexcept {
         put_entry(leap_months_bytes, row, month);
@@ -220,7 +226,7 @@ struct StartupMonths {
     }
     void table_month(std::size_t k, TableMonth month, int days) noexcept {
         put_entry(table_months_bytes, k, month);
-        month_start[k + 1] = static_cast<std::uint16_t>(month_start[k] + days);
+        month_start[k + 1] = static_cast<MonthStart>(month_start[k] + days);
     }
 };
 
@@ -234,7 +240,7 @@ inline void derive_startup_tables() noexcept {
         put_entry(table_blocks_bytes, b, block);
     });
 
-    std::array<std::uint16_t, SOLAR_MONTH_COUNT + 1> solar_starts{};
+    std::array<SolarMonthStart, SOLAR_MONTH_COUNT + 1> solar_starts{};
     for (std::size_t i = 0; i < solar_starts.size(); ++i) {
         solar_starts[i] = d::solar_month_first(i);
         put_entry(solar_month_start_bytes, i, solar_starts[i]);

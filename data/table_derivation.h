@@ -170,7 +170,7 @@ struct MonthTables {
     }
     constexpr void table_month(std::size_t k, TableMonth month, int days) {
         table_months[k] = month;
-        month_start[k + 1] = static_cast<std::uint16_t>(month_start[k] + days);
+        month_start[k + 1] = static_cast<decltype(month_start)::value_type>(month_start[k] + days);
     }
 };
 
