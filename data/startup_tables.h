@@ -172,8 +172,9 @@ alignas(64) inline char table_blocks_bytes[table_bytes<MonthBlock>(
     derivation::block_count(TABLE_DAYS))]{};
 inline constexpr ByteTable<MonthBlock, table_blocks_bytes> table_blocks{};
 
-alignas(
-    64) inline char solar_month_start_bytes[table_bytes<SolarMonthStart>(SOLAR_MONTH_COUNT + 1)]{};
+inline constexpr std::size_t SOLAR_MONTH_START_BYTES =
+    table_bytes<SolarMonthStart>(SOLAR_MONTH_COUNT + 1);
+alignas(64) inline char solar_month_start_bytes[SOLAR_MONTH_START_BYTES]{};
 inline constexpr ByteTable<SolarMonthStart, solar_month_start_bytes> solar_month_start{};
 
 alignas(64) inline char month_name_phase_bytes[table_bytes<NamePhase>(SOLAR_MONTH_COUNT)]{};
