@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <limits>
 #include <ranges>
+#include <type_traits>
 
 #include "table_derivation.h"
 
@@ -81,6 +82,7 @@ inline constexpr auto TERMS_PER_YEAR = static_cast<std::size_t>(SOLAR_TERMS_PER_
 struct CompactTerms {
     std::array<std::uint16_t, TERMS_PER_YEAR> first_year{};
     std::array<std::int8_t, SOLAR_TERM_COUNT - TERMS_PER_YEAR> later{};
+    bool within_bytes = true;  // whether every later term's difference fits its byte
 };
 
 // The minute of Korea's calendar time, counted from 1970-01-01 00:00 of that time, at which the
@@ -91,30 +93,28 @@ constexpr std::int64_t term_month_minute(std::size_t n) {
     return first_of_month(year, month) * MINUTES_PER_DAY;
 }
 
-// The difference that term n, from the second year on, keeps.
-constexpr std::int64_t term_step(std::size_t n) {
-    const std::size_t before = n - TERMS_PER_YEAR;
-    return term_month_minute(n) + solar_term_minutes[n] -
-           (term_month_minute(before) + solar_term_minutes[before]) - YEAR_MINUTES;
-}
-
-constexpr bool term_steps_fit() {
-    for (std::size_t n = TERMS_PER_YEAR; n < SOLAR_TERM_COUNT; ++n) {
-        if (term_step(n) < std::numeric_limits<std::int8_t>::min() ||
-            term_step(n) > std::numeric_limits<std::int8_t>::max())
-            return false;
-    }
-    return true;
-}
-static_assert(term_steps_fit(), "every term within a byte of a year after the one before");
-
+// In one pass over the table (which a compiler's limit of steps allows for all of it).
 inline constexpr CompactTerms compact_terms = [] {
     CompactTerms terms;
-    for (std::size_t n = 0; n < TERMS_PER_YEAR; ++n) terms.first_year[n] = solar_term_minutes[n];
-    for (std::size_t n = TERMS_PER_YEAR; n < SOLAR_TERM_COUNT; ++n)
-        terms.later[n - TERMS_PER_YEAR] = static_cast<std::int8_t>(term_step(n));
+    std::array<std::int64_t, TERMS_PER_YEAR> before{};  // the year before's minutes
+    for (std::size_t n = 0; n < SOLAR_TERM_COUNT; ++n) {
+        const std::uint16_t of_month = solar_term_minutes[n];
+        const std::int64_t minute = term_month_minute(n) + of_month;
+        if (n < TERMS_PER_YEAR) {
+            terms.first_year[n] = of_month;
+        } else {
+            const std::int64_t step = minute - before[n % TERMS_PER_YEAR] - YEAR_MINUTES;
+            if (step < std::numeric_limits<std::int8_t>::min() ||
+                step > std::numeric_limits<std::int8_t>::max())
+                terms.within_bytes = false;
+            terms.later[n - TERMS_PER_YEAR] = static_cast<std::int8_t>(step);
+        }
+        before[n % TERMS_PER_YEAR] = minute;
+    }
     return terms;
 }();
+static_assert(compact_terms.within_bytes,
+              "every term within a byte of a year after the same term the year before");
 
 // The minute of each term of its month, put(n, minute), from the compact form.
 template <typename Put>
@@ -154,41 +154,75 @@ constexpr std::size_t table_bytes(std::size_t entries) {
     return entries * entry_size<T> + 1;
 }
 
+// A table that the module derives at its start, read as a ByteTable is: at run time from the
+// bytes written then; in a constant expression (a static_assert, a constant that the library
+// reckons from the tables) from `Derived`, the derivation's own, which no code at run time
+// reads, so that the module holds none of it.
+template <typename T, auto& Bytes, const auto& Derived>
+struct StartupTable {
+    static constexpr std::size_t width = entry_size<T>;
+    static_assert((std::size(Bytes) - 1) % width == 0, "whole entries, and the closing null");
+
+    std::size_t size = (std::size(Bytes) - 1) / width;  // the number of entries
+
+    // `index` below size.
+    constexpr T operator[](std::size_t index) const noexcept {
+        if (std::is_constant_evaluated()) return static_cast<T>(Derived[index]);
+        return read_entry<T>(&Bytes[index * width]);
+    }
+};
+
+// The derivation's month entries in the order of the table's, by row, month and leap mark.
+struct FlatMonthEntries {
+    constexpr MonthEntry operator[](std::size_t index) const noexcept {
+        return derivation::month_entries[index / 24][index / 2 % 12][index % 2];
+    }
+};
+inline constexpr FlatMonthEntries flat_month_entries{};
+
 // The kinds of the tables of numbers, as the derivation makes them.
 using SolarMonthStart = std::ranges::range_value_t<decltype(derivation::solar_month_start)>;
 using NamePhase = std::ranges::range_value_t<decltype(derivation::month_name_phase)>;
 using MonthStart = std::ranges::range_value_t<decltype(derivation::month_start)>;
 
 alignas(64) inline char leap_months_bytes[table_bytes<std::uint8_t>(TABLE_YEARS)]{};
-inline constexpr ByteTable<std::uint8_t, leap_months_bytes> leap_months{};
+inline constexpr StartupTable<std::uint8_t, leap_months_bytes, derivation::leap_months>
+    leap_months{};
 
 alignas(64) inline char month_entries_bytes[table_bytes<MonthEntry>(TABLE_YEARS * 12 * 2)]{};
-inline constexpr ByteTable<MonthEntry, month_entries_bytes> month_entries{};
+inline constexpr StartupTable<MonthEntry, month_entries_bytes, flat_month_entries> month_entries{};
 
 alignas(64) inline char table_months_bytes[table_bytes<TableMonth>(MONTH_COUNT)]{};
-inline constexpr ByteTable<TableMonth, table_months_bytes> table_months{};
+inline constexpr StartupTable<TableMonth, table_months_bytes, derivation::table_months>
+    table_months{};
 
 alignas(64) inline char table_blocks_bytes[table_bytes<MonthBlock>(
     derivation::block_count(TABLE_DAYS))]{};
-inline constexpr ByteTable<MonthBlock, table_blocks_bytes> table_blocks{};
+inline constexpr StartupTable<MonthBlock, table_blocks_bytes, derivation::TableBlocks::blocks>
+    table_blocks{};
 
 inline constexpr std::size_t SOLAR_MONTH_START_BYTES =
     table_bytes<SolarMonthStart>(SOLAR_MONTH_COUNT + 1);
 alignas(64) inline char solar_month_start_bytes[SOLAR_MONTH_START_BYTES]{};
-inline constexpr ByteTable<SolarMonthStart, solar_month_start_bytes> solar_month_start{};
+inline constexpr StartupTable<SolarMonthStart, solar_month_start_bytes,
+                              derivation::solar_month_start>
+    solar_month_start{};
 
 alignas(64) inline char month_name_phase_bytes[table_bytes<NamePhase>(SOLAR_MONTH_COUNT)]{};
-inline constexpr ByteTable<NamePhase, month_name_phase_bytes> month_name_phase{};
+inline constexpr StartupTable<NamePhase, month_name_phase_bytes, derivation::month_name_phase>
+    month_name_phase{};
 
 alignas(64) inline char solar_blocks_bytes[table_bytes<MonthBlock>(
     derivation::block_count(derivation::solar_month_start[SOLAR_MONTH_COUNT]))]{};
-inline constexpr ByteTable<MonthBlock, solar_blocks_bytes> solar_blocks{};
+inline constexpr StartupTable<MonthBlock, solar_blocks_bytes, derivation::SolarBlocks::blocks>
+    solar_blocks{};
 
 alignas(64) inline char day_indices_bytes[table_bytes<DayIndices>(derivation::DAY_INDEX_COUNT)]{};
-inline constexpr ByteTable<DayIndices, day_indices_bytes> day_indices{};
+inline constexpr StartupTable<DayIndices, day_indices_bytes, derivation::day_indices> day_indices{};
 
 alignas(64) inline char startup_term_minutes_bytes[table_bytes<std::uint16_t>(SOLAR_TERM_COUNT)]{};
-inline constexpr ByteTable<std::uint16_t, startup_term_minutes_bytes> startup_term_minutes{};
+inline constexpr StartupTable<std::uint16_t, startup_term_minutes_bytes, solar_term_minutes>
+    startup_term_minutes{};
 
 // The names of the cycle one after another, as derive_tables writes them; and their texts by
 // ganji (lookups.h), made at the start.

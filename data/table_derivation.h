@@ -179,10 +179,11 @@ inline constexpr MonthTables month_tables = [] {
     derive_months(lunar_month_table, tables);
     return tables;
 }();
-inline constexpr const auto& leap_months = month_tables.leap_months;
-inline constexpr const auto& month_entries = month_tables.month_entries;
-inline constexpr const auto& table_months = month_tables.table_months;
-// A whole object of its own, as a template's argument (MonthBlocks) must be.
+// Each a whole object of its own, as a template's argument (MonthBlocks, the StartupTable of
+// startup_tables.h) must be.
+inline constexpr auto leap_months = month_tables.leap_months;
+inline constexpr auto month_entries = month_tables.month_entries;
+inline constexpr auto table_months = month_tables.table_months;
 inline constexpr auto month_start = month_tables.month_start;
 static_assert(month_start[months_in_table] == year_start[TABLE_YEARS]);
 

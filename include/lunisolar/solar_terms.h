@@ -189,18 +189,17 @@ constexpr SolarTermTime solar_term_time(std::size_t n) noexcept {
 }
 
 // The terms are known from 1881-01-01 to the table's last day, 2051-02-10: the terms of the table
-// up to that day, counted in the table as generated (which a module that expands the terms at its
-// start expands them into the same).
+// up to that day.
 inline constexpr SolarDate first_term_date{SOLAR_TERM_FIRST_YEAR, 1, 1};
 inline constexpr SolarDate last_term_date =
     solar_of(std::chrono::year_month_day{sys_days_of(EPOCH_DAY_NUMBER + TABLE_DAYS - 1)});
 
 constexpr std::size_t count_known_terms() noexcept {
     std::size_t n = solar_term_place(last_term_date.year, 0);  // the last day's year's first
-    while (
-        n < SOLAR_TERM_COUNT &&
-        SolarDate{last_term_date.year, solar_term_month(static_cast<int>(n % SOLAR_TERMS_PER_YEAR)),
-                  static_cast<int>(solar_term_minutes[n] / MINUTES_PER_DAY) + 1} <= last_term_date)
+    while (n < SOLAR_TERM_COUNT &&
+           SolarDate{last_term_date.year,
+                     solar_term_month(static_cast<int>(n % SOLAR_TERMS_PER_YEAR)),
+                     solar_term_day(n)} <= last_term_date)
         ++n;
     return n;
 }

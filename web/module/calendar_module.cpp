@@ -93,12 +93,10 @@ static_assert(static_cast<int>(lunisolar::DayMove::last_day) == 1 &&
 constexpr std::size_t term_fields = 6;
 
 static_assert(lunisolar::SolarTermList::capacity * term_fields <= std::size_t{31} * day_fields);
-// The minutes of the terms, from the first year's first to the last year's last, fit in 32 bits.
-static_assert(lunisolar::detail::first_of_month(lunisolar::detail::SOLAR_TERM_FIRST_YEAR, 1) *
-                      lunisolar::detail::MINUTES_PER_DAY >
+// The minutes of the terms, from 1881's first to 2051's last, fit in 32 bits.
+static_assert(lunisolar::solar_terms(1881).begin()->instant.time_since_epoch().count() >
                   std::numeric_limits<std::int32_t>::min() &&
-              lunisolar::detail::first_of_month(lunisolar::detail::SOLAR_TERM_LAST_YEAR + 1, 1) *
-                      lunisolar::detail::MINUTES_PER_DAY <
+              (lunisolar::solar_terms(2051).end() - 1)->instant.time_since_epoch().count() <
                   std::numeric_limits<std::int32_t>::max());
 
 // Room for a month of entries; a year's holidays, a year's solar terms, an observance and the
