@@ -32,7 +32,7 @@ const random = (n) => {
   return seed % n;
 };
 const SIZE = 4096;
-// The package's code: 25 kB. With its tables derived at the start it is 20.1 kB (20,072 bytes, as
+// The package's code: 25 kB. With its tables derived at the start it is 20.2 kB (20,176 bytes, as
 // summed below) for the years 1881-2050 and the terms 1881-2051, where it was 71.6 kB (71,594)
 // with them written out; the years to 2100 add 50 rows of 4 bytes and 1,200 terms of a byte:
 // 21.0 kB (20,987 bytes) with them, measured on the range to 2100 merged in.

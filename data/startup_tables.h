@@ -225,7 +225,7 @@ inline constexpr StartupTable<std::uint16_t, startup_term_minutes_bytes, solar_t
     startup_term_minutes{};
 
 // The names of the cycle one after another, as derive_tables writes them; and their texts by
-// ganji (lookups.h), made at the start.
+// ganji (lookups.h), made at the start (and by the compiler, for constant expressions).
 inline constexpr auto ganji_text_bytes = [] {
     std::array<char, cycle_names_size() + 1> bytes{};
     std::size_t at = 0;
@@ -239,7 +239,30 @@ inline constexpr auto ganji_text_bytes = [] {
     }
     return bytes;
 }();
-inline GanjiTexts ganji_texts{};
+inline GanjiTexts startup_ganji_texts{};
+inline constexpr GanjiTexts constant_ganji_texts = [] {
+    GanjiTexts texts;
+    ganji_texts_in(ganji_text_bytes, texts);
+    return texts;
+}();
+
+// One kind of the texts (romanized, hangul, ...), read as GanjiTexts's arrays are: at run time
+// from those made at the start, in a constant expression from those the compiler makes.
+template <auto Member>
+struct StartupNames {
+    constexpr std::string_view operator[](std::size_t index) const noexcept {
+        if (std::is_constant_evaluated()) return (constant_ganji_texts.*Member)[index];
+        return (startup_ganji_texts.*Member)[index];
+    }
+};
+struct StartupGanjiTexts {
+    StartupNames<&GanjiTexts::romanized> romanized;
+    StartupNames<&GanjiTexts::hangul> hangul;
+    StartupNames<&GanjiTexts::hanja> hanja;
+    StartupNames<&GanjiTexts::animal> animal;
+    StartupNames<&GanjiTexts::animal_hangul> animal_hangul;
+};
+inline constexpr StartupGanjiTexts ganji_texts{};
 
 // Entry `index` of a table of entries of type T.
 template <typename T, std::size_t Size>
@@ -288,7 +311,7 @@ inline void derive_startup_tables() noexcept {
     for (std::size_t i = 0; i < d::DAY_INDEX_COUNT; ++i)
         put_entry(day_indices_bytes, i, d::day_indices_at(static_cast<std::int32_t>(i)));
 
-    ganji_texts_in(ganji_text_bytes, ganji_texts);
+    ganji_texts_in(ganji_text_bytes, startup_ganji_texts);
     d::expand_terms(d::compact_terms, [](std::size_t n, std::uint16_t minute) {
         put_entry(startup_term_minutes_bytes, n, minute);
     });

@@ -63,7 +63,8 @@ TEST(StartupTables, EveryTermIsTheGeneratedMinute) {
 }
 
 TEST(StartupTables, TheGanjiTextsAreTheNamesOfTheCycle) {
-    EXPECT_EQ(detail::ganji_texts, derived::ganji_texts);
+    EXPECT_EQ(detail::startup_ganji_texts, derived::ganji_texts);
+    EXPECT_EQ(detail::constant_ganji_texts, derived::ganji_texts);
 }
 
 }  // namespace

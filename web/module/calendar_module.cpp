@@ -120,10 +120,34 @@ void write_entry(std::size_t at, const lunisolar::CalendarDay& day) {
 
 // The texts the names and weekdays are shown in, each ended by a zero byte: for each place of
 // the cycle its romanized, hangul and hanja name and its animal in English and in hangul, then
-// the weekdays from Sunday, then for each solar term its hangul, hanja and English name; each
-// handed to `add`.
-template <typename Add>
-constexpr void for_each_text(const Add& add) {
+// the weekdays from Sunday, then for each solar term its hangul, hanja and English name.
+constexpr std::size_t text_size() {
+    std::size_t size = 0;
+    for (int place = 0; place < 60; ++place) {
+        const lunisolar::Ganji name = ganji_at(place);
+        for (const std::string_view text :
+             {lunisolar::romanized(name), lunisolar::hangul(name), lunisolar::hanja(name),
+              lunisolar::animal(name), lunisolar::animal_hangul(name)})
+            size += text.size() + 1;
+    }
+    for (unsigned day = 0; day < 7; ++day)
+        size += lunisolar::weekday_name(std::chrono::weekday{day}).size() + 1;
+    for (int index = 0; index < lunisolar::solar_terms_per_year; ++index) {
+        const auto term = static_cast<lunisolar::SolarTerm>(index);
+        for (const std::string_view text :
+             {lunisolar::hangul(term), lunisolar::hanja(term), lunisolar::english(term)})
+            size += text.size() + 1;
+    }
+    return size;
+}
+
+constexpr auto texts = [] {
+    std::array<char, text_size()> bytes{};
+    std::size_t at = 0;
+    const auto add = [&](std::string_view text) {
+        for (const char c : text) bytes[at++] = c;
+        bytes[at++] = '\0';
+    };
     for (int place = 0; place < 60; ++place) {
         const lunisolar::Ganji name = ganji_at(place);
         add(lunisolar::romanized(name));
@@ -139,38 +163,8 @@ constexpr void for_each_text(const Add& add) {
         add(lunisolar::hanja(term));
         add(lunisolar::english(term));
     }
-}
-
-constexpr std::size_t text_room = 4096;
-
-// The texts fit their room: checked where the calendar's texts are constants (the module's
-// source compiled natively), not where the module makes them as it starts.
-#ifndef LUNISOLAR_TABLES_AT_STARTUP
-static_assert([] {
-    std::size_t size = 0;
-    for_each_text([&](std::string_view text) { size += text.size() + 1; });
-    return size;
-}() <= text_room);
-#endif
-
-// The texts, written as the module starts, once the calendar's tables are (startup_tables.h,
-// included before this): the module holds each name once, in the calendar's tables.
-struct Texts {
-    std::array<char, text_room> bytes{};
-    std::size_t size = 0;
-
-    Texts() noexcept {
-        for_each_text([this](std::string_view text) {
-            for (const char c : text) put(c);
-            put('\0');
-        });
-    }
-    void put(char c) noexcept {
-        if (size < bytes.size()) bytes[size++] = c;
-    }
-};
-
-const Texts texts;
+    return bytes;
+}();
 
 void write_term(std::size_t at, const lunisolar::SolarTermTime& term) {
     const std::array<std::int32_t, term_fields> entry{
@@ -190,8 +184,8 @@ extern "C" {
 
 // Where the calendar entries are written, and where the texts lie and how long they are.
 EXPORT("entries") const std::int32_t* entries_address() { return entries.data(); }
-EXPORT("texts") const char* texts_address() { return texts.bytes.data(); }
-EXPORT("texts_size") int texts_size() { return static_cast<int>(texts.size); }
+EXPORT("texts") const char* texts_address() { return texts.data(); }
+EXPORT("texts_size") int texts_size() { return static_cast<int>(texts.size()); }
 
 EXPORT("date_text") char* date_text_address() { return date_text.data(); }
 EXPORT("date_text_room") int date_text_room() { return static_cast<int>(date_text.size()); }
