@@ -1,7 +1,8 @@
 // The page's time from navigation to the month shown, in headless chromium: 21 fresh loads, each
 // in a new browser context (nothing cached), from a local server. The month is shown when the
 // page sets data-ready on <html>; the time is performance.now() at that moment, which counts from
-// the navigation's start. Printed: the median and the maximum, with the navigation's own marks.
+// the navigation's start. Printed: the median and the maximum, with the navigation's own marks
+// and the first paint with content (the page's frame, painted before its month is ready).
 //   node bench/site_bench.mjs [BUILD]      (BUILD/web/site, by default build/web/site)
 import { join } from 'node:path';
 import { launch, serve } from '../web/site-test/harness.mjs';
@@ -25,11 +26,13 @@ try {
     });
     const page = await context.newPage();
     await page.goto(site.url('?month=2027-02'));
-    await page.waitForFunction(() => window.monthShownAt !== undefined);
+    await page.waitForFunction(() => window.monthShownAt !== undefined &&
+      performance.getEntriesByName('first-contentful-paint').length > 0);
     runs.push(await page.evaluate(() => {
       const [navigation] = performance.getEntriesByType('navigation');
       return {
         shown: window.monthShownAt,
+        painted: performance.getEntriesByName('first-contentful-paint')[0].startTime,
         response: navigation.responseEnd,
         parsed: navigation.domContentLoadedEventEnd,
         loaded: navigation.loadEventEnd,
@@ -51,4 +54,5 @@ const row = (name, key) => {
 console.log(`chromium ${browser.version()}, headless, ${loads} fresh loads: median, maximum`);
 row('the document received (responseEnd)', 'response');
 row('the document parsed (DOMContentLoaded)', 'parsed');
+row('the first contentful paint', 'painted');
 row('the month shown (data-ready)', 'shown');

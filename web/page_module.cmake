@@ -1,8 +1,13 @@
-# The web page's own WebAssembly modules (cmake/wasm32-wasi.cmake), C++ of the programs compiled
+# The web page's own WebAssembly module (cmake/wasm32-wasi.cmake), C++ of the programs compiled
 # with the calendar for the page: lunisolar_page_module(TARGET NAME) makes TARGET the module
 # NAME.wasm, with the run-time that stands in for a system's (page_module_runtime.cpp), and as
 # small as it goes: optimised for size across its files (-flto: 6 KB less than each file on its
 # own), with neither exceptions nor run-time types, and what is not called left out.
+#
+# Its memory is of a fixed size, 2 MiB, and never grows: the package's API (calendar.js) reads the
+# module's answers through views of its memory made once, which a grown memory would leave
+# empty. The largest answer, an anniversary's calendar over every year of the table, takes a
+# few hundred kB; an allocation past the end stops the module (page_module_runtime.cpp).
 function(lunisolar_page_module target name)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME ${name} SUFFIX .wasm)
   target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/web/page_module_runtime.cpp)
@@ -11,5 +16,6 @@ function(lunisolar_page_module target name)
     ${lunisolar_warnings}
     -fno-exceptions -fno-rtti -Os -flto -ffunction-sections -fdata-sections)
   target_link_options(${target} PRIVATE
-    -nostartfiles -Wl,--no-entry -Wl,--strip-all -Wl,--gc-sections)
+    -nostartfiles -Wl,--no-entry -Wl,--strip-all -Wl,--gc-sections
+    -Wl,--initial-memory=2097152 -Wl,--max-memory=2097152)
 endfunction()

@@ -2,9 +2,9 @@
 // --html prints for a month, made by the same C++ (month_view/), with its texts written into the
 // module's memory by JavaScript in the page's language.
 //
-// JavaScript writes the texts into the room that `texts` gives, each followed by a zero byte:
+// JavaScript writes the texts into the room that `month_texts` gives, each followed by a zero byte:
 // the title, the year's line, the seven weekdays from Sunday, the leap mark. `month_html` then
-// leaves the month's markup (UTF-8) at `markup`, and gives its length. The module imports
+// leaves the month's markup (UTF-8) at `month_markup`, and gives its length. The module imports
 // nothing.
 #include <algorithm>
 #include <array>
@@ -65,9 +65,9 @@ std::optional<lunisolar::SolarDate> unpacked_solar(int packed) {
 
 extern "C" {
 
-EXPORT("texts") char* texts_address() { return texts.data(); }
-EXPORT("texts_room") int texts_room() { return static_cast<int>(texts.size()); }
-EXPORT("markup") const char* markup_address() { return markup.data(); }
+EXPORT("month_texts") char* month_texts_address() { return texts.data(); }
+EXPORT("month_texts_room") int month_texts_room() { return static_cast<int>(texts.size()); }
+EXPORT("month_markup") const char* month_markup_address() { return markup.data(); }
 
 // The month year-month as one <section class="month">, with the texts written (`size` bytes of
 // them), today (packed) marked, the holidays named in Korean when `korean_names` is not 0. The

@@ -178,6 +178,39 @@ test('the month\'s grid by keyboard: arrows move a day or a week, Enter and Spac
     await page.waitForSelector(`#calendar [data-solar="${plus(target, -1)}"][aria-selected="true"]`);
     assert.equal(await page.locator('#calendar [aria-selected="true"]').count(), 1);
     assert.ok((await page.locator('#day-details').innerText()).includes(days.get(plus(target, -1)).lunar));
+    // Home and End: the first and last day of the week in the month; with Ctrl, of the month.
+    // February 2027 runs from a Monday to a Sunday.
+    for (const [key, day] of [['Control+End', '2027-02-28'], ['Home', '2027-02-28'], ['Control+Home', '2027-02-01'],
+                              ['Home', '2027-02-01'], ['End', '2027-02-06'], ['ArrowDown', '2027-02-13'],
+                              ['Home', '2027-02-07'], ['End', '2027-02-13']]) {
+      await page.keyboard.press(key);
+      assert.equal(await cellOf(page), day, key);
+    }
+  });
+});
+
+// A fault said of a form goes once its fields no longer have it, and is said in the page's
+// language, again when the language changes.
+test('a form\'s fault speaks the page\'s language and goes once the field is mended', async () => {
+  await withPage(session, {}, '?lang=ko', async (page) => {
+    const forms = [
+      { field: 'lunar-day', line: '#lunar-result' },
+      { field: 'anniversary-day', line: '#anniversary-message' },
+    ];
+    for (const { field, line } of forms) {
+      await typeInto(page, field, 31);
+      await page.keyboard.press('Enter');
+      await page.waitForFunction((l) => document.querySelector(l).textContent !== '', line);
+      assert.equal(await page.locator(line).innerText(), '일은 1에서 30 사이의 수여야 합니다.', field);
+      await page.selectOption('#language', 'en');
+      await page.waitForFunction((l) => document.querySelector(l).textContent.startsWith('The day'), line);
+      assert.equal(await page.locator(line).innerText(), 'The day must be a number from 1 to 30.', field);
+      await typeInto(page, field, 3);
+      await page.waitForFunction((l) => document.querySelector(l).textContent === '', line);
+      await page.selectOption('#language', 'ko');
+      await page.waitForFunction(() => document.documentElement.lang === 'ko');
+      assert.equal(await page.locator(line).innerText(), '', field);
+    }
   });
 });
 
@@ -228,8 +261,8 @@ test('the anniversary form by keyboard: its solar dates, year after year, and a 
       });
       assert.match(link.download ?? '', /\.ics$/);
       assert.match(link.href ?? '', /^blob:/);
-      assert.ok(await page.evaluate(() => document.querySelector('#anniversary-dates').closest('[aria-live]') !== null),
-                'the dates are read out when they change');
+      assert.equal(await page.getAttribute('#anniversary-message', 'aria-live'), 'polite',
+                   'the summary is read out when it changes');
     }
   });
 });

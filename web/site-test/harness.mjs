@@ -33,6 +33,21 @@ export function chromiumPath() {
   return undefined;
 }
 
+// axe-core's checks run in `page` as it stands, the experimental ones that concern the page among
+// them (that a control's name begins with what it shows): what they find, a line a node.
+let axeSource;
+export async function axeViolations(page, tools = process.env.LUNISOLAR_TOOLS ?? join(here, '..')) {
+  axeSource ??= readFileSync(createRequire(resolve(tools, 'package.json')).resolve('axe-core/axe.min.js'), 'utf8');
+  if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({ content: axeSource });
+  return page.evaluate(async () => {
+    const { violations } = await window.axe.run(document, {
+      rules: { 'label-content-name-mismatch': { enabled: true } },
+      resultTypes: ['violations'],
+    });
+    return violations.flatMap((v) => v.nodes.map((n) => `${v.id}: ${n.target.join(' ')}: ${n.failureSummary}`));
+  });
+}
+
 export async function launch(tools) {
   const { chromium } = playwright(tools);
   return chromium.launch({ executablePath: chromiumPath() });
@@ -48,6 +63,7 @@ const types = {
   '.png': 'image/png',
   '.svg': 'image/svg+xml',
   '.ico': 'image/x-icon',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // A static server of the folder `root`, as any static server would serve the built site: a
@@ -88,7 +104,9 @@ export async function serve(root) {
 }
 
 // A page in a context of its own, with everything that goes wrong in it recorded in `problems`:
-// console errors and warnings, uncaught errors, failed requests and answers of 400 or more.
+// console errors and warnings, uncaught errors, failed requests and answers of 400 or more. The
+// page's service worker is blocked, each request going to the server, unless `options` allow it
+// (serviceWorkers: 'allow').
 export async function openPage(browser, options = {}) {
   const { clock, ...contextOptions } = options;
   const context = await browser.newContext({
@@ -96,11 +114,14 @@ export async function openPage(browser, options = {}) {
     timezoneId: 'Asia/Seoul',
     viewport: { width: 1280, height: 800 },
     acceptDownloads: true,
+    serviceWorkers: 'block',
     ...contextOptions,
   });
   const page = await context.newPage();
   const problems = [];
   page.on('console', (message) => {
+    // The block of the service worker, which is the suites' own doing.
+    if (message.text() === 'Service Worker registration blocked by Playwright') return;
     if (message.type() === 'error' || message.type() === 'warning') {
       problems.push(`console ${message.type()}: ${message.text()}`);
     }

@@ -2,8 +2,8 @@
 // date, the lunar date and the holidays that the library gives for it, and the classes holiday,
 // saturday, sunday and today where they apply (today under a fixed clock). The months: whole
 // years at the start, in the middle and at the end of the table (walked with the next-month
-// button), every month of Seollal and of Chuseok in the holiday years (chosen with the month
-// picker), and a sample drawn with a fixed seed (each opened by its ?month= link).
+// button), every month of Seollal and of Chuseok in the holiday years (chosen with the page's
+// year and month fields), and a sample drawn with a fixed seed (each opened by its ?month= link).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
@@ -101,6 +101,8 @@ test('with no month asked for, the page opens today\'s month and marks today', a
   await compareShown(2027, 2);
   const marked = await tab.page.$$eval('#calendar td.today', (cells) => cells.map((c) => c.dataset.solar));
   assert.deepEqual(marked, [today]);
+  const current = await tab.page.$$eval('#calendar [aria-current]', (cells) => cells.map((c) => [c.dataset.solar, c.getAttribute('aria-current')]));
+  assert.deepEqual(current, [[today, 'date']]);
   assert.deepEqual(tab.problems, []);
 });
 
@@ -114,7 +116,7 @@ test('whole years at the start, in the middle and at the end of the table', asyn
   assert.deepEqual(tab.problems, []);
 });
 
-test('every month of Seollal and of Chuseok in the holiday years, chosen with the month picker', async () => {
+test('every month of Seollal and of Chuseok in the holiday years, chosen with the year and month fields', async () => {
   const months = new Set();
   for (const [date, list] of holidays) {
     if (list.some((h) => h.english === 'Seollal' || h.english === 'Chuseok')) months.add(date.slice(0, 7));
@@ -122,7 +124,9 @@ test('every month of Seollal and of Chuseok in the holiday years, chosen with th
   assert.ok(months.size >= 100, `${months.size} months`);
   await openMonth(tab.page, session.site.url('?month=1991-01'));
   for (const month of months) {
-    await tab.page.fill('#month-picker', month);
+    await tab.page.selectOption('#month-month', String(Number(month.slice(5, 7))));
+    await tab.page.fill('#month-year', month.slice(0, 4));
+    await tab.page.dispatchEvent('#month-year', 'change');
     await shownMonth(tab.page, month);
     await compareShown(Number(month.slice(0, 4)), Number(month.slice(5, 7)));
   }

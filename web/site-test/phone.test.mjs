@@ -1,11 +1,12 @@
 // The page on a phone 360 CSS pixels wide, and for a screen reader: no month, in either
-// language, scrolls sideways (the longest holiday names, six-week months, leap months); every
-// control has an accessible name (chromium's own accessibility tree); the results are read out
-// (aria-live).
+// language, scrolls sideways (the longest holiday names, six-week months, leap months); Korean
+// breaks between words only, the holidays' names at 11 pixels at least; every control has an
+// accessible name (chromium's own accessibility tree); the results are read out (aria-live);
+// axe-core finds nothing, in either language, on a desktop and on a phone, light and dark.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  siteSession, clock, withPage, shownMonth,
+  siteSession, clock, withPage, shownMonth, everyHoliday, axeViolations,
 } from './harness.mjs';
 
 const phone = { viewport: { width: 360, height: 740 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
@@ -59,6 +60,100 @@ const controls = new Set(['button', 'checkbox', 'combobox', 'link', 'listbox', '
                           'searchbox', 'slider', 'spinbutton', 'switch', 'tab', 'textbox', 'gridcell',
                           'DateTime', 'date', 'InputTime']);
 
+// Where a line of text breaks inside a Korean word: between two hangul syllables or digits
+// (keep-all breaks only at spaces and punctuation), each as "before|after".
+const wordSplits = (page, selector = 'body') => page.evaluate((selector) => {
+  const inWord = /[\p{Script=Hangul}\p{N}]/u;
+  const splits = [];
+  const walker = document.createTreeWalker(document.querySelector(selector), NodeFilter.SHOW_TEXT);
+  const range = document.createRange();
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    let line = null;
+    for (let i = 0; i < node.data.length; ++i) {
+      range.setStart(node, i);
+      range.setEnd(node, i + 1);
+      const box = range.getClientRects()[0];
+      if (box && line !== null && box.top > line + box.height / 2 &&
+          inWord.test(node.data[i - 1]) && inWord.test(node.data[i])) {
+        splits.push(`${node.data.slice(0, i)}|${node.data.slice(i)}`);
+      }
+      line = box ? box.top : null;
+    }
+  }
+  return splits;
+}, selector);
+
+test('Korean breaks only between words, on a desktop and on a phone, the holidays at 11 pixels', async () => {
+  // Months that show every holiday's name between them, few: the month that shows the most names
+  // not yet shown, then the next.
+  const namesOf = new Map();
+  for (const [date, list] of everyHoliday()) {
+    const month = date.slice(0, 7);
+    if (!namesOf.has(month)) namesOf.set(month, new Set());
+    for (const { korean } of list) namesOf.get(month).add(korean);
+  }
+  const unseen = new Set([...namesOf.values()].flatMap((names) => [...names]));
+  assert.ok(unseen.size >= 30, `${unseen.size} names`);
+  const months = [];
+  while (unseen.size > 0) {
+    const count = (month) => [...namesOf.get(month)].filter((name) => unseen.has(name)).length;
+    const best = [...namesOf.keys()].reduce((a, b) => (count(b) > count(a) ? b : a));
+    months.push(best);
+    for (const name of namesOf.get(best)) unseen.delete(name);
+  }
+  for (const options of [{}, phone]) {
+    const width = options.viewport?.width ?? 1280;
+    await withPage(session, options, '?lang=ko', async (page) => {
+      for (const month of months) {
+        await page.goto(session.site.url(`?lang=ko&month=${month}`));
+        await shownMonth(page, month);
+        assert.deepEqual(await wordSplits(page, '#calendar'), [], `${width} pixels, ${month}`);
+        if (options === phone) {
+          const sizes = await page.$$eval('#calendar td .name', (names) =>
+            names.map((name) => parseFloat(getComputedStyle(name).fontSize)));
+          assert.ok(sizes.length > 0 && sizes.every((size) => size >= 11), `${month}: ${sizes}`);
+        }
+      }
+      // The day's details and the forms, their answers shown.
+      await page.goto(session.site.url('?lang=ko&date=2027-02-09&lunar=2033-11L-01'));
+      await askAnniversary(page, '할아버지 제사 (음력 윤달, 다음 날에 지냄)');
+      assert.deepEqual(await wordSplits(page), [], `${width} pixels, the details and the forms`);
+    });
+  }
+});
+
+test('a day tapped on a phone brings its details into view', async () => {
+  await withPage(session, phone, '?month=2027-02', async (page) => {
+    await page.tap('#calendar td[data-solar="2027-02-09"]');
+    await page.waitForFunction(() => {
+      const box = document.querySelector('#day-details').closest('section').getBoundingClientRect();
+      return box.top >= 0 && box.top + 100 <= window.innerHeight;
+    });
+    assert.match(await page.locator('#day-details').innerText(), /2027-02-09/);
+  });
+});
+
+// The page with a day selected, both forms answered and a line about a link it could not follow:
+// each language at each width, and each of those in the light theme and in the dark.
+test('axe-core finds nothing, in either language, at 1280 and 360 pixels, light and dark', async () => {
+  for (const [lang, width, colorScheme] of [['ko', 1280, 'light'], ['en', 1280, 'dark'], ['ko', 360, 'dark'],
+                                            ['en', 360, 'light']]) {
+    const device = width === 360 ? phone : {};
+    await withPage(session, { ...device, colorScheme }, `?lang=${lang}&date=2027-02-09&lunar=2033-11L-01&month=2027-13`, async (page) => {
+      await page.waitForFunction(() => document.querySelector('#lunar-result')?.textContent.trim() !== '');
+      await askAnniversary(page, '');
+      assert.deepEqual(await axeViolations(page), [], `${lang}, ${width} pixels, ${colorScheme}`);
+      // The dark theme is dark: the page's background, and the month's.
+      const backgrounds = await page.evaluate(() => [document.documentElement, document.querySelector('.wall')]
+        .map((element) => getComputedStyle(element).backgroundColor.match(/\d+/g).slice(0, 3).map(Number)));
+      for (const rgb of backgrounds) {
+        const light = Math.max(...rgb) > 128;
+        assert.equal(light, colorScheme === 'light', `${lang}, ${width} pixels, ${colorScheme}: rgb(${rgb})`);
+      }
+    });
+  }
+});
+
 test('every control has an accessible name, and the results are read out', async () => {
   for (const lang of ['ko', 'en']) {
     await withPage(session, phone, `?lang=${lang}&date=2033-12-22&lunar=2033-11L-01`, async (page, context) => {
@@ -75,7 +170,7 @@ test('every control has an accessible name, and the results are read out', async
         .map((n) => `${n.role.value} (DOM node ${n.backendDOMNodeId})`);
       assert.deepEqual(unnamed, [], `${lang}: controls without a name`);
       // The form controls the page promises, each by its id, named.
-      for (const id of ['language', 'previous-month', 'next-month', 'month-picker', 'lunar-year',
+      for (const id of ['language', 'previous-month', 'next-month', 'month-year', 'month-month', 'lunar-year',
                         'lunar-month', 'lunar-leap', 'lunar-day', 'anniversary-month', 'anniversary-leap',
                         'anniversary-day', 'anniversary-title', 'anniversary-keep-leap',
                         'anniversary-short-month', 'anniversary-from', 'anniversary-to', 'anniversary-ics']) {
@@ -88,11 +183,15 @@ test('every control has an accessible name, and the results are read out', async
         const name = String(own[0]?.name?.value ?? '').trim();
         assert.notEqual(name, '', `${lang}: #${id} has no accessible name`);
       }
-      for (const id of ['day-details', 'lunar-result']) {
+      // The two forms' buttons are told apart by their names.
+      const buttons = await page.$$eval('form button[type="submit"]', (all) => all.map((b) => b.textContent.trim()));
+      assert.equal(new Set(buttons).size, 2, `${lang}: ${buttons}`);
+      for (const id of ['day-details', 'lunar-result', 'anniversary-message']) {
         assert.equal(await page.getAttribute(`#${id}`, 'aria-live'), 'polite', `#${id}`);
       }
-      assert.ok(await page.evaluate(() => document.querySelector('#anniversary-dates').closest('[aria-live]') !== null),
-                'the anniversary\'s dates are in a live region');
+      // The anniversary's summary is read out, not its dates one by one.
+      assert.ok(await page.evaluate(() => document.querySelector('#anniversary-dates').closest('[aria-live]') === null),
+                'the anniversary\'s dates are not in a live region');
       // The focus is visible: a focused control draws an outline or a ring.
       for (const id of ['next-month', 'lunar-year', 'anniversary-title']) {
         await page.focus(`#${id}`);

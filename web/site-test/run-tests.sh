@@ -4,7 +4,7 @@
 # lines) written into a scratch folder for the suite to compare with.
 #   run-tests.sh skip REASON
 #   run-tests.sh SUITE SCRATCH SITE TOOLS EVERY_DAY_PROGRAM [LUNAR_ANNIVERSARY]
-# SUITE is months, state, forms, ics or phone (SUITE.test.mjs here); SITE the built site's folder;
+# SUITE is months, state, forms, ics, phone or load (SUITE.test.mjs here); SITE the built site's folder;
 # TOOLS web/, with its node_modules. A suite that cannot run says why and is skipped (status 77),
 # or fails under CI=true.
 set -eu
@@ -18,8 +18,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 suite=$1 scratch=$2 site=$3 tools=$4 program=$5 anniversary=${6:-}
 
 command -v node >/dev/null || skip "no node (Debian's nodejs)"
-[ -f "$tools/node_modules/playwright-core/package.json" ] ||
-  skip "no playwright-core in $tools/node_modules: npm ci in web/"
+for tool in playwright-core axe-core; do
+  [ -f "$tools/node_modules/$tool/package.json" ] || skip "no $tool in $tools/node_modules: npm ci in web/"
+done
 find_chromium
 [ -f "$site/index.html" ] || skip "no page at $site/index.html: the web_site target builds it"
 if [ "$suite" = ics ]; then

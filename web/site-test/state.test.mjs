@@ -135,21 +135,46 @@ test('?lunar= fills the lunar form and shows the solar date', async () => {
       assert.equal(await page.isChecked('#lunar-leap'), c.leap);
       assert.equal(await page.inputValue('#lunar-day'), String(c.day));
       assert.equal(await page.getAttribute('#lunar-result', 'aria-live'), 'polite');
+      // The answer links to its day: followed, the day is selected in its month, and Back
+      // returns to the month before.
+      await page.click('#lunar-result a');
+      await page.waitForSelector(`#calendar td[data-solar="${c.solar}"][aria-selected="true"]`);
+      assert.equal(query(page, 'date'), c.solar);
+      assert.equal(query(page, 'lunar'), c.lunar);
+      await page.goBack();
+      await shownMonth(page, '2027-02');
     });
   }
 });
 
-test('a ?lunar= link to a date that does not exist says so, in the form\'s words', async () => {
+// A part of the link the page cannot follow: a line says what was asked and what the calendar
+// holds, in the page's language, and the address leaves that part out; the line goes once the
+// reader moves to another month. Lunar dates out of shape, of a month 13, of a year past the
+// table's last and of a day the month lacks are all answered alike.
+test('a link the page cannot follow says so in a line, and the address leaves it out', async () => {
+  const lastLunarYear = Math.max(...[...days.values()].map((d) => d.lunarYear));
   const cases = [
-    { lunar: '2033-11L-30', words: '없는 음력 날짜입니다: 2033-11L-30' },
-    { lunar: '2033-12L-01', words: '없는 음력 날짜입니다: 2033-12L-01' },
-    { lunar: '2027-01-30', words: '없는 음력 날짜입니다: 2027-01-30' },
+    { query: 'lunar=9999-99-99', words: '링크의 음력 날짜(9999-99-99)는 달력에 없습니다' },
+    { query: 'lunar=2027-13-01', words: '링크의 음력 날짜(2027-13-01)는 달력에 없습니다' },
+    { query: `lunar=${lastLunarYear + 1}-01-01`, words: `링크의 음력 날짜(${lastLunarYear + 1}-01-01)는` },
+    { query: 'lunar=2033-11L-30', words: '링크의 음력 날짜(2033-11L-30)는' },
+    { query: 'month=2027-13&lang=ko', words: '링크의 달(2027-13)은 달력에 없습니다' },
+    { query: 'date=2027-02-30', words: '링크의 날짜(2027-02-30)는 달력에 없습니다' },
+    { query: 'lang=fr', words: '링크의 언어(fr)는 이 페이지에 없습니다' },
+    { query: 'lunar=2027-13-01&lang=en', words: 'The link asks for the lunar date 2027-13-01, which the calendar does not hold' },
   ];
   for (const c of cases) {
-    await withPage(session, {}, `?lunar=${c.lunar}`, async (page) => {
-      await page.waitForFunction((w) => document.querySelector('#lunar-result')?.textContent.includes(w), c.words);
-      assert.equal(await page.inputValue('#lunar-year'), c.lunar.slice(0, 4));
-      assert.equal(await page.inputValue('#lunar-month'), String(Number(c.lunar.slice(5, 7))));
+    await withPage(session, {}, `?${c.query}`, async (page) => {
+      const line = await text(page, '#link-fault');
+      assert.ok(line.includes(c.words), `${c.query}: ${JSON.stringify(line)}`);
+      const asked = new URLSearchParams(c.query);
+      const kept = new URL(page.url()).searchParams;
+      for (const [key, value] of asked) {
+        assert.equal(kept.get(key), key === 'lang' && value !== 'fr' ? value : null, `${c.query}: ${page.url()}`);
+      }
+      assert.equal(await text(page, '#lunar-result'), '', c.query);
+      await page.click('#next-month');
+      await page.waitForSelector('#link-fault', { state: 'hidden' });
     });
   }
 });
@@ -204,8 +229,8 @@ test('the month changed, a day selected and the lunar form answered are written 
     await page.click('#previous-month');
     await shownMonth(page, '2027-01');
     assert.equal(query(page, 'month'), '2027-01');
-    await page.fill('#month-picker', '2030-09');
-    await page.dispatchEvent('#month-picker', 'change');
+    await page.fill('#month-year', '2030');
+    await page.selectOption('#month-month', '9');
     await shownMonth(page, '2030-09');
     assert.equal(query(page, 'month'), '2030-09');
     await page.click('#calendar td[data-solar="2030-09-12"]');
@@ -215,6 +240,54 @@ test('the month changed, a day selected and the lunar form answered are written 
     const opened = page.url();
     await page.goto(opened);
     await page.waitForSelector('#calendar td[data-solar="2030-09-12"][aria-selected="true"]');
+  });
+});
+
+test('each month changed is a step of the history: Back and Forward walk the months', async () => {
+  await withPage(session, {}, '?month=2027-02', async (page) => {
+    await page.click('#next-month');
+    await shownMonth(page, '2027-03');
+    await page.click('#calendar td[data-solar="2027-03-10"]');
+    await page.selectOption('#month-month', '7');
+    await shownMonth(page, '2027-07');
+    await page.focus('#calendar td[tabindex="0"]');
+    await page.keyboard.press('PageDown');
+    await shownMonth(page, '2027-08');
+    // A day selected in the month shown is no step of its own.
+    for (const [step, month, date] of [['goBack', '2027-07', null], ['goBack', '2027-03', '2027-03-10'],
+                                       ['goBack', '2027-02', null], ['goForward', '2027-03', '2027-03-10']]) {
+      await page[step]();
+      await shownMonth(page, month);
+      assert.equal(query(page, 'date'), date, `${step} to ${month}`);
+      const selected = await page.$$eval('#calendar [aria-selected="true"]', (cells) => cells.map((c) => c.dataset.solar));
+      assert.deepEqual(selected, date ? [date] : [], `${step} to ${month}`);
+    }
+  });
+});
+
+test('the language switch keeps the forms, and answers them again in its language', async () => {
+  await withPage(session, {}, '?lang=ko&lunar=2033-11L-01', async (page) => {
+    await page.waitForFunction(() => document.querySelector('#lunar-result').textContent.includes('2033-12-22'));
+    assert.ok((await text(page, '#lunar-result')).includes('목요일'));
+    await page.selectOption('#anniversary-month', '11');
+    await page.setChecked('#anniversary-leap', true);
+    await page.fill('#anniversary-day', '30');
+    await page.fill('#anniversary-title', '할머니 생신');
+    await page.fill('#anniversary-from', '2033');
+    await page.fill('#anniversary-to', '2045');
+    await page.click('#anniversary-form button[type="submit"]');
+    await page.waitForSelector('#anniversary-ics:not([hidden])');
+    const dates = () => page.$$eval('#anniversary-dates li', (items) => items.map((li) => li.dataset.solar));
+    const before = await dates();
+    assert.equal(before.length, 13);
+    await page.selectOption('#language', 'en');
+    await page.waitForFunction(() => document.querySelector('#anniversary-message').textContent === '13 dates, 2033 to 2045');
+    await page.waitForSelector('#anniversary-ics:not([hidden])');
+    assert.deepEqual(await dates(), before);
+    assert.equal(await text(page, '#lunar-result'), '2033-12-22, Thursday');
+    assert.deepEqual([await page.inputValue('#lunar-year'), await page.inputValue('#lunar-month'),
+                      await page.isChecked('#lunar-leap'), await page.inputValue('#anniversary-title')],
+                     ['2033', '11', true, '할머니 생신']);
   });
 });
 

@@ -1,7 +1,7 @@
 // An anniversary on the page: its solar dates year after year, by the customs the family keeps,
 // and the calendar file of them, the same events as `lunar-anniversary --ics` writes for it. The
 // dates, the events (their UIDs, titles and descriptions) and the checks of a title are made by
-// lunar-anniversary's own C++, compiled to WebAssembly (anniversary.wasm); here they are written
+// lunar-anniversary's own C++, compiled to WebAssembly (page.wasm); here they are written
 // out with Mozilla's ical.js, as the program writes them with libical. Nothing is imported: the
 // page hands in the module, ical.js (`ICAL`) and its texts (textsOf() of texts.js), and node's
 // tests the same.
@@ -82,7 +82,7 @@ function refolded(text) {
 // however wide the span.
 const yearOf = (year) => Math.min(Math.max(year, -(2 ** 31)), 2 ** 31 - 1);
 
-// The anniversaries over anniversary.wasm: `instantiate(imports)` gives an instance of it with
+// The anniversaries over page.wasm: `instantiate(imports)` gives an instance of it with
 // `imports`. What it gives:
 //   titleFault(texts, title)   what makes `title` (or a calendar's name) one that
 //       lunar-anniversary refuses, in the texts' language, as the program says it: empty, blank

@@ -1,18 +1,19 @@
 // The calendar's web page: the month as a Korean family's wall calendar, a day's lunar date and
 // names, a lunar date's solar date, and an anniversary's solar dates with a calendar file. Every
-// date comes from the package korean-lunisolar, the month's markup from the C++ month view
-// (month-view.wasm), an anniversary's dates and events from lunar-anniversary's C++
-// (anniversary.wasm), the words from the programs' catalogue (texts/LANG.json). The address
-// holds what is shown: ?month=2027-02, ?date=2033-12-22, ?lunar=2033-11L-01, ?lang=ko|en.
-import load from './index.js';
+// date comes from the calendar's C++, the package korean-lunisolar's API (calendar.js) over the
+// page's one WebAssembly module (page.wasm), which also makes the month's markup (the C++ month
+// view) and an anniversary's dates and events (lunar-anniversary's C++); the words come from the
+// programs' catalogue (texts/LANG.json). The address holds what is shown: ?month=2027-02,
+// ?date=2033-12-22, ?lunar=2033-11L-01, ?lang=ko|en.
+import { calendarOf } from './calendar.js';
 import { textsOf } from './texts.js';
-import { monthTexts, monthViewOf, fill } from './month-view.js';
-import { anniversariesOf } from './anniversary.js';
+import { monthNames, monthTexts, monthViewOf, fill } from './month-view.js';
 
 const LANGUAGES = ['ko', 'en'];
-// The months the calendar shows: those that hold a day of the table.
-const FIRST_MONTH = { year: 1881, month: 1 };
-const LAST_MONTH = { year: 2051, month: 2 };
+// The months the calendar shows: those that hold a day of the table, from the package's first
+// and last days once it is loaded.
+let FIRST_MONTH = { year: 1881, month: 1 };
+let LAST_MONTH = { year: 2051, month: 2 };
 const WEEKDAYS = ['SUN', 'MON', 'TUE', 'WED', 'THU', 'FRI', 'SAT'];
 
 const $ = (id) => document.getElementById(id);
@@ -40,14 +41,11 @@ function parseSolar(text) {
   return inMonths(d) ? d : null;
 }
 
-// A lunar date in a link, written as the library writes one (2033-11L-01), whether or not the
-// calendar holds it: a link to a date that does not exist is answered as the form answers it.
+// A lunar date in a link, written as the library writes one (2033-11L-01), when the calendar
+// holds it.
 function parseLunarLink(text) {
-  const match = /^(\d{4})-(\d{2})(L?)-(\d{2})$/.exec(text ?? '');
-  if (!match) return null;
-  const lunar = { year: Number(match[1]), month: Number(match[2]), day: Number(match[4]),
-                  leap: match[3] === 'L' };
-  return lunar.month >= 1 && lunar.month <= 12 ? lunar : null;
+  const lunar = typeof text === 'string' ? state.cal.parseLunar(text) : null;
+  return lunar && state.cal.toSolar(lunar.year, lunar.month, lunar.day, lunar.leap) ? lunar : null;
 }
 
 // The page's own words, each a message of the catalogue under the context "page".
@@ -60,6 +58,7 @@ function pageWords(texts) {
     previousMonth: translated('page', 'Previous month'),
     nextMonth: translated('page', 'Next month'),
     month: translated('page', 'Month'),
+    shownYear: translated('page', 'Year of the month shown'),
     calendarHint: translated('page', 'Tap a day, or move with the arrow keys and press Enter, to see its lunar date and names.'),
     dayHeading: translated('page', 'The day'),
     lunarHeading: translated('page', 'From a lunar date'),
@@ -112,6 +111,11 @@ function pageWords(texts) {
     noDates: translated('page', 'The anniversary has no day in these years.'),
     anniversaryLine: translated('page', '{date}, {weekday}: lunar {lunar}'),
     anniversaryCount: translated('page', '{count} dates, {from} to {to}'),
+    // A link's part that the page cannot follow, said once the page has left it out.
+    linkMonth: translated('page', 'The link asks for the month {month}, which the calendar does not show: it shows {first} to {last}.'),
+    linkDate: translated('page', 'The link asks for the day {date}, which the calendar does not show: it shows {first} to {last}.'),
+    linkLunar: translated('page', 'The link asks for the lunar date {date}, which the calendar does not hold: it holds the lunar years {first} to {last}.'),
+    linkLanguage: translated('page', 'The link asks for the language {language}, which the page does not have.'),
     weekdays: [
       translated('page', 'Sunday'),
       translated('page', 'Monday'),
@@ -143,19 +147,20 @@ async function catalogueOf(language) {
   return response.json();
 }
 
-// An instance of the page's WebAssembly module `file`, given `imports`.
-async function instantiated(file, imports) {
-  const response = await fetch(file);
-  if (!response.ok) throw new Error(`${file}: ${response.status}`);
-  if (WebAssembly.instantiateStreaming &&
-      response.headers.get('Content-Type') === 'application/wasm') {
-    return (await WebAssembly.instantiateStreaming(response, imports)).instance;
-  }
-  return (await WebAssembly.instantiate(await response.arrayBuffer(), imports)).instance;
-}
-
-async function monthViewModule() {
-  return monthViewOf(await instantiated('month-view.wasm', {}));
+// The page's WebAssembly module, fetched and instantiated once. It imports the anniversaries'
+// page.translate, which answers for anniversary.js once the anniversaries' form has loaded it.
+let translate = () => 0;
+const moduleImports = { page: { translate: (...args) => translate(...args) } };
+async function pageModule() {
+  const response = await fetch('page.wasm');
+  if (!response.ok) throw new Error(`page.wasm: ${response.status}`);
+  const { instance } = WebAssembly.instantiateStreaming &&
+      response.headers.get('Content-Type') === 'application/wasm'
+    ? await WebAssembly.instantiateStreaming(response, moduleImports)
+    : await WebAssembly.instantiate(await response.arrayBuffer(), moduleImports);
+  // A module that derives its tables as it starts does so once, before any other call.
+  instance.exports._initialize?.();
+  return instance;
 }
 
 const catalogues = new Map();
@@ -166,10 +171,16 @@ function catalogue(language) {
 
 const params = new URLSearchParams(location.search);
 const started = {
-  cal: load(),
-  view: monthViewModule(),
+  module: pageModule(),
   texts: catalogue(chosenLanguage(params)),
 };
+// The forms show before the page is ready to answer them: sent meanwhile, they stay (sent as a
+// plain form, they would load the page again).
+for (const form of document.forms) {
+  form.addEventListener('submit', (event) => {
+    if (document.documentElement.dataset.ready !== 'true') event.preventDefault();
+  });
+}
 
 const state = {
   cal: null,
@@ -178,10 +189,13 @@ const state = {
   words: null,
   language: 'en',
   shown: null,      // the month shown
+  lunarAsked: null, // the lunar date the lunar form last answered, for its answer in each language
+  linkFaults: [],   // what the page could not follow in the link it was opened with
   selected: null,   // the solar date selected
   focused: null,    // the day whose cell takes the focus in the grid
   today: null,
   icsUrl: null,
+  anniversaryAnswered: false, // the anniversary form answered, to be answered again in another language
 };
 
 function todayDate() {
@@ -189,14 +203,22 @@ function todayDate() {
   return { year: now.getFullYear(), month: now.getMonth() + 1, day: now.getDate() };
 }
 
-// The address: what is shown, written back with replaceState.
-function writeAddress(changes) {
+// The address: what is shown, written back; a new entry of the history for another month (so
+// that Back steps through the months seen), the same entry for anything else.
+function addressWith(changes) {
   const url = new URL(location.href);
   for (const [key, value] of Object.entries(changes)) {
     if (value === null) url.searchParams.delete(key);
     else url.searchParams.set(key, value);
   }
-  history.replaceState(null, '', url);
+  return url;
+}
+
+function writeAddress(changes, { newMonth = false } = {}) {
+  const url = addressWith(changes);
+  if (url.href === location.href) return;
+  if (newMonth) history.pushState(null, '', url);
+  else history.replaceState(null, '', url);
 }
 
 function weekdayName(date) {
@@ -218,19 +240,65 @@ function applyWords() {
     element.setAttribute('aria-label', words[element.dataset.labelWord]);
   }
   $('language').value = state.language;
-  for (const id of ['lunar-month', 'anniversary-month']) {
+  const names = monthNames(state.texts);
+  for (const id of ['lunar-month', 'anniversary-month', 'month-month']) {
     const select = $(id);
     const value = select.value || '1';
     select.replaceChildren();
     for (let month = 1; month <= 12; ++month) {
       const option = document.createElement('option');
       option.value = String(month);
-      option.textContent = fill(words.monthNumber, { month: String(month) });
+      option.textContent = id === 'month-month' ? names[month - 1]
+        : fill(words.monthNumber, { month: String(month) });
       select.append(option);
     }
     select.value = value;
   }
   updateLeap();
+  showLinkFaults();
+}
+
+// --- What the link asks for ------------------------------------------------------------------
+
+// A link's part as the line about it quotes it: at most 40 characters.
+const quoted = (text) => (text.length > 40 ? `${text.slice(0, 40)}…` : text);
+
+function showLinkFaults() {
+  const { cal, words } = state;
+  const line = $('link-fault');
+  if (!cal) return;
+  const span = {
+    month: { first: monthText(FIRST_MONTH), last: monthText(LAST_MONTH) },
+    date: { first: solarText(cal.firstSolarDay), last: solarText(cal.lastSolarDay) },
+    lunar: { first: String(cal.firstLunarYear), last: String(cal.lastLunarYear) },
+  };
+  const sentences = state.linkFaults.map(({ key, value }) => {
+    if (key === 'lang') return fill(words.linkLanguage, { language: quoted(value) });
+    if (key === 'month') return fill(words.linkMonth, { ...span.month, month: quoted(value) });
+    return fill(key === 'date' ? words.linkDate : words.linkLunar, { ...span[key], date: quoted(value) });
+  });
+  line.textContent = sentences.join(' ');
+  line.hidden = sentences.length === 0;
+}
+
+// The parts of the address that the page cannot follow, said in a line and left out of the
+// address; the line goes once the reader moves on.
+function takeLinkFaults(params, follows) {
+  state.linkFaults = [];
+  for (const [key, follow] of Object.entries(follows)) {
+    const value = params.get(key);
+    if (value !== null && !follow(value)) state.linkFaults.push({ key, value });
+  }
+  if (state.linkFaults.length > 0) {
+    writeAddress(Object.fromEntries(state.linkFaults.map(({ key }) => [key, null])));
+  }
+  showLinkFaults();
+}
+
+function clearLinkFaults() {
+  if (state.linkFaults.length === 0) return;
+  state.linkFaults = [];
+  showLinkFaults();
 }
 
 // --- The month -------------------------------------------------------------------------------
@@ -263,44 +331,65 @@ function showMonth(month, { focus = null } = {}) {
   const inMonth = (d) => d && d.year === month.year && d.month === month.month;
   const at = [focus, state.selected, state.today].find(inMonth) ?? { ...month, day: 1 };
   state.focused = at;
-  // Each day read out whole: its date and weekday, its lunar date, its holidays.
+  // Each day read out whole: what the cell shows (the day, the lunar day, the holidays and the
+  // solar term), then its date and weekday and its lunar date in words.
   const entries = new Map(cal.calendarMonth(month.year, month.month)
     .map((entry) => [solarText(entry.solar), entry]));
-  const holidayNames = new Map();
-  for (const holiday of cal.holidays(month.year)) {
-    if (holiday.date.month !== month.month) continue;
-    const key = solarText(holiday.date);
-    const name = state.language === 'ko' ? holiday.korean : holiday.english;
-    holidayNames.set(key, [...(holidayNames.get(key) ?? []), name]);
-  }
   for (const cell of days) {
     const date = parseSolar(cell.dataset.solar);
     const entry = entries.get(cell.dataset.solar);
-    const label = [fill(state.words.solarWeekday,
-      { date: cell.dataset.solar, weekday: date ? weekdayName(date) : '' })];
+    // The cell's parts are blocks, one under another: a space between each, as a reader of its
+    // text (a screen reader, a search) takes it, changes nothing seen.
+    const parts = [...cell.children];
+    for (const part of parts.slice(1)) part.before(' ');
+    const label = [parts.map((part) => part.textContent).join(' '),
+      fill(state.words.solarWeekday, { date: cell.dataset.solar, weekday: date ? weekdayName(date) : '' })];
     if (entry) label.push(lunarWords(entry.lunar));
-    label.push(...(holidayNames.get(cell.dataset.solar) ?? []));
     cell.setAttribute('aria-label', label.join('; '));
     const selected = state.selected !== null && cell.dataset.solar === solarText(state.selected);
     cell.setAttribute('aria-selected', selected ? 'true' : 'false');
+    if (cell.classList.contains('today')) cell.setAttribute('aria-current', 'date');
     cell.tabIndex = cell.dataset.solar === solarText(at) ? 0 : -1;
   }
-  $('month-picker').value = monthText(month);
+  $('month-year').value = String(month.year);
+  $('month-month').value = String(month.month);
   $('previous-month').disabled = monthIndex(month) <= monthIndex(FIRST_MONTH);
   $('next-month').disabled = monthIndex(month) >= monthIndex(LAST_MONTH);
   $('month-status').textContent = heading ? heading.textContent : '';
   if (focus) cellOf(at)?.focus();
 }
 
+// Another month shown, a new entry of the history.
+function changeMonth(month, options) {
+  showMonth(month, options);
+  writeAddress({ month: monthText(month), date: null }, { newMonth: true });
+  clearLinkFaults();
+}
+
 function moveMonth(step) {
   const next = monthAt(monthIndex(state.shown) + step);
-  if (!inMonths(next)) return;
-  showMonth(next);
-  writeAddress({ month: monthText(next), date: null });
+  if (inMonths(next)) changeMonth(next);
+}
+
+// The month of the page's year and month fields; a year the calendar does not show puts back the
+// year shown, a month past its last day the last month.
+function onMonthChosen() {
+  const year = numberOf('month-year');
+  const month = Number($('month-month').value);
+  if (!Number.isInteger(year) || year < FIRST_MONTH.year || year > LAST_MONTH.year) {
+    $('month-year').value = String(state.shown.year);
+    return;
+  }
+  const index = Math.min(Math.max(monthIndex({ year, month }), monthIndex(FIRST_MONTH)),
+    monthIndex(LAST_MONTH));
+  const chosen = monthAt(index);
+  if (monthIndex(chosen) !== monthIndex(state.shown)) changeMonth(chosen);
+  else $('month-month').value = String(chosen.month);
 }
 
 function selectDay(date) {
-  if (state.shown.year !== date.year || state.shown.month !== date.month) {
+  const otherMonth = state.shown.year !== date.year || state.shown.month !== date.month;
+  if (otherMonth) {
     state.selected = date;
     showMonth({ year: date.year, month: date.month }, { focus: date });
   } else {
@@ -313,7 +402,8 @@ function selectDay(date) {
     state.focused = date;
   }
   showDetails(date);
-  writeAddress({ date: solarText(date), month: null });
+  writeAddress({ date: solarText(date), month: null }, { newMonth: otherMonth });
+  clearLinkFaults();
 }
 
 function moveFocus(days) {
@@ -322,13 +412,22 @@ function moveFocus(days) {
   const to = { year: utc.getUTCFullYear(), month: utc.getUTCMonth() + 1, day: utc.getUTCDate() };
   if (!inMonths(to)) return;
   if (to.year !== state.shown.year || to.month !== state.shown.month) {
-    showMonth({ year: to.year, month: to.month }, { focus: to });
-    writeAddress({ month: monthText(to), date: null });
+    changeMonth({ year: to.year, month: to.month }, { focus: to });
     return;
   }
   for (const cell of cells()) cell.tabIndex = cell.dataset.solar === solarText(to) ? 0 : -1;
   state.focused = to;
   cellOf(to)?.focus();
+}
+
+// Home and End: the first and last day of the focused day's week in the month; with Ctrl, of
+// the month.
+function weekEnd(key, control) {
+  const { year, month, day } = state.focused;
+  const length = new Date(Date.UTC(year, month, 0)).getUTCDate();
+  if (control) return key === 'Home' ? 1 - day : length - day;
+  const weekday = new Date(Date.UTC(year, month - 1, day)).getUTCDay();
+  return key === 'Home' ? Math.max(-weekday, 1 - day) : Math.min(6 - weekday, length - day);
 }
 
 function onCalendarKey(event) {
@@ -338,6 +437,9 @@ function onCalendarKey(event) {
   if (event.key in steps) {
     event.preventDefault();
     moveFocus(steps[event.key]);
+  } else if (event.key === 'Home' || event.key === 'End') {
+    event.preventDefault();
+    moveFocus(weekEnd(event.key, event.ctrlKey || event.metaKey));
   } else if (event.key === 'Enter' || event.key === ' ') {
     event.preventDefault();
     selectDay(parseSolar(cell.dataset.solar));
@@ -347,8 +449,7 @@ function onCalendarKey(event) {
     const month = monthAt(monthIndex(state.shown) + (event.key === 'PageUp' ? -1 : 1));
     if (!inMonths(month)) return;
     const length = new Date(Date.UTC(month.year, month.month, 0)).getUTCDate();
-    showMonth(month, { focus: { ...month, day: Math.min(state.focused.day, length) } });
-    writeAddress({ month: monthText(month), date: null });
+    changeMonth(month, { focus: { ...month, day: Math.min(state.focused.day, length) } });
   }
 }
 
@@ -476,32 +577,71 @@ function updateLeap() {
   $('lunar-leap-label').textContent = which ? `${words.leapMonth} (${which})` : words.leapMonth;
 }
 
+// What is wrong with the lunar date `lunar` as the form asks for it, or '' when it exists.
+function lunarFault(lunar) {
+  const { cal, words } = state;
+  if (lunar.year < cal.firstLunarYear || lunar.year > cal.lastLunarYear) {
+    return fill(words.outsideYears,
+      { first: String(cal.firstLunarYear), last: String(cal.lastLunarYear) });
+  }
+  if (!Number.isInteger(lunar.day) || lunar.day < 1 || lunar.day > 30) return words.badDay;
+  if (!cal.toSolar(lunar.year, lunar.month, lunar.day, lunar.leap)) {
+    // The package writes only the dates that exist; one that does not, in the same form.
+    const text = `${String(lunar.year).padStart(4, '0')}-${two(lunar.month)}${lunar.leap ? 'L' : ''}-${two(lunar.day)}`;
+    return fill(words.noSuchDate, { date: text });
+  }
+  return '';
+}
+
+// The lunar form's answer: the solar date and its weekday, a link to the day in the calendar; or
+// what is wrong, until the form's fields no longer have it wrong. Gives the lunar date's text
+// form, or null.
 function showLunar(lunar) {
   const { cal, words } = state;
   const result = $('lunar-result');
-  if (lunar.year < cal.firstLunarYear || lunar.year > cal.lastLunarYear) {
-    result.textContent = fill(words.outsideYears,
-      { first: String(cal.firstLunarYear), last: String(cal.lastLunarYear) });
-    return null;
-  }
-  if (!Number.isInteger(lunar.day) || lunar.day < 1 || lunar.day > 30) {
-    result.textContent = words.badDay;
+  state.lunarAsked = lunar;
+  const fault = lunarFault(lunar);
+  result.classList.toggle('fault', fault !== '');
+  if (fault !== '') {
+    result.textContent = fault;
     return null;
   }
   const solar = cal.toSolar(lunar.year, lunar.month, lunar.day, lunar.leap);
-  // The package writes only the dates that exist; one that does not, in the same form.
-  const text = cal.formatLunar(lunar) ??
-    `${String(lunar.year).padStart(4, '0')}-${two(lunar.month)}${lunar.leap ? 'L' : ''}-${two(lunar.day)}`;
-  if (!solar) {
-    result.textContent = fill(words.noSuchDate, { date: text });
-    return null;
-  }
-  result.replaceChildren();
+  const link = document.createElement('a');
+  link.href = addressWith({ date: solarText(solar), month: null }).href;
+  link.addEventListener('click', (event) => {
+    // A click with a key held (a new tab, a new window) is the browser's.
+    if (event.button !== 0 || event.ctrlKey || event.metaKey || event.shiftKey || event.altKey) return;
+    event.preventDefault();
+    selectDay(solar);
+  });
   const time = document.createElement('time');
   time.dateTime = solarText(solar);
   time.textContent = fill(words.solarWeekday, { date: solarText(solar), weekday: weekdayName(solar) });
-  result.append(time);
-  return text;
+  link.append(time);
+  result.replaceChildren(link);
+  return cal.formatLunar(lunar);
+}
+
+function lunarOfForm() {
+  const year = numberOf('lunar-year');
+  return {
+    year: Number.isInteger(year) ? year : 0,
+    month: Number($('lunar-month').value),
+    day: numberOf('lunar-day'),
+    leap: $('lunar-leap').checked,
+  };
+}
+
+// A field changed: a fault said of the form goes once the fields no longer have it.
+function onLunarEdited() {
+  updateLeap();
+  const result = $('lunar-result');
+  if (result.classList.contains('fault') && lunarFault(lunarOfForm()) === '') {
+    result.classList.remove('fault');
+    result.textContent = '';
+    state.lunarAsked = null;
+  }
 }
 
 function fillLunarForm(lunar) {
@@ -514,15 +654,8 @@ function fillLunarForm(lunar) {
 
 function onLunarSubmit(event) {
   event.preventDefault();
-  const lunar = {
-    year: numberOf('lunar-year'),
-    month: Number($('lunar-month').value),
-    day: numberOf('lunar-day'),
-    leap: $('lunar-leap').checked,
-  };
-  if (!Number.isInteger(lunar.year)) lunar.year = 0;
-  const text = showLunar(lunar);
-  writeAddress({ lunar: text && state.cal.parseLunar(text) ? text : null });
+  writeAddress({ lunar: showLunar(lunarOfForm()) });
+  clearLinkFaults();
 }
 
 // --- An anniversary --------------------------------------------------------------------------
@@ -533,10 +666,14 @@ function icalModule() {
   return ical;
 }
 
-// The anniversaries' module, fetched when the form is first sent.
+// The anniversaries over the page's module, their script loaded when the form is first sent.
 let anniversaries;
 function anniversariesModule() {
-  anniversaries ??= anniversariesOf((imports) => instantiated('anniversary.wasm', imports));
+  anniversaries ??= import('./anniversary.js').then(({ anniversariesOf }) =>
+    anniversariesOf(async (imports) => {
+      translate = imports.page.translate;
+      return started.module;
+    }));
   return anniversaries;
 }
 
@@ -546,48 +683,65 @@ function fileName(title) {
   return `${name || 'anniversary'}.ics`;
 }
 
+// The anniversary form's fields.
+function anniversaryOfForm() {
+  return {
+    anniversary: {
+      month: Number($('anniversary-month').value),
+      day: numberOf('anniversary-day'),
+      leap: $('anniversary-leap').checked,
+      title: $('anniversary-title').value.trim(),
+    },
+    customs: {
+      keepLeap: $('anniversary-keep-leap').checked,
+      shortMonth: $('anniversary-short-month').value === 'next' ? 'next' : 'last',
+    },
+    years: { from: numberOf('anniversary-from'), to: numberOf('anniversary-to') },
+  };
+}
+
+// What is wrong with the anniversary form's fields, or ''.
+async function anniversaryFault({ anniversary, years }) {
+  const { cal, words } = state;
+  if (!Number.isInteger(anniversary.day) || anniversary.day < 1 || anniversary.day > 30) {
+    return words.badDay;
+  }
+  const made = await anniversariesModule();
+  // A title that calendar readers would drop or show deceptively is refused, as the program
+  // refuses it, before any date is listed.
+  const fault = anniversary.title === '' ? '' : made.titleFault(state.texts, anniversary.title);
+  if (fault !== '') return fault;
+  const first = cal.firstLunarYear;
+  const last = cal.lastLunarYear;
+  if (!Number.isInteger(years.from) || !Number.isInteger(years.to) || years.from < first ||
+      years.to > last || years.from > years.to) {
+    return fill(words.badYears, { first: String(first), last: String(last) });
+  }
+  return '';
+}
+
 async function onAnniversarySubmit(event) {
-  event.preventDefault();
+  event?.preventDefault();
   const { cal, words } = state;
   const message = $('anniversary-message');
   const list = $('anniversary-dates');
   const link = $('anniversary-ics');
-  const anniversary = {
-    month: Number($('anniversary-month').value),
-    day: numberOf('anniversary-day'),
-    leap: $('anniversary-leap').checked,
-    title: $('anniversary-title').value.trim(),
-  };
-  const customs = {
-    keepLeap: $('anniversary-keep-leap').checked,
-    shortMonth: $('anniversary-short-month').value === 'next' ? 'next' : 'last',
-  };
-  const years = { from: numberOf('anniversary-from'), to: numberOf('anniversary-to') };
+  const asked = anniversaryOfForm();
+  const { anniversary, customs, years } = asked;
+  state.anniversaryAnswered = true;
   list.replaceChildren();
   link.hidden = true;
   if (state.icsUrl) {
     URL.revokeObjectURL(state.icsUrl);
     state.icsUrl = null;
   }
-  if (!Number.isInteger(anniversary.day) || anniversary.day < 1 || anniversary.day > 30) {
-    message.textContent = words.badDay;
-    return;
-  }
-  const made = await anniversariesModule();
-  // A title that calendar readers would drop or show deceptively is refused, as the program
-  // refuses it, before any date is listed.
-  const fault = anniversary.title === '' ? '' : made.titleFault(state.texts, anniversary.title);
+  const fault = await anniversaryFault(asked);
+  message.classList.toggle('fault', fault !== '');
   if (fault !== '') {
     message.textContent = fault;
     return;
   }
-  const first = cal.firstLunarYear;
-  const last = cal.lastLunarYear;
-  if (!Number.isInteger(years.from) || !Number.isInteger(years.to) || years.from < first ||
-      years.to > last || years.from > years.to) {
-    message.textContent = fill(words.badYears, { first: String(first), last: String(last) });
-    return;
-  }
+  const made = await anniversariesModule();
   const dates = made.dates(anniversary, customs, years);
   if (dates.length === 0) {
     message.textContent = words.noDates;
@@ -603,6 +757,7 @@ async function onAnniversarySubmit(event) {
     });
     list.append(item);
   }
+  // The live region reads this line alone: the count and the years, not every date.
   message.textContent = fill(words.anniversaryCount, {
     count: String(dates.length),
     from: String(years.from),
@@ -614,6 +769,17 @@ async function onAnniversarySubmit(event) {
   link.href = state.icsUrl;
   link.download = fileName(anniversary.title);
   link.hidden = false;
+}
+
+// A field changed: a fault said of the form goes once the fields no longer have it.
+async function onAnniversaryEdited() {
+  const message = $('anniversary-message');
+  if (!message.classList.contains('fault')) return;
+  if ((await anniversaryFault(anniversaryOfForm())) === '' && message.classList.contains('fault')) {
+    message.classList.remove('fault');
+    message.textContent = '';
+    state.anniversaryAnswered = false;
+  }
 }
 
 // --- The page --------------------------------------------------------------------------------
@@ -632,36 +798,14 @@ async function switchLanguage() {
   writeAddress({ lang: language });
   showMonth(state.shown);
   if (state.selected) showDetails(state.selected);
-  const lunar = parseLunarLink(new URLSearchParams(location.search).get('lunar'));
-  if (lunar) showLunar(lunar);
-  else $('lunar-result').textContent = '';
-  $('anniversary-message').textContent = '';
-  $('anniversary-dates').replaceChildren();
-  $('anniversary-ics').hidden = true;
+  // The forms keep what they hold, and what they answered is answered again in this language.
+  if (state.lunarAsked) showLunar(state.lunarAsked);
+  if (state.anniversaryAnswered) await onAnniversarySubmit();
 }
 
-async function start() {
-  const [cal, view, catalogueJson] = await Promise.all([started.cal, started.view, started.texts]);
-  state.cal = cal;
-  state.view = view;
-  state.language = chosenLanguage(params);
-  state.texts = textsOf(catalogueJson);
-  state.words = pageWords(state.texts);
-  state.today = todayDate();
-  applyWords();
-
-  const lunarYear = cal.toLunar(state.today.year, state.today.month, state.today.day)?.year ??
-    state.today.year;
-  const thisYear = Math.min(Math.max(lunarYear, cal.firstLunarYear), cal.lastLunarYear);
-  $('lunar-year').value = String(thisYear);
-  $('lunar-day').value = '1';
-  $('anniversary-day').value = '1';
-  $('anniversary-from').value = String(thisYear);
-  $('anniversary-to').value = String(Math.min(thisYear + 9, cal.lastLunarYear));
-  updateLeap();
-
-  // What the address asks for: a day, or a month, or this month (the nearest the calendar
-  // shows).
+// What the address asks for: a day, or a month, or this month (the nearest the calendar
+// shows).
+function followAddress(params) {
   const date = parseSolar(params.get('date'));
   let month = parseMonth(params.get('month'));
   if (date) {
@@ -674,8 +818,70 @@ async function start() {
     month = monthAt(index);
   }
   showMonth(month);
-  performance.mark('month-shown');
   if (date) showDetails(date);
+}
+
+// Back and Forward: the month (and the day) of that entry, in the language the page has now.
+function onHistoryStep() {
+  followAddress(new URLSearchParams(location.search));
+  clearLinkFaults();
+  if (new URLSearchParams(location.search).has('lang')) writeAddress({ lang: state.language });
+}
+
+// A day tapped or clicked: its details brought into view where they are not beside the month
+// (on a phone, below it).
+function onCalendarClick(event) {
+  const cell = event.target.closest?.('td[data-solar]');
+  if (!cell) return;
+  selectDay(parseSolar(cell.dataset.solar));
+  const panel = $('day-details').closest('section');
+  const box = panel.getBoundingClientRect();
+  if (box.top < 0 || box.bottom > window.innerHeight) {
+    const still = matchMedia('(prefers-reduced-motion: reduce)').matches;
+    panel.scrollIntoView({ block: 'nearest', behavior: still ? 'auto' : 'smooth' });
+  }
+}
+
+async function start() {
+  // The words first, as soon as they come: the page shows its frame meanwhile.
+  state.language = chosenLanguage(params);
+  state.texts = textsOf(await started.texts);
+  state.words = pageWords(state.texts);
+  applyWords();
+  const instance = await started.module;
+  const cal = calendarOf(instance);
+  state.cal = cal;
+  state.view = monthViewOf(instance);
+  state.today = todayDate();
+  const monthOf = (d) => ({ year: d.year, month: d.month });
+  FIRST_MONTH = monthOf(cal.firstSolarDay);
+  LAST_MONTH = monthOf(cal.lastSolarDay);
+  $('month-year').min = String(FIRST_MONTH.year);
+  $('month-year').max = String(LAST_MONTH.year);
+  for (const id of ['lunar-year', 'anniversary-from', 'anniversary-to']) {
+    $(id).min = String(cal.firstLunarYear);
+    $(id).max = String(cal.lastLunarYear);
+  }
+  applyWords();
+
+  const lunarYear = cal.toLunar(state.today.year, state.today.month, state.today.day)?.year ??
+    state.today.year;
+  const thisYear = Math.min(Math.max(lunarYear, cal.firstLunarYear), cal.lastLunarYear);
+  $('lunar-year').value = String(thisYear);
+  $('lunar-day').value = '1';
+  $('anniversary-day').value = '1';
+  $('anniversary-from').value = String(thisYear);
+  $('anniversary-to').value = String(Math.min(thisYear + 9, cal.lastLunarYear));
+  updateLeap();
+
+  followAddress(params);
+  performance.mark('month-shown');
+  takeLinkFaults(params, {
+    month: (value) => parseMonth(value) !== null,
+    date: (value) => parseSolar(value) !== null,
+    lunar: (value) => parseLunarLink(value) !== null,
+    lang: (value) => LANGUAGES.includes(value),
+  });
   const lunar = parseLunarLink(params.get('lunar'));
   if (lunar) {
     fillLunarForm(lunar);
@@ -684,34 +890,31 @@ async function start() {
 
   $('previous-month').addEventListener('click', () => moveMonth(-1));
   $('next-month').addEventListener('click', () => moveMonth(1));
-  $('month-picker').addEventListener('change', () => {
-    const picked = parseMonth($('month-picker').value);
-    if (!picked) return;
-    showMonth(picked);
-    writeAddress({ month: monthText(picked), date: null });
-  });
+  $('month-year').addEventListener('change', onMonthChosen);
+  $('month-month').addEventListener('change', onMonthChosen);
+  window.addEventListener('popstate', onHistoryStep);
   const calendar = $('calendar');
-  calendar.addEventListener('click', (event) => {
-    const cell = event.target.closest?.('td[data-solar]');
-    if (cell) selectDay(parseSolar(cell.dataset.solar));
-  });
+  calendar.addEventListener('click', onCalendarClick);
   calendar.addEventListener('keydown', onCalendarKey);
   $('language').addEventListener('change', () => {
     switchLanguage().catch(reportFault);
   });
-  $('lunar-year').addEventListener('input', updateLeap);
-  $('lunar-month').addEventListener('change', updateLeap);
+  $('lunar-form').addEventListener('input', onLunarEdited);
   $('lunar-form').addEventListener('submit', onLunarSubmit);
   $('anniversary-form').addEventListener('submit', (event) => {
     onAnniversarySubmit(event).catch(reportFault);
   });
-  document.documentElement.classList.remove('loading');
+  $('anniversary-form').addEventListener('input', () => {
+    onAnniversaryEdited().catch(reportFault);
+  });
   document.documentElement.dataset.ready = 'true';
+  // Kept for use with no network from now on, where the browser lets a page keep itself (over
+  // https, or from localhost); where it does not, or refuses, the page works as it did online.
+  navigator.serviceWorker?.register('sw.js').catch(() => {});
 }
 
 // A fault of the page itself: said on the page, where a reader sees it.
 function reportFault(error) {
-  document.documentElement.classList.remove('loading');
   const status = $('month-status');
   status.classList.remove('visually-hidden');
   status.textContent = String(error?.message ?? error);

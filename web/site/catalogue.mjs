@@ -1,12 +1,15 @@
-// The page's texts from the programs' message catalogues: a .mo file (as msgfmt made it from
-// po/LANG.po) written out as JSON, which the page loads with its language.
-//   node catalogue.mjs LANG IN.mo OUT.json
+// The page's texts from the programs' message catalogues: of a .mo file (as msgfmt made it from
+// po/LANG.po), the messages that the page asks for (messages.mjs: its scripts, in SCRIPTS, and
+// the C++ of the anniversaries' module, in MODULE_SOURCE...), written out as JSON, which the page
+// loads with its language before it shows its month.
+//   node catalogue.mjs LANG IN.mo OUT.json SCRIPTS MODULE_SOURCE...
 //
 // The JSON is { "language": LANG, "messages": { KEY: TEXT | [TEXT, ...] } }, where KEY is the
 // message as gettext keys it: "context\u0004message" for a message with a context, and
 // "one\u0000many" (the texts a list, one for each plural form) for one with plural forms.
 import { readFileSync, writeFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
+import { askedMessages } from './messages.mjs';
 
 // The messages of a .mo file: its table of originals beside its table of translations, each
 // entry a length and an offset, in the byte order its magic number shows.
@@ -39,11 +42,13 @@ export function readMo(bytes) {
 }
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
-  const [language, input, output] = process.argv.slice(2);
-  if (!output) {
-    process.stderr.write('usage: node catalogue.mjs LANG IN.mo OUT.json\n');
+  const [language, input, output, scripts, ...moduleSources] = process.argv.slice(2);
+  if (!scripts) {
+    process.stderr.write('usage: node catalogue.mjs LANG IN.mo OUT.json SCRIPTS MODULE_SOURCE...\n');
     process.exit(2);
   }
-  const messages = readMo(readFileSync(input));
+  const asked = askedMessages(scripts, moduleSources);
+  const messages = Object.fromEntries(
+    Object.entries(readMo(readFileSync(input))).filter(([key]) => asked.has(key)));
   writeFileSync(output, `${JSON.stringify({ language, messages })}\n`);
 }

@@ -1,5 +1,5 @@
 // The month as a wall calendar: the markup that lunar-cal --html prints for a month, made by the
-// same C++ compiled to WebAssembly (month-view.wasm), with the texts that lunar-cal takes from
+// same C++ compiled to WebAssembly (the page's module, page.wasm), with the texts that lunar-cal takes from
 // its catalogue made here from the page's catalogue in the same way.
 
 // `pattern` with each "{name}" of `values` replaced by its value; other braces stay as they are.
@@ -31,15 +31,18 @@ function yearName(cal, year) {
   return day?.yearName;
 }
 
+// The months' names as lunar-cal takes them from its catalogue: January, 1월.
+export function monthNames({ tr }) {
+  return [tr('January'), tr('February'), tr('March'), tr('April'), tr('May'), tr('June'),
+    tr('July'), tr('August'), tr('September'), tr('October'), tr('November'), tr('December')];
+}
+
 // The texts of a month's markup, as lunar-cal makes them from its catalogue: `texts` from
 // textsOf(), `cal` the calendar package.
 export function monthTexts(texts, cal, year, month) {
   const { tr } = texts;
-  const monthNames = [tr('January'), tr('February'), tr('March'), tr('April'), tr('May'),
-    tr('June'), tr('July'), tr('August'), tr('September'), tr('October'), tr('November'),
-    tr('December')];
   const title = fill(tr('{month_name} {year}'), {
-    month_name: monthNames[month - 1] ?? '',
+    month_name: monthNames(texts)[month - 1] ?? '',
     month: String(month),
     year: String(year),
   });
@@ -61,24 +64,24 @@ export function monthTexts(texts, cal, year, month) {
   };
 }
 
-// The month view over an instance of month-view.wasm: html(year, month, today, texts) gives the
+// The month view over an instance of page.wasm: html(year, month, today, texts) gives the
 // month's <section class="month"> ('' for a month outside the calendar), today a solar date
 // { year, month, day } or null, texts from monthTexts().
 export function monthViewOf(instance) {
   const m = instance.exports;
   const encoder = new TextEncoder();
   const decoder = new TextDecoder();
-  const room = m.texts_room();
+  const room = m.month_texts_room();
   return {
     html(year, month, today, texts) {
       const fields = [texts.title, texts.yearLine, ...texts.weekdays, texts.leapMark];
       const bytes = encoder.encode(fields.map((field) => `${field}\0`).join(''));
       if (bytes.length > room) return '';
-      new Uint8Array(m.memory.buffer, m.texts(), room).set(bytes);
+      new Uint8Array(m.memory.buffer, m.month_texts(), room).set(bytes);
       const packed = today ? (today.year << 9) | (today.month << 5) | today.day : -1;
       const length = m.month_html(year, month, packed, bytes.length, texts.koreanNames ? 1 : 0);
       // The memory may have grown while the markup was made: read it through a new view.
-      return decoder.decode(new Uint8Array(m.memory.buffer, m.markup(), length));
+      return decoder.decode(new Uint8Array(m.memory.buffer, m.month_markup(), length));
     },
   };
 }

@@ -1,13 +1,13 @@
 // The page's anniversary against lunar-anniversary: for a table of anniversaries and for every
 // month, day, leap month and custom over many years, the calendar that anniversary.js writes
-// with ical.js, of the events that the program's C++ makes in anniversary.wasm, holds the same
+// with ical.js, of the events that the program's C++ makes in page.wasm, holds the same
 // lines as the program's --ics output, written with libical, for the same anniversary, customs,
 // years and language (the program in LANGUAGE=ko or en), property by property after unfolding
 // and octet by octet as folded, but for the product identifier that names the page; both keep
 // RFC 5545's line rules; Python's icalendar reads both back alike. The dates that the module
 // gives are the program's text lines'.
 //   LUNISOLAR_ANNIVERSARY       the built lunar-anniversary
-//   LUNISOLAR_ANNIVERSARY_WASM  the built anniversary.wasm
+//   LUNISOLAR_ANNIVERSARY_WASM  the built page.wasm, the page's module
 //   LUNISOLAR_SITE              web/site (anniversary.js, texts.js)
 //   LUNISOLAR_ICAL              ical.js's ES module
 //   LUNISOLAR_TEXTS_KO          the Korean texts, made by catalogue.mjs from the build's .mo
@@ -29,9 +29,12 @@ const { anniversariesOf, productId } = await import(
   pathToFileURL(join(site, 'anniversary.js')).href
 );
 const wasm = readFileSync(process.env.LUNISOLAR_ANNIVERSARY_WASM);
-const anniversaries = await anniversariesOf(
-  async (imports) => (await WebAssembly.instantiate(wasm, imports)).instance,
-);
+const anniversaries = await anniversariesOf(async (imports) => {
+  const { instance } = await WebAssembly.instantiate(wasm, imports);
+  // As the page starts it: a module that derives its tables does so once, first.
+  instance.exports._initialize?.();
+  return instance;
+});
 const { textsOf } = await import(pathToFileURL(join(site, 'texts.js')).href);
 const [major, minor] = process.env.LUNISOLAR_VERSION.split('.');
 

@@ -8,7 +8,8 @@
 #   run-tests.sh bundlers SCRATCH TARBALL TOOLS (web/, with its node_modules): Vite, esbuild and
 #                webpack installed from the registry into the scratch project only
 #   run-tests.sh anniversary SCRATCH TARBALL LUNAR_ANNIVERSARY WEB (web/, with its node_modules)
-#                KOREAN_MO VERSION ANNIVERSARY_WASM
+#                KOREAN_MO VERSION PAGE_WASM MODULE_SOURCE... (the page's texts are those that its
+#                scripts and the C++ of its anniversaries ask for)
 # A test that cannot run says why and is skipped (status 77), or fails under CI=true.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -48,7 +49,9 @@ if [ "$what" = anniversary ]; then
   [ -f "$8" ] || { echo "no anniversaries' module: $8" >&2; exit 1; }
   web=$(cd "$5" && pwd)
   catalogue=$(absolute "$6")
+  version=$7
   module=$(absolute "$8")
+  shift 8
 fi
 
 rm -rf "$scratch"
@@ -89,11 +92,11 @@ bundlers)
   ;;
 anniversary)
   mkdir texts
-  node "$web/site/catalogue.mjs" ko "$catalogue" texts/ko.json
+  node "$web/site/catalogue.mjs" ko "$catalogue" texts/ko.json "$web/site" "$@"
   cp "$here/anniversary.test.mjs" .
   LUNISOLAR_ANNIVERSARY=$program LUNISOLAR_SITE=$web/site LUNISOLAR_ANNIVERSARY_WASM=$module \
     LUNISOLAR_ICAL=$web/node_modules/ical.js/dist/ical.js LUNISOLAR_TEXTS_KO=$PWD/texts/ko.json \
-    LUNISOLAR_VERSION=$7 node --test anniversary.test.mjs
+    LUNISOLAR_VERSION=$version node --test anniversary.test.mjs
   ;;
 types)
   cp "$here/types.ts" .

@@ -1,5 +1,5 @@
 // The page's month against lunar-cal's: every month the calendar shows, in Korean and in
-// English, the markup that month-view.wasm makes with the texts the page makes from its
+// English, the markup that page.wasm makes with the texts the page makes from its
 // catalogue, byte for byte the section that lunar-cal --html prints for it.
 //   SITE=BUILD/web/site LUNAR_CAL=BUILD/lunar-cal/lunar-cal node --test month-markup.test.mjs
 import { test } from 'node:test';
@@ -14,14 +14,16 @@ const lunarCal = process.env.LUNAR_CAL;
 assert.ok(site && lunarCal, 'SITE and LUNAR_CAL name the built site and lunar-cal');
 
 const imported = (file) => import(pathToFileURL(join(site, file)).href);
-const { default: load } = await imported('index.js');
+const { calendarOf } = await imported('calendar.js');
 const { textsOf } = await imported('texts.js');
 const { monthTexts, monthViewOf } = await imported('month-view.js');
 
-const instance = async (file) =>
-  (await WebAssembly.instantiate(readFileSync(join(site, file)), {})).instance;
-const cal = await load();
-const view = monthViewOf(await instance('month-view.wasm'));
+// The page's module, as the page makes it: the calendar and the month view over one instance.
+const { instance } = await WebAssembly.instantiate(readFileSync(join(site, 'page.wasm')),
+  { page: { translate: () => 0 } });
+instance.exports._initialize?.();
+const cal = calendarOf(instance);
+const view = monthViewOf(instance);
 
 // Today, for both: 2033-12-22, the first day of the leap eleventh month.
 const today = { year: 2033, month: 12, day: 22 };

@@ -1,46 +1,22 @@
 // Every word the page looks up is in the Korean catalogue: each message that the page's scripts
 // name with tr('...') or translated('context', '...'), and each that the C++ of the
 // anniversaries' module names with tr("...") and asks the page for, has a translation in
-// texts/ko.json (made from po/ko.po), so that no Korean page shows an English word.
+// texts/ko.json (made from po/ko.po), so that no Korean page shows an English word; and the
+// texts hold nothing else, for the page loads them before it shows its month.
 //   SITE=BUILD/web/site SOURCES=web/site MODULE_SOURCES=FILE.cpp:... node --test texts.test.mjs
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync, readdirSync } from 'node:fs';
-import { basename, join } from 'node:path';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { askedMessages } from '../messages.mjs';
 
 const site = process.env.SITE;
 const sources = process.env.SOURCES;
 assert.ok(site && sources, 'SITE and SOURCES name the built site and the page\'s scripts');
 
 const { messages } = JSON.parse(readFileSync(join(site, 'texts/ko.json'), 'utf8'));
-const string = String.raw`'((?:[^'\\]|\\.)*)'`;
-const lookups = new RegExp(String.raw`\b(?:tr\(\s*${string}|translated\(\s*${string}\s*,\s*${string})`, 'g');
-const unquoted = (text) => text.replace(/\\(.)/g, '$1');
-
-// tr("...") in C++, the message perhaps in pieces that the compiler joins: "a" "b".
-const piece = String.raw`"((?:[^"\\]|\\.)*)"`;
-const cppLookups = new RegExp(String.raw`\btr\(\s*((?:${piece}\s*)+)\)`, 'g');
-const cppMessage = (pieces) => [...pieces.matchAll(new RegExp(piece, 'g'))]
-  .map((match) => unquoted(match[1])).join('');
-
-function asked() {
-  const keys = new Map();
-  for (const file of readdirSync(sources).filter((f) => f.endsWith('.js'))) {
-    const source = readFileSync(join(sources, file), 'utf8');
-    for (const match of source.matchAll(lookups)) {
-      const key = match[1] !== undefined
-        ? unquoted(match[1])
-        : `${unquoted(match[2])}\u0004${unquoted(match[3])}`;
-      keys.set(key, file);
-    }
-  }
-  for (const file of (process.env.MODULE_SOURCES ?? '').split(':').filter((f) => f !== '')) {
-    for (const match of readFileSync(file, 'utf8').matchAll(cppLookups)) {
-      keys.set(cppMessage(match[1]), basename(file));
-    }
-  }
-  return keys;
-}
+const moduleSources = (process.env.MODULE_SOURCES ?? '').split(':').filter((f) => f !== '');
+const asked = () => askedMessages(sources, moduleSources);
 
 test('the page looks its words up under the context "page", and lunar-cal\'s as lunar-cal does', () => {
   const keys = [...asked().keys()];
@@ -64,4 +40,10 @@ test('every message the page uses has its Korean translation', () => {
     .filter(([key]) => typeof messages[key] !== 'string' || messages[key] === '')
     .map(([key, file]) => `${file}: ${key.replace('\u0004', ' | ')}`);
   assert.deepEqual(missing, []);
+});
+
+test('the page\'s texts hold the messages it asks for and no others', () => {
+  const keys = asked();
+  const others = Object.keys(messages).filter((key) => !keys.has(key));
+  assert.deepEqual(others, []);
 });
