@@ -261,6 +261,8 @@ struct StartupGanjiTexts {
     StartupNames<&GanjiTexts::hanja> hanja;
     StartupNames<&GanjiTexts::animal> animal;
     StartupNames<&GanjiTexts::animal_hangul> animal_hangul;
+    StartupNames<&GanjiTexts::revised_romanization> revised_romanization;
+    StartupNames<&GanjiTexts::animal_english> animal_english;
 };
 inline constexpr StartupGanjiTexts ganji_texts{};
 

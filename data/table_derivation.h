@@ -335,6 +335,7 @@ struct CycleNames {
     JoinedName romanized;
     JoinedName hangul;
     JoinedName hanja;
+    JoinedName revised;
 };
 
 inline constexpr auto cycle_names = [] {
@@ -342,7 +343,10 @@ inline constexpr auto cycle_names = [] {
     for (std::size_t c = 0; c < NO_PLACE; ++c) {
         names[c] = {JoinedName(stem_names[c % 10], "-", branch_names[c % 12]),
                     JoinedName(stem_hangul[c % 10], "", branch_hangul[c % 12]),
-                    JoinedName(stem_hanja[c % 10], "", branch_hanja[c % 12])};
+                    JoinedName(stem_hanja[c % 10], "", branch_hanja[c % 12]),
+                    JoinedName(branch_begins_with_vowel(c % 12) ? stem_revised_before_vowel[c % 10]
+                                                                : stem_revised[c % 10],
+                               "", branch_revised[c % 12])};
     }
     return names;
 }();
@@ -351,7 +355,8 @@ constexpr bool every_name_fits() {
     for (std::size_t c = 0; c < NO_PLACE; ++c) {
         const CycleNames& n = cycle_names[c];
         if (n.romanized.size != stem_names[c % 10].size() + 1 + branch_names[c % 12].size() ||
-            n.hangul.size != 6 || n.hanja.size != 6) {
+            n.hangul.size != 6 || n.hanja.size != 6 ||
+            n.revised.size != stem_revised[c % 10].size() + branch_revised[c % 12].size()) {
             return false;
         }
     }
@@ -395,6 +400,8 @@ inline constexpr GanjiTexts ganji_texts = [] {
             texts.hanja[index] = cycle_names[place].hanja.view();
             texts.animal[index] = animal_names[branch];
             texts.animal_hangul[index] = animal_hangul_names[branch];
+            texts.revised_romanization[index] = cycle_names[place].revised.view();
+            texts.animal_english[index] = animal_english_names[branch];
         }
     }
     return texts;

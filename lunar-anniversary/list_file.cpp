@@ -14,6 +14,9 @@
 #include "titles.h"
 
 namespace lunar_anniversary {
+
+static_assert(longest_title == longest_list_line, "a title as long as a list's line");
+
 namespace {
 
 int checked_number(std::string_view what, std::string_view text, long long high) {

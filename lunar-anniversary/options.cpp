@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "list_file.h"
+#include "reminders.h"
 #include "shell.h"
 #include "texts.h"
 #include "titles.h"
@@ -137,42 +138,22 @@ ShortMonth short_month_value(std::string_view text) {
         fill(tr("--short-month {value} is neither last nor next"), {{"value", quoted(text)}}));
 }
 
-// The longest time before the day that a reminder may be: a year of days.
-constexpr long long longest_reminder = 366LL * 24 * 60;
-
 // "1d,7d,9h": how long before the day's start each reminder comes, added to `reminders` in the
 // order given, each once.
 void add_reminders(std::string_view text, std::vector<std::chrono::minutes>& reminders) {
-    if (text.empty()) throw BadInput(tr("--remind needs a time such as 1d, 9h or 30m"));
-    while (true) {
-        const std::size_t comma = text.find(',');
-        const std::string_view item = text.substr(0, comma);
-        // A time before the day: its number takes no sign.
-        const bool digit_first = !item.empty() && item.front() >= '0' && item.front() <= '9';
-        const auto value = digit_first ? decimal(item.substr(0, item.size() - 1)) : std::nullopt;
-        const char unit = item.empty() ? '\0' : item.back();
-        long long minutes = 0;
-        if (value) {
-            if (unit == 'd') minutes = *value > longest_reminder ? LLONG_MAX : *value * 24 * 60;
-            if (unit == 'h') minutes = *value > longest_reminder ? LLONG_MAX : *value * 60;
-            if (unit == 'm') minutes = *value;
-        }
-        if (!value || (unit != 'd' && unit != 'h' && unit != 'm')) {
+    const ReminderFault fault = read_reminders(text, reminders);
+    switch (fault.kind) {
+        case ReminderFault::Kind::none: return;
+        case ReminderFault::Kind::empty:
+            throw BadInput(tr("--remind needs a time such as 1d, 9h or 30m"));
+        case ReminderFault::Kind::not_a_time:
             throw BadInput(
                 fill(tr("--remind {value} is not a number and a unit, d, h or m (1d, 9h, 30m)"),
-                     {{"value", quoted(item)}}));
-        }
-        if (minutes > longest_reminder) {
-            throw BadInput(fill(tr("--remind {value} is more than 366 days before the day"),
-                                {{"value", quoted(item)}}));
-        }
-        const std::chrono::minutes before{minutes};
-        if (std::find(reminders.begin(), reminders.end(), before) == reminders.end()) {
-            reminders.push_back(before);
-        }
-        if (comma == std::string_view::npos) return;
-        text.remove_prefix(comma + 1);
+                     {{"value", quoted(fault.item)}}));
+        case ReminderFault::Kind::too_early: break;
     }
+    throw BadInput(fill(tr("--remind {value} is more than 366 days before the day"),
+                        {{"value", quoted(fault.item)}}));
 }
 
 }  // namespace

@@ -78,6 +78,10 @@ bool shows_nothing(char32_t c) {
 
 std::string title_fault(std::string_view title) {
     if (title.empty()) return tr("the title is empty");
+    if (title.size() > longest_title) {
+        return fill(tr("the title is longer than {bytes} bytes"),
+                    {{"bytes", std::to_string(longest_title)}});
+    }
     bool blank = true;
     for (std::size_t i = 0; i < title.size();) {
         const Utf8Character c = lunisolar::shell::utf8_character(title, i);

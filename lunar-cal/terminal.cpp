@@ -229,7 +229,9 @@ std::string year_line(int year, const Texts& texts) {
     // the solar year's number.
     const lunisolar::Ganji name = lunisolar::year_ganji(year);
     const std::string dangi = number(lunisolar::month_view::dangi_year(year));
-    return fill(texts.year_line, {{"romanized", lunisolar::romanized(name)},
+    return fill(texts.year_line, {{"revised_romanization", lunisolar::revised_romanization(name)},
+                                  {"animal_english", lunisolar::animal_english(name)},
+                                  {"romanized", lunisolar::romanized(name)},
                                   {"animal", lunisolar::animal(name)},
                                   {"hangul", lunisolar::hangul(name)},
                                   {"hanja", lunisolar::hanja(name)},

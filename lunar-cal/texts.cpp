@@ -45,9 +45,11 @@ Texts catalogue_texts() {
         .language = tr("en"),
         // TRANSLATORS: a month's title; {month_name} is the month's name, {month} its number.
         .title = tr("{month_name} {year}"),
-        // TRANSLATORS: the names of the lunar year: {romanized} and {hangul}, {hanja} name the
-        // year, {animal} and {animal_hangul} its animal; {dangi} is the Dangi year.
-        .year_line = tr("{romanized} ({animal})  Dangi {dangi}"),
+        // TRANSLATORS: the names of the lunar year: {revised_romanization} (the Revised
+        // Romanization, Jeongmi), {romanized} (JEONG-MEE), {hangul} and {hanja} name the year,
+        // {animal_english} (Goat), {animal} (SHEEP) and {animal_hangul} its animal; {dangi} is
+        // the Dangi year.
+        .year_line = tr("{revised_romanization} ({animal_english})  Dangi {dangi}"),
         .month_names = {tr("January"), tr("February"), tr("March"), tr("April"), tr("May"),
                         tr("June"), tr("July"), tr("August"), tr("September"), tr("October"),
                         tr("November"), tr("December")},
@@ -89,7 +91,7 @@ Texts english_texts() {
     return {
         .language = "en",
         .title = "{month_name} {year}",
-        .year_line = "{romanized} ({animal})  Dangi {dangi}",
+        .year_line = "{revised_romanization} ({animal_english})  Dangi {dangi}",
         .month_names = {"January", "February", "March", "April", "May", "June", "July", "August",
                         "September", "October", "November", "December"},
         .weekdays = {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"},

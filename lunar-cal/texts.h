@@ -12,7 +12,7 @@ namespace lunar_cal {
 struct Texts {
     std::string_view language;   // "en", "ko": as HTML's lang attribute names it
     std::string_view title;      // a month's title: {month_name}, {month}, {year}
-    std::string_view year_line;  // the year's names: {romanized}, {animal}, {hangul}, ...
+    std::string_view year_line;  // the year's names: {revised_romanization}, {animal_english}, ...
     std::array<std::string_view, 12> month_names;
     std::array<std::string_view, 7> weekdays;       // short, Sunday first, two columns at most
     std::array<std::string_view, 7> weekday_names;  // as the holiday list names them

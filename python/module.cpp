@@ -470,7 +470,8 @@ py::object to_solar_one(py::handle date) {
 py::tuple ganji_record(lunisolar::Ganji ganji) {
     return py::make_tuple(ganji.stem, ganji.branch, lunisolar::romanized(ganji),
                           lunisolar::hangul(ganji), lunisolar::hanja(ganji),
-                          lunisolar::animal(ganji), lunisolar::animal_hangul(ganji));
+                          lunisolar::animal(ganji), lunisolar::animal_hangul(ganji),
+                          lunisolar::revised_romanization(ganji), lunisolar::animal_english(ganji));
 }
 
 // A day of the calendar as a tuple, which __init__.py makes a CalendarDay.

@@ -247,6 +247,16 @@ constexpr std::string_view animal_hangul(Ganji ganji) noexcept {
     return detail::ganji_texts.animal_hangul[detail::ganji_index(ganji)];
 }
 
+// The ganji in the Revised Romanization of Korean, as one word, "Jeongmi", "Imin", "Gabo"
+// (the hangul's sounds together, as the Romanization writes them), and the animal by its usual
+// English name, "Goat". Empty for a ganji that names nothing.
+constexpr std::string_view revised_romanization(Ganji ganji) noexcept {
+    return detail::ganji_texts.revised_romanization[detail::ganji_index(ganji)];
+}
+constexpr std::string_view animal_english(Ganji ganji) noexcept {
+    return detail::ganji_texts.animal_english[detail::ganji_index(ganji)];
+}
+
 // ---------------------------------------------------------------------------------------------
 // Weekdays.
 

@@ -72,7 +72,8 @@ __all__ = [
 
 class Ganji(NamedTuple):
     """A name of the sexagenary cycle: a heavenly stem (0 GAP to 9 GYE) and an earthly branch
-    (0 JAH to 11 HAE), with its texts and the branch's animal."""
+    (0 JAH to 11 HAE), with its texts and the branch's animal; `romanized` and `animal` as the
+    programs print them, `revised_romanization` and `animal_english` as English writes them."""
 
     stem: int
     branch: int
@@ -81,6 +82,8 @@ class Ganji(NamedTuple):
     hanja: str  # "丙申"
     animal: str  # "MONKEY"
     animal_hangul: str  # "원숭이"
+    revised_romanization: str  # "Byeongsin", the Revised Romanization of Korean, one word
+    animal_english: str  # "Monkey", the animal's usual English name
 
     def __str__(self) -> str:
         return self.romanized

@@ -71,6 +71,8 @@ class Ganji(NamedTuple):
     hanja: str
     animal: str
     animal_hangul: str
+    revised_romanization: str
+    animal_english: str
 
 class CalendarDay(NamedTuple):
     solar: datetime.date

@@ -255,6 +255,8 @@ TEST(Names, OnlyPairsOfTheSameParityAreNames) {
             EXPECT_EQ(!hanja(g).empty(), named);
             EXPECT_EQ(!animal(g).empty(), named);
             EXPECT_EQ(!animal_hangul(g).empty(), named);
+            EXPECT_EQ(!revised_romanization(g).empty(), named);
+            EXPECT_EQ(!animal_english(g).empty(), named);
             if (named) names.insert(romanized(g));
         }
     }
@@ -282,6 +284,45 @@ TEST(Names, TheSixtyNamesInTheOrderOfTheCycle) {
         EXPECT_EQ(romanized(year_ganji(1984 + place)), cycle[static_cast<std::size_t>(place)])
             << 1984 + place;
     }
+}
+
+// The sixty names in the Revised Romanization, each beside its hangul, as the Romanization
+// writes the two syllables as one word: a stem's final ㅂ or ㄹ before a branch's silent ㅇ as the
+// sound it makes there (갑인 Gabin, 갑오 Gabo, 을유 Euryu), no tensing written (갑자 Gapja), a
+// final ㅇ before a vowel kept (병오 Byeongo); and the animals in English.
+TEST(Names, TheSixtyNamesInTheRevisedRomanization) {
+    struct Name {
+        std::string_view hangul, revised;
+    };
+    const std::array<Name, 60> cycle = {{
+        {"갑자", "Gapja"},     {"을축", "Eulchuk"},   {"병인", "Byeongin"},  {"정묘", "Jeongmyo"},
+        {"무진", "Mujin"},     {"기사", "Gisa"},      {"경오", "Gyeongo"},   {"신미", "Sinmi"},
+        {"임신", "Imsin"},     {"계유", "Gyeyu"},     {"갑술", "Gapsul"},    {"을해", "Eulhae"},
+        {"병자", "Byeongja"},  {"정축", "Jeongchuk"}, {"무인", "Muin"},      {"기묘", "Gimyo"},
+        {"경진", "Gyeongjin"}, {"신사", "Sinsa"},     {"임오", "Imo"},       {"계미", "Gyemi"},
+        {"갑신", "Gapsin"},    {"을유", "Euryu"},     {"병술", "Byeongsul"}, {"정해", "Jeonghae"},
+        {"무자", "Muja"},      {"기축", "Gichuk"},    {"경인", "Gyeongin"},  {"신묘", "Sinmyo"},
+        {"임진", "Imjin"},     {"계사", "Gyesa"},     {"갑오", "Gabo"},      {"을미", "Eulmi"},
+        {"병신", "Byeongsin"}, {"정유", "Jeongyu"},   {"무술", "Musul"},     {"기해", "Gihae"},
+        {"경자", "Gyeongja"},  {"신축", "Sinchuk"},   {"임인", "Imin"},      {"계묘", "Gyemyo"},
+        {"갑진", "Gapjin"},    {"을사", "Eulsa"},     {"병오", "Byeongo"},   {"정미", "Jeongmi"},
+        {"무신", "Musin"},     {"기유", "Giyu"},      {"경술", "Gyeongsul"}, {"신해", "Sinhae"},
+        {"임자", "Imja"},      {"계축", "Gyechuk"},   {"갑인", "Gabin"},     {"을묘", "Eulmyo"},
+        {"병진", "Byeongjin"}, {"정사", "Jeongsa"},   {"무오", "Muo"},       {"기미", "Gimi"},
+        {"경신", "Gyeongsin"}, {"신유", "Sinyu"},     {"임술", "Imsul"},     {"계해", "Gyehae"},
+    }};
+    const std::array<std::string_view, 12> animals = {"Rat",    "Ox",      "Tiger", "Rabbit",
+                                                      "Dragon", "Snake",   "Horse", "Goat",
+                                                      "Monkey", "Rooster", "Dog",   "Pig"};
+    for (int place = 0; place < 60; ++place) {
+        const Ganji g = year_ganji(1984 + place);
+        const Name& name = cycle[static_cast<std::size_t>(place)];
+        EXPECT_EQ(hangul(g), name.hangul) << place;
+        EXPECT_EQ(revised_romanization(g), name.revised) << name.hangul;
+        EXPECT_EQ(animal_english(g), animals[static_cast<std::size_t>(place % 12)]) << place;
+    }
+    static_assert(revised_romanization(year_ganji(2027)) == "Jeongmi");
+    static_assert(animal_english(year_ganji(2027)) == "Goat");
 }
 
 // The day's names and the weekday, on every day of the table and past both ends: one step a

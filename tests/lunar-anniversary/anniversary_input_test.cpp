@@ -211,6 +211,26 @@ INSTANTIATE_TEST_SUITE_P(
                                 "the title holds the non-character U+10FFFF at byte 2"}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// A title holds at most the bytes of a list's line, in --summary and --calendar-name too: the
+// longest, ending in hangul, is taken, and a byte more refused, before its characters are read.
+TEST(AnniversaryTitleFault, HoldsAtMostTheBytesOfAListsLine) {
+    const std::string longest = std::string(longest_title - 3, 'x') + "가";
+    EXPECT_EQ(title_fault(longest), "");
+    EXPECT_EQ(parse_options({"--summary", longest, "3", "15"}).summary, longest);
+    const char* fault = "the title is longer than 65536 bytes";
+    for (const std::string& title : {longest + "x", "\x01" + longest, longest + longest}) {
+        EXPECT_EQ(title_fault(title), fault);
+        EXPECT_EQ(fault_of([&] {
+                      parse_options({"--summary", title, "3", "15"});
+                  }),
+                  std::string("--summary: ") + fault);
+        EXPECT_EQ(fault_of([&] {
+                      parse_options({"--ics", "--calendar-name", title, "3", "15"});
+                  }),
+                  std::string("--calendar-name: ") + fault);
+    }
+}
+
 // Every code point, alone and between letters: the refused ones exactly.
 TEST(AnniversaryTitleFault, EveryCodePointIsJudged) {
     const auto utf8 = [](char32_t c) {

@@ -285,14 +285,18 @@ TEST(LunarCal, TheWeekdaysHeadTheColumnsFromTheWeeksFirstDay) {
 }
 
 TEST(LunarCal, TheHeaderNamesTheLunarYearOfTheSolarYearsSeollalAndTheDangiYear) {
-    // January 2027 lies in lunar 2026 (BYEONG-OH), but a wall calendar names all 2027 JEONG-MEE.
+    // January 2027 lies in lunar 2026 (Byeongo), but a wall calendar names all 2027 Jeongmi: in
+    // English, in the Revised Romanization and with the animal's usual English name.
     for (const std::string month : {"1", "2", "12"}) {
         const Outcome outcome = cal({month, "2027"});
         ASSERT_EQ(outcome.status, 0);
-        EXPECT_NE(outcome.out.find("JEONG-MEE (SHEEP)  Dangi 4360"), std::string::npos) << month;
+        EXPECT_NE(outcome.out.find("Jeongmi (Goat)  Dangi 4360"), std::string::npos) << month;
     }
-    EXPECT_NE(cal({"1", "1881"}).out.find("SIN-SAH (SNAKE)  Dangi 4214"), std::string::npos);
-    EXPECT_NE(cal({"2", "2051"}).out.find("SIN-MEE (SHEEP)  Dangi 4384"), std::string::npos);
+    EXPECT_NE(cal({"1", "1881"}).out.find("Sinsa (Snake)  Dangi 4214"), std::string::npos);
+    EXPECT_NE(cal({"2", "2051"}).out.find("Sinmi (Goat)  Dangi 4384"), std::string::npos);
+    // The years whose names the Romanization writes with the sound the two syllables make.
+    EXPECT_NE(cal({"3", "2034"}).out.find("Gabin (Tiger)  Dangi 4367"), std::string::npos);
+    EXPECT_NE(cal({"3", "2005"}).out.find("Euryu (Rooster)  Dangi 4338"), std::string::npos);
 }
 
 TEST(LunarCal, AskedMonthsStopAtTheTablesEnds) {

@@ -1,7 +1,8 @@
 // Writes every day of the table as the C++ library gives it, one a line, for the Python tests
 // to hold the module to: the solar date, the lunar date, the weekday and the names of the lunar
 // year (with its animal), the lunar month and the day, and the solar term on the day with its
-// time in Korea's calendar time ("입춘 10:46", or "-"), tab-separated.
+// time in Korea's calendar time ("입춘 10:46", or "-"), then the names of the year (with its
+// animal in English) and the day in the Revised Romanization, tab-separated.
 //
 //     calendar_days > days.tsv
 #include <lunisolar/calendar.h>
@@ -50,7 +51,10 @@ int main() {
                   << lunisolar::romanized(lunisolar::month_ganji(found->lunar)) << '\t'
                   << lunisolar::romanized(found->day_name) << '\t'
                   << lunisolar::hangul(found->day_name) << '\t' << lunisolar::hanja(found->day_name)
-                  << '\t' << term_text(day) << '\n';
+                  << '\t' << term_text(day) << '\t'
+                  << lunisolar::revised_romanization(found->year_name) << '\t'
+                  << lunisolar::animal_english(found->year_name) << '\t'
+                  << lunisolar::revised_romanization(found->day_name) << '\n';
     }
     return std::cout.flush() ? 0 : 1;
 }

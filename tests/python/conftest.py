@@ -29,6 +29,9 @@ class Day(NamedTuple):
     day_hangul: str
     day_hanja: str
     term: str  # the solar term on the day and its time, "입춘 10:46", or "-"
+    year_revised: str  # the year's name in the Revised Romanization, "Jeongmi"
+    animal_english: str  # "Goat"
+    day_revised: str
 
 
 def environment_path(name: str) -> Path:

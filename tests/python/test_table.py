@@ -35,7 +35,9 @@ def test_every_day_one_at_a_time(library_days: list[Day]) -> None:
         assert found is not None and kl.calendar_day(lunar) == found
         assert (found.solar, str(found.lunar), found.weekday, found.year_name.romanized,
                 found.year_name.animal, found.month_name.romanized, found.day_name.romanized,
-                found.day_name.hangul, found.day_name.hanja) == day[:-1], day
+                found.day_name.hangul, found.day_name.hanja) == day[:-4], day
+        assert (found.year_name.revised_romanization, found.year_name.animal_english,
+                found.day_name.revised_romanization) == day[-3:], day
         term = kl.solar_term_on(day.solar)
         assert (f"{term.term.hangul} {term.time:%H:%M}" if term else "-") == day.term, day
         assert kl.solar_term_on(lunar) == term

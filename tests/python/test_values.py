@@ -52,7 +52,8 @@ def test_lunar_dates_are_values() -> None:
 def test_names() -> None:
     day = kl.calendar_day(datetime.date(2016, 2, 8))
     assert day is not None
-    assert day.year_name == kl.Ganji(2, 8, "BYEONG-SIN", "병신", "丙申", "MONKEY", "원숭이")
+    assert day.year_name == kl.Ganji(2, 8, "BYEONG-SIN", "병신", "丙申", "MONKEY", "원숭이",
+                                     "Byeongsin", "Monkey")
     assert str(day.day_name) == "GYEONG-SIN"
     assert (day.weekday, day.weekday_hangul) == ("MON", "월")
     assert kl.calendar_day(datetime.date(1800, 1, 1)) is None

@@ -8,6 +8,7 @@
 // module imports one function, page.translate, which gives a message of the programs' catalogue
 // in that language, looked up by the page as it looks up its own words.
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstddef>
 #include <cstring>
@@ -20,6 +21,7 @@
 #include "anniversary.h"
 #include "calendar_events.h"
 #include "occurrences.h"
+#include "reminders.h"
 #include "texts.h"
 #include "titles.h"
 
@@ -99,6 +101,8 @@ void append_event(std::string& out, const anniversary::Event& event) {
     append_json(out, leap_move_names[static_cast<std::size_t>(o.leap_move)]);
     out += ",\"dayMove\":";
     append_json(out, day_move_names[static_cast<std::size_t>(o.day_move)]);
+    out += o.eve ? R"(,"eve":true,"moved":)" : R"(,"eve":false,"moved":)";
+    append_json(out, o.moved() ? anniversary::custom_text(*event.anniversary, o) : "");
     out += ",\"uid\":";
     append_json(out, all_day.uid);
     out += ",\"summary\":";
@@ -158,12 +162,39 @@ EXPORT("title_fault") int title_fault(int size) {
     return static_cast<int>(result.size());
 }
 
+// The reminders of the input's first `size` bytes, as --remind reads them ("1d,7d,9h"), as JSON:
+// {"minutes":[1440,...]}, how long before the day each comes, or {"fault":KIND,"value":TEXT},
+// KIND "empty", "not_a_time" or "too_early" and TEXT the reminder at fault, quoted as the program
+// quotes it.
+EXPORT("reminders") int reminders(int size) {
+    const std::string text = input_text(0, size).value_or(std::string());
+    std::vector<std::chrono::minutes> before;
+    const anniversary::ReminderFault fault = anniversary::read_reminders(text, before);
+    constexpr std::string_view kinds[] = {"none", "empty", "not_a_time", "too_early"};
+    if (fault.kind != anniversary::ReminderFault::Kind::none) {
+        result = "{\"fault\":";
+        append_json(result, kinds[static_cast<std::size_t>(fault.kind)]);
+        result += ",\"value\":";
+        append_json(result, anniversary::quoted(fault.item));
+        result += '}';
+        return static_cast<int>(result.size());
+    }
+    result = "{\"minutes\":[";
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (i > 0) result += ',';
+        result += std::to_string(before[i].count());
+    }
+    result += "]}";
+    return static_cast<int>(result.size());
+}
+
 // The anniversary of `month` and `day` (in the leap month with `flags` bit 0; kept in the leap
 // month of a year that repeats it with bit 1; day 30 of a month of 29 days on the day after with
-// bit 2) in the lunar years `from` to `to` (those of the table), titled by the input's first
-// `title_size` bytes (its default title for 0), the calendar named by the `name_size` bytes
-// after them (its default name for a negative size), as JSON: { "name": NAME, "events": [...] },
-// an event each of its days in date order, as append_event writes it.
+// bit 2; on the eve of the day the customs give with bit 3) in the lunar years `from` to `to`
+// (those of the table), titled by the input's first `title_size` bytes (its default title for 0),
+// the calendar named by the `name_size` bytes after them (its default name for a negative size), as
+// JSON: { "name": NAME, "events": [...] }, an event each of its days in date order, as append_event
+// writes it.
 EXPORT("anniversary_calendar")
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): in the order JavaScript passes them
 int anniversary_calendar(int month, int day, int flags, int from, int to, int title_size,
@@ -173,7 +204,7 @@ int anniversary_calendar(int month, int day, int flags, int from, int to, int ti
     if (title && title->empty()) title.reset();
     const std::optional<std::string> name =
         input_text(static_cast<std::size_t>(std::max(title_size, 0)), name_size);
-    const std::vector<anniversary::Anniversary> list = {anniversary::titled(
+    std::vector<anniversary::Anniversary> list = {anniversary::titled(
         {.title = {},
          .month = month,
          .day = day,
@@ -182,6 +213,7 @@ int anniversary_calendar(int month, int day, int flags, int from, int to, int ti
                      .short_month = (flags & 4) != 0 ? anniversary::ShortMonth::next
                                                      : anniversary::ShortMonth::last}},
         std::move(title))};
+    list[0].eve = (flags & 8) != 0;
     anniversary::YearSpan span = anniversary::year_span({.from = from, .to = to}, {});
     span.first = std::max(span.first, lunisolar::first_lunar_year);
     span.last = std::min(span.last, lunisolar::last_lunar_year);

@@ -5,6 +5,7 @@ set(anniversary_module_sources
   ${PROJECT_SOURCE_DIR}/lunar-anniversary/anniversary.cpp
   ${PROJECT_SOURCE_DIR}/lunar-anniversary/calendar_events.cpp
   ${PROJECT_SOURCE_DIR}/lunar-anniversary/occurrences.cpp
+  ${PROJECT_SOURCE_DIR}/lunar-anniversary/reminders.cpp
   ${PROJECT_SOURCE_DIR}/lunar-anniversary/titles.cpp
   ${PROJECT_SOURCE_DIR}/shell/fill.cpp
   ${PROJECT_SOURCE_DIR}/shell/input.cpp)

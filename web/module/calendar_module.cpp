@@ -119,7 +119,8 @@ void write_entry(std::size_t at, const lunisolar::CalendarDay& day) {
 }
 
 // The texts the names and weekdays are shown in, each ended by a zero byte: for each place of
-// the cycle its romanized, hangul and hanja name and its animal in English and in hangul, then
+// the cycle its romanized, hangul and hanja name, its animal as the programs print it and in
+// hangul, its name in the Revised Romanization and its animal's usual English name, then
 // the weekdays from Sunday, then for each solar term its hangul, hanja and English name.
 constexpr std::size_t text_size() {
     std::size_t size = 0;
@@ -127,7 +128,8 @@ constexpr std::size_t text_size() {
         const lunisolar::Ganji name = ganji_at(place);
         for (const std::string_view text :
              {lunisolar::romanized(name), lunisolar::hangul(name), lunisolar::hanja(name),
-              lunisolar::animal(name), lunisolar::animal_hangul(name)})
+              lunisolar::animal(name), lunisolar::animal_hangul(name),
+              lunisolar::revised_romanization(name), lunisolar::animal_english(name)})
             size += text.size() + 1;
     }
     for (unsigned day = 0; day < 7; ++day)
@@ -155,6 +157,8 @@ constexpr auto texts = [] {
         add(lunisolar::hanja(name));
         add(lunisolar::animal(name));
         add(lunisolar::animal_hangul(name));
+        add(lunisolar::revised_romanization(name));
+        add(lunisolar::animal_english(name));
     }
     for (unsigned day = 0; day < 7; ++day) add(lunisolar::weekday_name(std::chrono::weekday{day}));
     for (int index = 0; index < lunisolar::solar_terms_per_year; ++index) {

@@ -94,23 +94,26 @@ export function calendarOf(instance) {
   const memory = m.memory.buffer;
   const entries = new Int32Array(memory, m.entries(), DAY_FIELDS * MONTH_DAYS);
 
-  // For each place of the sexagenary cycle its five texts, then the weekdays from Sunday.
+  // For each place of the sexagenary cycle its seven texts, then the weekdays from Sunday.
   const texts = new TextDecoder()
     .decode(new Uint8Array(memory, m.texts(), m.texts_size()))
     .split('\0');
   const yearNames = [];
   const names = [];
   for (let place = 0; place < 60; ++place) {
-    const [romanized, hangul, hanja, animal, animalHangul] = texts.slice(5 * place, 5 * place + 5);
-    names.push(Object.freeze({ romanized, hangul, hanja }));
-    yearNames.push(Object.freeze({ romanized, hangul, hanja, animal, animalHangul }));
+    const [romanized, hangul, hanja, animal, animalHangul, revisedRomanization, animalEnglish] =
+      texts.slice(7 * place, 7 * place + 7);
+    names.push(Object.freeze({ romanized, hangul, hanja, revisedRomanization }));
+    yearNames.push(Object.freeze({
+      romanized, hangul, hanja, revisedRomanization, animal, animalHangul, animalEnglish,
+    }));
   }
-  const weekdays = texts.slice(300, 307);
+  const weekdays = texts.slice(420, 427);
   // The terms from 소한 (285°) to 동지 (270°); the even ones are the 절 that begin the almanac's
   // months.
   const terms = [];
   for (let index = 0; index < TERMS; ++index) {
-    const [hangul, hanja, english] = texts.slice(307 + 3 * index, 310 + 3 * index);
+    const [hangul, hanja, english] = texts.slice(427 + 3 * index, 430 + 3 * index);
     terms.push(Object.freeze({
       index, hangul, hanja, english, longitude: (285 + 15 * index) % 360, sectional: index % 2 === 0,
     }));

@@ -16,17 +16,22 @@ export interface LunarDate {
   leap: boolean;
 }
 
-/** A name of the sexagenary cycle: "BYEONG-SIN", "병신", "丙申". */
+/**
+ * A name of the sexagenary cycle: "BYEONG-SIN", "병신", "丙申", and in the Revised Romanization
+ * of Korean, as one word, "Byeongsin".
+ */
 export interface GanjiName {
   readonly romanized: string;
   readonly hangul: string;
   readonly hanja: string;
+  readonly revisedRomanization: string;
 }
 
-/** A lunar year's name, with its animal: "MONKEY", "원숭이". */
+/** A lunar year's name, with its animal: "MONKEY", "원숭이", and by its usual English name, "Monkey". */
 export interface YearName extends GanjiName {
   readonly animal: string;
   readonly animalHangul: string;
+  readonly animalEnglish: string;
 }
 
 export type Weekday = 'SUN' | 'MON' | 'TUE' | 'WED' | 'THU' | 'FRI' | 'SAT';

@@ -195,7 +195,7 @@ test('a form\'s fault speaks the page\'s language and goes once the field is men
   await withPage(session, {}, '?lang=ko', async (page) => {
     const forms = [
       { field: 'lunar-day', line: '#lunar-result' },
-      { field: 'anniversary-day', line: '#anniversary-message' },
+      { field: 'anniversary-day', line: '#anniversary-day-fault' },
     ];
     for (const { field, line } of forms) {
       await typeInto(page, field, 31);
@@ -222,8 +222,10 @@ async function anniversary(page, a) {
   await typeInto(page, 'anniversary-title', a.title);
   await tick(page, 'anniversary-keep-leap', a.keepLeap);
   await choose(page, 'anniversary-short-month', a.shortMonth);
+  await tick(page, 'anniversary-eve', a.eve ?? false);
   await typeInto(page, 'anniversary-from', a.from);
   await typeInto(page, 'anniversary-to', a.to);
+  await typeInto(page, 'anniversary-remind', a.remind ?? '');
   await page.keyboard.press('Enter');
 }
 
@@ -276,8 +278,9 @@ test('the anniversary form refuses a title that shows nothing', async () => {
     for (const title of ['\u200b', '\u200e\u200f', '\u00ad', '\u3164', '\u2060\ufe0f', 'a\u200b ']) {
       await page.evaluate(() => { document.querySelector('#anniversary-message').textContent = ''; });
       await anniversary(page, { ...a, title });
-      await page.waitForFunction(() => document.querySelector('#anniversary-message').textContent !== '');
-      const message = await page.locator('#anniversary-message').innerText();
+      await page.waitForFunction(() => document.querySelector('#anniversary-message').textContent !== '' ||
+                                       !document.querySelector('#anniversary-title-fault').hidden);
+      const message = await page.locator('#anniversary-title-fault').innerText();
       const listed = await page.locator('#anniversary-dates li').count();
       if (title.startsWith('a')) {
         assert.equal(listed, expectedDates(a).length, JSON.stringify(title));
@@ -288,6 +291,80 @@ test('the anniversary form refuses a title that shows nothing', async () => {
       }
     }
   });
+});
+
+// Each field of the anniversary's form that is wrong says so in its own line, beside it, in the
+// page's language, the field marked invalid and its line its description; no date is listed
+// while one is wrong, and a line goes when its fault does.
+const fieldFaults = (page) => page.evaluate(() => Object.fromEntries(
+  ['day', 'title', 'from', 'to', 'remind'].map((field) => {
+    const input = document.querySelector(`#anniversary-${field}`);
+    const line = document.querySelector(`#anniversary-${field}-fault`);
+    const described = (input.getAttribute('aria-describedby') ?? '').split(' ').includes(line.id);
+    const invalid = input.getAttribute('aria-invalid') === 'true';
+    const shown = line.hidden ? '' : line.textContent;
+    return [field, described && invalid === (shown !== '') ? shown : `${shown} (aria ${described} ${invalid})`];
+  })));
+
+const faultWords = {
+  en: {
+    day: 'The day must be a number from 1 to 30.',
+    blank: 'the title is blank',
+    long: 'the title is longer than 65536 bytes',
+    from: 'The first year must be one of 1881 to 2050.',
+    to: 'The last year must be one of 1881 to 2050.',
+    order: 'The last year must not come before the first.',
+    remind: (value) => `The reminder ${value} is not a number and a unit, d, h or m (1d, 9h, 30m).`,
+    early: (value) => `The reminder ${value} is more than 366 days before the day.`,
+  },
+  ko: {
+    day: '일은 1에서 30 사이의 수여야 합니다.',
+    blank: '제목이 공백뿐입니다',
+    long: '제목이 65536바이트보다 깁니다',
+    from: '첫 해는 음력 1881년에서 2050년 사이여야 합니다.',
+    to: '마지막 해는 음력 1881년에서 2050년 사이여야 합니다.',
+    order: '마지막 해는 첫 해보다 앞설 수 없습니다.',
+    remind: (value) => `알림 ${value}는 숫자와 단위 d, h, m이 아닙니다 (1d, 9h, 30m).`,
+    early: (value) => `알림 ${value}는 그날보다 366일 넘게 앞섭니다.`,
+  },
+};
+
+test('each wrong field of the anniversary form says what is wrong with it, beside it', async () => {
+  for (const lang of ['en', 'ko']) {
+    await withPage(session, {}, `?lang=${lang}`, async (page) => {
+      const w = faultWords[lang];
+      const a = { month: 3, leap: false, day: 15, title: '', keepLeap: false, shortMonth: 'last', from: 2027, to: 2030 };
+      const none = { day: '', title: '', from: '', to: '', remind: '' };
+      const submitted = async (b) => {
+        await page.evaluate(() => { document.querySelector('#anniversary-dates').replaceChildren(); });
+        await anniversary(page, b);
+        await page.waitForFunction(() => document.querySelector('#anniversary-dates li') !== null ||
+          [...document.querySelectorAll('.field-fault')].some((line) => !line.hidden));
+        return { faults: await fieldFaults(page), listed: await page.locator('#anniversary-dates li').count() };
+      };
+      let found = await submitted({ ...a, day: 31, title: '\u200b', from: 1800, to: 2100, remind: '1d, 2x' });
+      assert.deepEqual(found.faults, { day: w.day, title: w.blank, from: w.from, to: w.to, remind: w.remind('"2x"') });
+      assert.equal(found.listed, 0);
+      assert.ok(await page.locator('#anniversary-ics').isHidden());
+      found = await submitted({ ...a, title: 'Grandmother', from: 2030, to: 2027, remind: '367d' });
+      assert.deepEqual(found.faults, { ...none, to: w.order, remind: w.early('"367d"') });
+      assert.equal(found.listed, 0);
+      // A title longer than the program takes, set whole (typing it would take minutes).
+      await page.fill('#anniversary-title', 'x'.repeat(65537));
+      await page.keyboard.press('Enter');
+      await page.waitForFunction(() => !document.querySelector('#anniversary-title-fault').hidden);
+      assert.deepEqual((await fieldFaults(page)).title, w.long);
+      found = await submitted({ ...a, title: '', remind: '1d, 9h' });
+      assert.deepEqual(found.faults, none);
+      assert.equal(found.listed, 4);
+      // The longest title the program takes is taken.
+      await page.evaluate(() => { document.querySelector('#anniversary-dates').replaceChildren(); });
+      await page.fill('#anniversary-title', 'x'.repeat(65536));
+      await page.keyboard.press('Enter');
+      await page.waitForFunction(() => document.querySelector('#anniversary-dates li') !== null);
+      assert.deepEqual(await fieldFaults(page), none);
+    });
+  }
 });
 
 test('the months before and after by keyboard: Enter and Space on their buttons', async () => {

@@ -207,9 +207,10 @@ export function everyDay(file = process.env.LUNISOLAR_EVERY_DAY) {
       leap: month.endsWith('L'),
       lunarDay: Number(f[1].split('-')[2]),
       weekday: f[2],
-      yearName: { romanized: f[3], hangul: f[4], hanja: f[5] },
-      monthName: { romanized: f[8], hangul: f[9], hanja: f[10] },
-      dayName: { romanized: f[11], hangul: f[12], hanja: f[13] },
+      yearName: { romanized: f[3], hangul: f[4], hanja: f[5], revisedRomanization: f[19],
+                  animalEnglish: f[20] },
+      monthName: { romanized: f[8], hangul: f[9], hanja: f[10], revisedRomanization: f[21] },
+      dayName: { romanized: f[11], hangul: f[12], hanja: f[13], revisedRomanization: f[22] },
       monthDays: Number(f[14]),
       leapMonth: Number(f[15]),
       holiday: f[16] === '1',
@@ -246,13 +247,16 @@ export function everyObservance(file = process.env.LUNISOLAR_OBSERVANCES) {
 // Every solar term, in order: its instant (an ISO string of UTC), its date (YYYY-MM-DD) and time
 // (HH:MM) in Korea's calendar time,
 // its names, whether it is a 절, and the almanac's year and month from its minute on (those of the
-// minute before in `before`), each { romanized, hangul, hanja }.
+// minute before in `before`), each { romanized, hangul, hanja, revisedRomanization }.
 export function everyTerm(file = process.env.LUNISOLAR_TERMS) {
   const terms = [];
-  const almanac = (f, at) => f[at] === 'none'
+  // The names at `at`, those in the Revised Romanization at `revised`, the line's last four.
+  const almanac = (f, at, revised) => f[at] === 'none'
     ? null
-    : { year: { romanized: f[at], hangul: f[at + 1], hanja: f[at + 2] },
-        month: { romanized: f[at + 3], hangul: f[at + 4], hanja: f[at + 5] } };
+    : { year: { romanized: f[at], hangul: f[at + 1], hanja: f[at + 2],
+                revisedRomanization: f.at(revised) },
+        month: { romanized: f[at + 3], hangul: f[at + 4], hanja: f[at + 5],
+                 revisedRomanization: f.at(revised + 1) } };
   for (const line of readFileSync(file, 'utf8').split('\n')) {
     if (line === '') continue;
     const f = line.split('\t');
@@ -264,7 +268,7 @@ export function everyTerm(file = process.env.LUNISOLAR_TERMS) {
       instant: new Date(Date.UTC(y, mo - 1, d, h, mi)).toISOString(),
       index: Number(f[0]), hangul: f[1], hanja: f[2], english: f[3], sectional: f[5] === '1',
       date: solarOf(f[7]), time: `${pad(hour)}:${pad(minute)}`,
-      at: almanac(f, 10), before: almanac(f, 20),
+      at: almanac(f, 10, -4), before: almanac(f, 20, -2),
     });
   }
   return terms;

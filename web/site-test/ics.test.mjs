@@ -27,22 +27,35 @@ after(() => {
 
 const read = (file) => JSON.parse(execFileSync('/usr/bin/python3', [reader, file], { encoding: 'utf8' }));
 
-// The program's calendar for the anniversary, in the page's language as LANGUAGE chooses it.
-function programCalendar(a, lang) {
-  const args = ['--ics', '--from', String(a.from), '--to', String(a.to)];
+// The program's output for the anniversary, in the page's language as LANGUAGE chooses it: its
+// calendar, or with `ics` false its text lines.
+function programOutput(a, lang, ics) {
+  const args = ['--from', String(a.from), '--to', String(a.to)];
+  if (ics) args.push('--ics');
   if (a.leap) args.push('--leap');
   if (a.keepLeap) args.push('--keep-leap');
   args.push(`--short-month=${a.shortMonth}`);
+  if (a.eve) args.push('--eve');
+  // The page takes spaces around the commas, the program none.
+  if (ics && a.remind) args.push(`--remind=${a.remind.replaceAll(' ', '')}`);
   if (a.title !== '') args.push('--summary', a.title);
   args.push(String(a.month), String(a.day));
   const env = { ...process.env };
   delete env.LC_ALL;
   delete env.LC_MESSAGES;
   Object.assign(env, lang === 'ko' ? { LANG: 'ko_KR.UTF-8', LANGUAGE: 'ko' } : { LC_ALL: 'C', LANGUAGE: '' });
+  return execFileSync(program, args, { env });
+}
+
+function programCalendar(a, lang) {
   const file = join(scratch, `program-${lang}-${a.month}-${a.day}.ics`);
-  writeFileSync(file, execFileSync(program, args, { env }));
+  writeFileSync(file, programOutput(a, lang, true));
   return read(file);
 }
+
+// The program's text lines: the solar date and, when a custom moved it, which one.
+const programLines = (a, lang) => programOutput(a, lang, false).toString('utf8').split('\n')
+  .slice(0, -1).map((line) => line.split('\t')).map((f) => ({ solar: f[0], moved: f[4] ?? '' }));
 
 // The page's calendar for the anniversary: the form filled, submitted, the file downloaded.
 async function pageCalendar(a, lang) {
@@ -57,8 +70,10 @@ async function pageCalendar(a, lang) {
     await page.fill('#anniversary-title', a.title);
     await page.setChecked('#anniversary-keep-leap', a.keepLeap);
     await page.selectOption('#anniversary-short-month', a.shortMonth);
+    await page.setChecked('#anniversary-eve', a.eve ?? false);
     await page.fill('#anniversary-from', String(a.from));
     await page.fill('#anniversary-to', String(a.to));
+    await page.fill('#anniversary-remind', a.remind ?? '');
     await page.press('#anniversary-to', 'Enter');
     await page.waitForFunction(() => document.querySelector('#anniversary-ics')?.getAttribute('href')?.startsWith('blob:'));
     const [download] = await Promise.all([page.waitForEvent('download'), page.click('#anniversary-ics')]);
@@ -66,7 +81,9 @@ async function pageCalendar(a, lang) {
     const file = join(scratch, `page-${lang}-${a.month}-${a.day}.ics`);
     await download.saveAs(file);
     assert.deepEqual(tab.problems, []);
-    return { calendar: read(file), bytes: readFileSync(file) };
+    const listed = await page.$$eval('#anniversary-dates li', (items) => items.map((li) =>
+      ({ solar: li.dataset.solar, moved: li.querySelector('.moved')?.textContent ?? '' })));
+    return { calendar: read(file), bytes: readFileSync(file), listed };
   } finally {
     await tab.context.close();
   }
@@ -83,13 +100,17 @@ const anniversaries = [
   { month: 11, leap: true, day: 30, title: '', keepLeap: false, shortMonth: 'last', from: 2030, to: 2036 },
   { month: 3, leap: false, day: 15, title: "Grandfather's jesa, with a title long enough to be folded over two lines; 제사", keepLeap: false, shortMonth: 'last', from: 2027, to: 2029 },
   { month: 12, leap: false, day: 30, title: '', keepLeap: false, shortMonth: 'next', from: 2045, to: 2050 },
+  { month: 2, leap: false, day: 30, title: '할머니 기일', keepLeap: false, shortMonth: 'last', eve: true,
+    remind: '1d, 9h,30m', from: 2027, to: 2036 },
+  { month: 6, leap: true, day: 30, title: '', keepLeap: true, shortMonth: 'next', eve: false,
+    remind: '7d', from: 2020, to: 2035 },
 ];
 
 for (const lang of ['ko', 'en']) {
   test(`the page's .ics (${lang}) holds the events lunar-anniversary --ics writes`, async () => {
     for (const a of anniversaries) {
       const expected = programCalendar(a, lang);
-      const { calendar: actual, bytes } = await pageCalendar(a, lang);
+      const { calendar: actual, bytes, listed } = await pageCalendar(a, lang);
       const what = `${lang} ${JSON.stringify(a)}`;
       assert.deepEqual(actual.lines, [], `${what}: the page's lines`);
       assert.deepEqual(expected.lines, [], `${what}: the program's lines`);
@@ -102,6 +123,8 @@ for (const lang of ['ko', 'en']) {
       assert.deepEqual(actual.others, expected.others);
       assert.ok(expected.events.length > 0);
       assert.deepEqual(actual.events.map(withoutStamp), expected.events.map(withoutStamp), what);
+      // The dates listed, each with why it moved in the program's words, where a custom moved it.
+      assert.deepEqual(listed, programLines(a, lang), what);
     }
   });
 }

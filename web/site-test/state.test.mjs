@@ -30,10 +30,12 @@ test('?date= opens the day\'s month, selects it and shows its lunar date and nam
       const day = days.get(date);
       assert.ok(details.includes(day.lunar), `${date}: ${day.lunar} in ${JSON.stringify(details)}`);
       for (const name of [day.yearName, day.monthName, day.dayName]) {
-        for (const form of ['hangul', 'hanja', 'romanized']) {
+        for (const form of ['hangul', 'hanja', 'revisedRomanization']) {
           assert.ok(details.includes(name[form]), `${date}: ${name[form]} in ${JSON.stringify(details)}`);
         }
       }
+      assert.ok(details.includes(day.yearName.animalEnglish),
+                `${date}: the ${day.yearName.animalEnglish} in ${JSON.stringify(details)}`);
     });
   }
 });
@@ -76,7 +78,7 @@ const termWords = {
   en: {
     term: 'Solar term', almanac: 'By the solar terms',
     termText: (t) => `${t.english} (${t.hangul} ${t.hanja}), ${t.time}`,
-    names: (a) => `${a.year.romanized} year, ${a.month.romanized} month`,
+    names: (a) => `${a.year.revisedRomanization} year, ${a.month.revisedRomanization} month`,
     from: (time, names) => `from ${time}: ${names}`,
   },
 };

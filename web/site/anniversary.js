@@ -7,8 +7,10 @@
 // tests the same.
 //
 //   anniversary: { month, day, leap, title }   title '' (or none): the default title
-//   customs:     { keepLeap, shortMonth }       as cal.observance takes them; by default the
-//                                               common ones (regular month, the 29th)
+//   customs:     { keepLeap, shortMonth, eve }  keepLeap and shortMonth as cal.observance takes
+//                                               them, by default the common ones (regular
+//                                               month, the 29th); eve: kept on the solar day
+//                                               before, as lunar-anniversary --eve keeps it
 //   years:       { from, to }                   lunar years, both included
 
 // The texts when none are given: the catalogue's messages themselves, English.
@@ -89,15 +91,22 @@ const yearOf = (year) => Math.min(Math.max(year, -(2 ** 31)), 2 ** 31 - 1);
 //       (nothing that shows), a control character other than a tab or a newline, a character that hides or moves the
 //       text around it, or no whole text (a lone surrogate, which UTF-8 cannot hold); the byte
 //       counted from 1 in UTF-8. "" for a good title.
+//   reminders(texts, text)   the reminders of `text` as lunar-anniversary --remind reads them
+//       ("1d,7d,9h"): { minutes: [1440, ...] }, how long before the day each comes, in the order
+//       given, each once; or { fault, value }, fault 'empty', 'not_a_time' or 'too_early' and
+//       value the reminder at fault, quoted as the program quotes it.
 //   dates(anniversary, customs, years)   the solar dates of `anniversary` in the lunar years of
-//       `years`: one entry { lunarYear, solar, kept, leapMove, dayMove } for each year in which
-//       it has a day (none for a year outside the table, nor for day 30 of the table's last
+//       `years`: one entry { lunarYear, solar, kept, leapMove, dayMove, eve, moved } for each
+//       year in which it has a day, `moved` saying, in the texts' language (dates(..., texts)),
+//       why the day is not the asked date's ("month 2 has 29 days this year: kept on the 29th"),
+//       '' where it is (none for a year outside the table, nor for day 30 of the table's last
 //       month kept on the day after, which lies past its end). Years that are not integers
 //       throw a TypeError.
 //   calendar(ICAL, texts, anniversary, customs, years, options)   the iCalendar file (RFC 5545)
 //       of those dates: an all-day event for each, stamped `options.stamp` (a Date), in a
 //       calendar named `options.calendarName` (by default "Lunar anniversaries" in the texts'
-//       language). "" when the years hold no date, as a calendar holds at least one event. A
+//       language), each event with a reminder (VALARM) for each of `options.reminders`, minutes
+//       before the day as reminders() gives them. "" when the years hold no date, as a calendar holds at least one event. A
 //       title or a name that the program refuses (see titleFault) throws a RangeError that says
 //       why.
 export async function anniversariesOf(instantiate) {
@@ -152,7 +161,7 @@ export async function anniversariesOf(instantiate) {
     write(title, name);
     const day = anniversary.day >= 1 && anniversary.day <= 30 ? anniversary.day : 0;
     const flags = (anniversary.leap ? 1 : 0) | (customs?.keepLeap ? 2 : 0) |
-      (customs?.shortMonth === 'next' ? 4 : 0);
+      (customs?.shortMonth === 'next' ? 4 : 0) | (customs?.eve ? 8 : 0);
     const length = m.anniversary_calendar(
       anniversary.month >= 1 && anniversary.month <= 12 ? anniversary.month : 0, day, flags,
       yearOf(years.from), yearOf(years.to), title.length,
@@ -161,16 +170,27 @@ export async function anniversariesOf(instantiate) {
     return JSON.parse(result(length));
   }
 
-  function dates(anniversary, customs, years) {
-    const { events } = made(english, { ...anniversary, title: '' }, customs, years);
-    return events.map(({ lunarYear, solar, kept, leapMove, dayMove }) =>
-      ({ lunarYear, solar, kept, leapMove, dayMove }));
+  function dates(anniversary, customs, years, words) {
+    const { events } = made(words ?? english, { ...anniversary, title: '' }, customs, years);
+    return events.map(({ lunarYear, solar, kept, leapMove, dayMove, eve, moved }) =>
+      ({ lunarYear, solar, kept, leapMove, dayMove, eve, moved }));
+  }
+
+  function reminders(words, text) {
+    texts = words ?? english;
+    const bytes = utf8Of(text);
+    write(bytes);
+    return JSON.parse(result(m.reminders(bytes.length)));
   }
 
   function calendar(ICAL, words, anniversary, customs, years, options) {
     const stamp = options?.stamp;
     if (!(stamp instanceof Date) || Number.isNaN(stamp.getTime())) {
       throw new TypeError('anniversaries.calendar: options.stamp is not a valid Date');
+    }
+    const before = options.reminders ?? [];
+    if (!Array.isArray(before) || !before.every((n) => Number.isInteger(n) && n >= 0)) {
+      throw new TypeError('anniversaries.calendar: options.reminders is not a list of minutes');
     }
     for (const [what, text] of [
       ['anniversary.title', anniversary.title || undefined],
@@ -206,10 +226,24 @@ export async function anniversariesOf(instantiate) {
       event.description = day.description;
       if (day.transparent) component.addPropertyWithValue('transp', 'TRANSPARENT');
       if (day.category !== '') component.addPropertyWithValue('categories', day.category);
+      // A reminder that long before the day's start, as the program writes it: TRIGGER:-P1D,
+      // -PT9H, -PT1H30M, the days apart from the hours and minutes.
+      for (const minutes of before) {
+        const alarm = new ICAL.Component('valarm');
+        alarm.addPropertyWithValue('action', 'DISPLAY');
+        alarm.addPropertyWithValue('description', day.summary);
+        alarm.addPropertyWithValue('trigger', new ICAL.Duration({
+          isNegative: minutes > 0,
+          days: Math.floor(minutes / 1440),
+          hours: Math.floor((minutes % 1440) / 60),
+          minutes: minutes % 60,
+        }));
+        component.addSubcomponent(alarm);
+      }
       calendar.addSubcomponent(component);
     }
     return refolded(calendar.toString());
   }
 
-  return { titleFault, dates, calendar };
+  return { titleFault, reminders, dates, calendar };
 }

@@ -79,6 +79,9 @@ function pageWords(texts) {
     shortMonth: translated('page', 'Day 30 of a 29-day month'),
     shortMonthLast: translated('page', 'on its last day, the 29th'),
     shortMonthNext: translated('page', 'on the day after, the 1st of the next month'),
+    eve: translated('page', 'Keep it on the eve, the solar day before'),
+    // TRANSLATORS: 1d, 9h and 30m as lunar-anniversary's --remind takes them: days, hours, minutes
+    remind: translated('page', 'Reminders in the calendar file, before the day: 1d, 9h, 30m'),
     fromYear: translated('page', 'From the lunar year'),
     toYear: translated('page', 'To the lunar year'),
     anniversarySubmit: translated('page', 'Show its solar dates'),
@@ -95,7 +98,7 @@ function pageWords(texts) {
     termWords: translated('page', '{english} ({hangul} {hanja}), {time}'),
     // TRANSLATORS: the almanac's sexagenary year and month, the Korean in hangul: "갑진년 병인월"
     almanacWords: translated('page', '{year_romanized} year, {month_romanized} month'),
-    // TRANSLATORS: the almanac's year and month from a 절's minute on: "from 17:27: GAP-JIN year, BYEONG-EEN month"
+    // TRANSLATORS: the almanac's year and month from a 절's minute on: "from 17:27: Gapjin year, Byeongin month"
     almanacFrom: translated('page', 'from {time}: {names}'),
     noHoliday: translated('page', 'none'),
     notInTable: translated('page', 'The calendar holds no lunar date for this day.'),
@@ -107,7 +110,11 @@ function pageWords(texts) {
     noSuchDate: translated('page', 'There is no such lunar date: {date}.'),
     outsideYears: translated('page', 'The lunar year must be one of {first} to {last}.'),
     badDay: translated('page', 'The day must be a number from 1 to 30.'),
-    badYears: translated('page', 'The years must run from {first} to {last}, the first no later than the last.'),
+    badFrom: translated('page', 'The first year must be one of {first} to {last}.'),
+    badTo: translated('page', 'The last year must be one of {first} to {last}.'),
+    badOrder: translated('page', 'The last year must not come before the first.'),
+    badReminder: translated('page', 'The reminder {value} is not a number and a unit, d, h or m (1d, 9h, 30m).'),
+    earlyReminder: translated('page', 'The reminder {value} is more than 366 days before the day.'),
     noDates: translated('page', 'The anniversary has no day in these years.'),
     anniversaryLine: translated('page', '{date}, {weekday}: lunar {lunar}'),
     anniversaryCount: translated('page', '{count} dates, {from} to {to}'),
@@ -459,8 +466,9 @@ function names(words, pattern, name) {
   return fill(pattern, {
     hangul: name.hangul,
     hanja: name.hanja,
-    romanized: name.romanized,
-    animal: name.animal ?? '',
+    // In the Revised Romanization, and the animal by its usual English name.
+    romanized: name.revisedRomanization,
+    animal: name.animalEnglish ?? '',
     animal_hangul: name.animalHangul ?? '',
   });
 }
@@ -488,12 +496,12 @@ function detailRow(list, term, ...values) {
 
 const clockText = (time) => `${two(time.hour)}:${two(time.minute)}`;
 
-// The almanac's year and month: 갑진년 병인월, GAP-JIN year, BYEONG-EEN month.
+// The almanac's year and month: 갑진년 병인월, Gapjin year, Byeongin month.
 function almanacWords(found) {
   const { yearName: y, monthName: m } = found;
   return fill(state.words.almanacWords, {
-    year_romanized: y.romanized, year_hangul: y.hangul, year_hanja: y.hanja,
-    month_romanized: m.romanized, month_hangul: m.hangul, month_hanja: m.hanja,
+    year_romanized: y.revisedRomanization, year_hangul: y.hangul, year_hanja: y.hanja,
+    month_romanized: m.revisedRomanization, month_hangul: m.hangul, month_hanja: m.hanja,
   });
 }
 
@@ -683,6 +691,30 @@ function fileName(title) {
   return `${name || 'anniversary'}.ics`;
 }
 
+// Each field of the anniversary's form with what is wrong with it, its own line beside it: the
+// faults of `faults` ({ field: message }) shown, every other field's hidden.
+const ANNIVERSARY_FIELDS = ['day', 'title', 'from', 'to', 'remind'];
+function showFieldFaults(faults) {
+  for (const field of ANNIVERSARY_FIELDS) {
+    const input = $(`anniversary-${field}`);
+    const line = $(`anniversary-${field}-fault`);
+    const fault = faults[field] ?? '';
+    line.textContent = fault;
+    line.hidden = fault === '';
+    if (fault === '') input.removeAttribute('aria-invalid');
+    else input.setAttribute('aria-invalid', 'true');
+  }
+}
+const shownFieldFaults = () => ANNIVERSARY_FIELDS.filter((field) => !$(`anniversary-${field}-fault`).hidden);
+
+// The reminders as the form takes them: lunar-anniversary's --remind, but with spaces around
+// the commas allowed, and none when the field is empty.
+function remindersOf(made, text) {
+  const items = text.split(',').map((item) => item.trim());
+  if (items.length === 1 && items[0] === '') return { minutes: [] };
+  return made.reminders(state.texts, items.join(','));
+}
+
 // The anniversary form's fields.
 function anniversaryOfForm() {
   return {
@@ -695,29 +727,39 @@ function anniversaryOfForm() {
     customs: {
       keepLeap: $('anniversary-keep-leap').checked,
       shortMonth: $('anniversary-short-month').value === 'next' ? 'next' : 'last',
+      eve: $('anniversary-eve').checked,
     },
     years: { from: numberOf('anniversary-from'), to: numberOf('anniversary-to') },
+    remind: $('anniversary-remind').value,
   };
 }
 
-// What is wrong with the anniversary form's fields, or ''.
-async function anniversaryFault({ anniversary, years }) {
+// What is wrong with each of the anniversary form's fields ({ field: message }, none for a
+// good one), every field looked at, and the reminders read.
+async function anniversaryFaults({ anniversary, years, remind }) {
   const { cal, words } = state;
-  if (!Number.isInteger(anniversary.day) || anniversary.day < 1 || anniversary.day > 30) {
-    return words.badDay;
-  }
   const made = await anniversariesModule();
-  // A title that calendar readers would drop or show deceptively is refused, as the program
-  // refuses it, before any date is listed.
-  const fault = anniversary.title === '' ? '' : made.titleFault(state.texts, anniversary.title);
-  if (fault !== '') return fault;
+  const faults = {};
+  if (!Number.isInteger(anniversary.day) || anniversary.day < 1 || anniversary.day > 30) {
+    faults.day = words.badDay;
+  }
+  // A title that calendar readers would drop or show deceptively, or longer than the program
+  // takes, is refused as the program refuses it, before any date is listed.
+  const titleFault = anniversary.title === '' ? '' : made.titleFault(state.texts, anniversary.title);
+  if (titleFault !== '') faults.title = titleFault;
   const first = cal.firstLunarYear;
   const last = cal.lastLunarYear;
-  if (!Number.isInteger(years.from) || !Number.isInteger(years.to) || years.from < first ||
-      years.to > last || years.from > years.to) {
-    return fill(words.badYears, { first: String(first), last: String(last) });
+  const range = { first: String(first), last: String(last) };
+  const inRange = (year) => Number.isInteger(year) && year >= first && year <= last;
+  if (!inRange(years.from)) faults.from = fill(words.badFrom, range);
+  if (!inRange(years.to)) faults.to = fill(words.badTo, range);
+  else if (inRange(years.from) && years.from > years.to) faults.to = words.badOrder;
+  const reminders = remindersOf(made, remind);
+  if (reminders.fault) {
+    const pattern = reminders.fault === 'too_early' ? words.earlyReminder : words.badReminder;
+    faults.remind = fill(pattern, { value: reminders.value ?? '' });
   }
-  return '';
+  return { faults, reminders: reminders.minutes ?? [] };
 }
 
 async function onAnniversarySubmit(event) {
@@ -730,19 +772,23 @@ async function onAnniversarySubmit(event) {
   const { anniversary, customs, years } = asked;
   state.anniversaryAnswered = true;
   list.replaceChildren();
+  message.textContent = '';
   link.hidden = true;
   if (state.icsUrl) {
     URL.revokeObjectURL(state.icsUrl);
     state.icsUrl = null;
   }
-  const fault = await anniversaryFault(asked);
-  message.classList.toggle('fault', fault !== '');
-  if (fault !== '') {
-    message.textContent = fault;
+  // Every field that is wrong says so, each in its own line beside it; no date is listed until
+  // none is.
+  const { faults, reminders } = await anniversaryFaults(asked);
+  showFieldFaults(faults);
+  if (Object.keys(faults).length > 0) {
+    // Sent by the reader: the first wrong field takes the focus, and its fault is read with it.
+    if (event) $(`anniversary-${ANNIVERSARY_FIELDS.find((field) => faults[field])}`).focus();
     return;
   }
   const made = await anniversariesModule();
-  const dates = made.dates(anniversary, customs, years);
+  const dates = made.dates(anniversary, customs, years, state.texts);
   if (dates.length === 0) {
     message.textContent = words.noDates;
     return;
@@ -755,6 +801,13 @@ async function onAnniversarySubmit(event) {
       weekday: weekdayName(date.solar),
       lunar: cal.formatLunar(date.kept) ?? '',
     });
+    // Why the day is not the asked date's, in the program's words.
+    if (date.moved !== '') {
+      const why = document.createElement('span');
+      why.className = 'moved';
+      why.textContent = date.moved;
+      item.append(' ', why);
+    }
     list.append(item);
   }
   // The live region reads this line alone: the count and the years, not every date.
@@ -764,22 +817,24 @@ async function onAnniversarySubmit(event) {
     to: String(years.to),
   });
   const ICAL = await icalModule();
-  const text = made.calendar(ICAL, state.texts, anniversary, customs, years, { stamp: new Date() });
+  const text = made.calendar(ICAL, state.texts, anniversary, customs, years,
+    { stamp: new Date(), reminders });
   state.icsUrl = URL.createObjectURL(new Blob([text], { type: 'text/calendar;charset=utf-8' }));
   link.href = state.icsUrl;
   link.download = fileName(anniversary.title);
   link.hidden = false;
 }
 
-// A field changed: a fault said of the form goes once the fields no longer have it.
+// A field changed: a fault said of a field goes once the field no longer has it (a new one is
+// said when the form is sent).
 async function onAnniversaryEdited() {
-  const message = $('anniversary-message');
-  if (!message.classList.contains('fault')) return;
-  if ((await anniversaryFault(anniversaryOfForm())) === '' && message.classList.contains('fault')) {
-    message.classList.remove('fault');
-    message.textContent = '';
-    state.anniversaryAnswered = false;
-  }
+  const shown = shownFieldFaults();
+  if (shown.length === 0) return;
+  const { faults } = await anniversaryFaults(anniversaryOfForm());
+  const still = Object.fromEntries(shownFieldFaults().filter((field) => faults[field] !== undefined)
+    .map((field) => [field, faults[field]]));
+  showFieldFaults(still);
+  if (Object.keys(still).length === 0) state.anniversaryAnswered = false;
 }
 
 // --- The page --------------------------------------------------------------------------------

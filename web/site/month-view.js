@@ -47,7 +47,9 @@ export function monthTexts(texts, cal, year, month) {
     year: String(year),
   });
   const name = yearName(cal, year);
-  const yearLine = name === undefined ? '' : fill(tr('{romanized} ({animal})  Dangi {dangi}'), {
+  const yearLine = name === undefined ? '' : fill(tr('{revised_romanization} ({animal_english})  Dangi {dangi}'), {
+    revised_romanization: name.revisedRomanization,
+    animal_english: name.animalEnglish,
     romanized: name.romanized,
     animal: name.animal,
     hangul: name.hangul,

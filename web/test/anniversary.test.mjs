@@ -56,6 +56,8 @@ function argumentsOf(c, ics = true) {
   if (c.leap) args.push('--leap');
   if (c.keepLeap) args.push('--keep-leap');
   if (c.shortMonth) args.push(`--short-month=${c.shortMonth}`);
+  if (c.eve) args.push('--eve');
+  if (ics && c.remind) args.push(`--remind=${c.remind}`);
   if (c.title) args.push(`--summary=${c.title}`);
   if (ics && c.calendarName !== undefined) args.push(`--calendar-name=${c.calendarName}`);
   args.push('--', String(c.month), String(c.day));
@@ -76,19 +78,23 @@ function run(c, ics = true) {
 }
 
 function page(c) {
+  const reminders = c.remind === undefined
+    ? {}
+    : { reminders: anniversaries.reminders(languages[c.language], c.remind).minutes };
   return anniversaries.calendar(
     ICAL,
     languages[c.language],
     { month: c.month, day: c.day, leap: c.leap ?? false, title: c.title ?? '' },
-    { keepLeap: c.keepLeap ?? false, shortMonth: c.shortMonth ?? 'last' },
+    { keepLeap: c.keepLeap ?? false, shortMonth: c.shortMonth ?? 'last', eve: c.eve ?? false },
     { from: c.from, to: c.to },
-    c.calendarName === undefined ? { stamp } : { stamp, calendarName: c.calendarName },
+    { stamp, ...reminders, ...(c.calendarName === undefined ? {} : { calendarName: c.calendarName }) },
   );
 }
 
 const name = (c) =>
   `${c.language} ${c.leap ? 'leap ' : ''}${c.month}-${c.day}` +
   `${c.keepLeap ? ' keep-leap' : ''}${c.shortMonth ? ` short-month=${c.shortMonth}` : ''}` +
+  `${c.eve ? ' eve' : ''}${c.remind ? ` remind=${c.remind}` : ''}` +
   ` ${c.from}-${c.to}${c.title ? ` ${JSON.stringify(c.title)}` : ''}` +
   `${c.calendarName !== undefined ? ` calendar ${JSON.stringify(c.calendarName)}` : ''}`;
 
@@ -201,6 +207,14 @@ const table = [
   { month: 4, day: 8, calendarName: `${longKorean}\n둘째 줄`, from: 2027, to: 2029 },
   { month: 9, day: 9, leap: true, title: longEnglish, calendarName: longEnglish, from: 2027,
     to: 2050 },
+  // On the eve, across a year's end and the table's ends, and with reminders of every kind.
+  { month: 1, day: 1, eve: true, from: 1881, to: 1885 },
+  { month: 12, day: 30, eve: true, shortMonth: 'next', from: 2045, to: 2050 },
+  { month: 11, day: 1, leap: true, keepLeap: true, eve: true, from: 2030, to: 2040 },
+  { month: 2, day: 30, eve: true, title: '할머니 기일', from: 2027, to: 2036 },
+  { month: 3, day: 15, remind: '1d', from: 2027, to: 2029 },
+  { month: 3, day: 15, remind: '7d,9h,90m,1d,0m,366d,1500m,24h', from: 2027, to: 2029 },
+  { month: 8, day: 15, eve: true, remind: '2d,30m', title: longKorean, from: 2027, to: 2030 },
 ].flatMap((c) => [{ ...c, language: 'ko' }, { ...c, language: 'en' }]);
 
 // The program's --ics runs for many cases: a few shells, each running its share of them one
@@ -280,6 +294,7 @@ test('the dates look at the table\'s years alone, and take integers only', () =>
   assert.deepEqual(anniversaries.dates(asked, customs, { from: 2033, to: 2033 }), [{
     lunarYear: 2033, solar: { year: 2033, month: 12, day: 22 },
     kept: { year: 2033, month: 11, day: 1, leap: true }, leapMove: 'none', dayMove: 'none',
+    eve: false, moved: '',
   }]);
   for (const years of [{ from: '2027', to: 2030 }, { from: 2027, to: 2030.5 }, { from: 2027 },
                        { from: NaN, to: 2030 }, undefined]) {
@@ -314,8 +329,9 @@ test('the table\'s dates are the program\'s text lines\'', async () => {
     const lines = out.toString('utf8').split('\n').slice(0, -1).map((line) => line.split('\t'));
     const dates = anniversaries.dates(
       { month: c.month, day: c.day, leap: c.leap ?? false, title: c.title ?? '' },
-      { keepLeap: c.keepLeap ?? false, shortMonth: c.shortMonth ?? 'last' },
+      { keepLeap: c.keepLeap ?? false, shortMonth: c.shortMonth ?? 'last', eve: c.eve ?? false },
       { from: c.from, to: c.to },
+      languages[c.language],
     );
     const two = (n) => String(n).padStart(2, '0');
     assert.deepEqual(
@@ -324,11 +340,14 @@ test('the table\'s dates are the program\'s text lines\'', async () => {
       lines.map((fields) => [fields[0], fields[2]]),
       name(c),
     );
-    // A line names the custom that moved its date, as a date's leapMove and dayMove do.
+    // A line names the custom that moved its date, as a date's leapMove, dayMove and eve do, in
+    // the words of the date's `moved`.
     for (const [i, d] of dates.entries()) {
-      const moved = d.leapMove !== 'none' || d.dayMove !== 'none';
+      const moved = d.leapMove !== 'none' || d.dayMove !== 'none' || d.eve;
       assert.ok(d.lunarYear >= c.from && d.lunarYear <= c.to, name(c));
+      assert.equal(d.eve, c.eve ?? false, name(c));
       assert.equal(lines[i].length, moved ? 5 : 4, `${name(c)}: ${lines[i].join(' ')}`);
+      assert.equal(d.moved, moved ? lines[i][4] : '', `${name(c)}: ${lines[i].join(' ')}`);
     }
   }
 });
@@ -341,6 +360,8 @@ const badTitles = [
   // Titles that show nothing: default-ignorable characters alone, or with white space.
   '\u200b', '\u200e\u200f', '\u00ad', '\u3164', '\uffa0', '\u115f\u1160', ' \u2060\u00a0',
   '\u{e0020}',
+  // Longer than the program takes, in ASCII and in hangul.
+  'x'.repeat(65537), '가'.repeat(21845) + 'ab',
 ];
 
 test('the titles the program refuses, the page refuses, in the same words', async () => {
@@ -379,6 +400,42 @@ test('the titles the program refuses, the page refuses, in the same words', asyn
   assert.equal(stdout, `lunar-anniversary: --summary: ${fault}\n`);
   assert.equal(anniversaries.titleFault(languages.en, 'ab\udc00'),
                'the title is not valid UTF-8 at byte 3');
+});
+
+// The reminders the program takes, the page takes alike, and those it refuses, the page refuses
+// with the same reminder named: the program's words but for the option's name.
+test('the reminders are read as --remind reads them', async () => {
+  const said = {
+    empty: /^--remind needs a time/,
+    not_a_time: /^--remind (.*) is not a number and a unit, d, h or m \(1d, 9h, 30m\)$/,
+    too_early: /^--remind (.*) is more than 366 days before the day$/,
+  };
+  const cases = ['1d', '9h', '30m', '0m', '1d,1d,24h,1440m', '366d', '8784h', '527040m', '367d',
+    '8785h', '527041m', '99999999999999999999d', '', 'd', '1', '1x', '1d,', ',1d', '1d,,2h',
+    '-1d', '+1d', '1 d', '1D', '1.5d', '１d', '1d,2x', `${'9'.repeat(60)}m`, '가d'];
+  for (const text of cases) {
+    const { status, err } = await new Promise((resolve) => {
+      execFile(program, ['--ics', `--remind=${text}`, '1', '1'],
+        { env: { ...environment, LANGUAGE: 'en' }, encoding: 'utf8' },
+        (error, out, stderr) => resolve({ status: error?.code ?? 0, err: stderr }));
+    });
+    const read = anniversaries.reminders(languages.en, text);
+    if (status === 0) {
+      assert.ok(Array.isArray(read.minutes), `${JSON.stringify(text)}: ${JSON.stringify(read)}`);
+      assert.equal(new Set(read.minutes).size, read.minutes.length, JSON.stringify(text));
+      continue;
+    }
+    const message = err.replace(/^lunar-anniversary: /, '').replace(/\n$/, '');
+    const match = said[read.fault]?.exec(message);
+    assert.ok(match, `${JSON.stringify(text)}: ${JSON.stringify(read)}, the program ${message}`);
+    if (read.fault !== 'empty') assert.equal(read.value, match[1], JSON.stringify(text));
+  }
+  assert.deepEqual(anniversaries.reminders(languages.en, '7d,9h,90m,1d,0m,7d').minutes,
+    [10080, 540, 90, 1440, 0]);
+  for (const reminders of [['1d'], [-1], [1.5], 1440]) {
+    assert.throws(() => anniversaries.calendar(ICAL, languages.en, { month: 1, day: 1 }, {},
+      { from: 2027, to: 2028 }, { stamp, reminders }), TypeError, JSON.stringify(reminders));
+  }
 });
 
 // Every character alone: blank by the module exactly when it is white space or default-ignorable
@@ -519,7 +576,7 @@ test('Python\'s icalendar reads the page\'s calendars as the program\'s', async 
         .replace('{month}', c.month).replace('{day}', c.day);
     assert.equal(mine.name, c.calendarName ?? texts.tr('Lunar anniversaries'), name(c));
     const dates = anniversaries.dates({ month: c.month, day: c.day, leap: c.leap ?? false },
-      { keepLeap: c.keepLeap ?? false, shortMonth: c.shortMonth ?? 'last' },
+      { keepLeap: c.keepLeap ?? false, shortMonth: c.shortMonth ?? 'last', eve: c.eve ?? false },
       { from: c.from, to: c.to });
     assert.equal(mine.events.length, dates.length, name(c));
     const uids = new Set();

@@ -43,6 +43,7 @@ for (let year = cal.firstSolarDay.year; year <= cal.lastSolarDay.year; ++year) {
         cal.lunarMonthDays(l.year, l.month, l.leap), cal.leapMonth(l.year),
         cal.isHoliday(s.year, s.month, s.day) ? 1 : 0, cal.formatLunar(l),
         cal.solarTermOn(s.year, s.month, s.day)?.term.index ?? '',
+        y.revisedRomanization, y.animalEnglish, m.revisedRomanization, n.revisedRomanization,
       ].join('\\t'));
     }
   }

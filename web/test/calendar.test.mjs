@@ -62,9 +62,12 @@ test('a day as a calendar shows it', () => {
     solar: { year: 2016, month: 2, day: 8 },
     lunar: { year: 2016, month: 1, day: 1, leap: false },
     weekday: 'MON',
-    yearName: { romanized: 'BYEONG-SIN', hangul: '병신', hanja: '丙申', animal: 'MONKEY', animalHangul: '원숭이' },
-    monthName: { romanized: 'GYEONG-EEN', hangul: '경인', hanja: '庚寅' },
-    dayName: { romanized: 'GYEONG-SIN', hangul: '경신', hanja: '庚申' },
+    yearName: {
+      romanized: 'BYEONG-SIN', hangul: '병신', hanja: '丙申', revisedRomanization: 'Byeongsin',
+      animal: 'MONKEY', animalHangul: '원숭이', animalEnglish: 'Monkey',
+    },
+    monthName: { romanized: 'GYEONG-EEN', hangul: '경인', hanja: '庚寅', revisedRomanization: 'Gyeongin' },
+    dayName: { romanized: 'GYEONG-SIN', hangul: '경신', hanja: '庚申', revisedRomanization: 'Gyeongsin' },
   });
   assert.ok(Object.isFrozen(day.yearName) && Object.isFrozen(day.dayName));
   // Each call gives dates of its own.

@@ -25,6 +25,7 @@ function line(day) {
     cal.isHoliday(s.year, s.month, s.day) ? 1 : 0,
     cal.formatLunar(l),
     cal.solarTermOn(s.year, s.month, s.day)?.term.index ?? '',
+    y.revisedRomanization, y.animalEnglish, m.revisedRomanization, d.revisedRomanization,
   ].join('\t');
 }
 
@@ -107,6 +108,10 @@ function almanacLine(year, month, day, hour, minute) {
     : [found.yearName, found.monthName, found.dayName].flatMap((n) => [n.romanized, n.hangul, n.hanja]);
   return [`${year}-${month}-${day}T${hour}:${minute}`, ...names];
 }
+const almanacRevised = (year, month, day, hour, minute) => {
+  const found = cal.almanacNames(year, month, day, hour, minute);
+  return [found?.yearName.revisedRomanization ?? '', found?.monthName.revisedRomanization ?? ''];
+};
 
 test('every solar term agrees with the C++ library, and so do the almanac\'s names at its minute and the minute before', () => {
   const lines = [];
@@ -130,6 +135,9 @@ test('every solar term agrees with the C++ library, and so do the almanac\'s nam
         solarText(date), `${time.hour}:${time.minute}`,
         ...almanacLine(date.year, date.month, date.day, time.hour, time.minute),
         ...almanacLine(before.getUTCFullYear(), before.getUTCMonth() + 1, before.getUTCDate(),
+          before.getUTCHours(), before.getUTCMinutes()),
+        ...almanacRevised(date.year, date.month, date.day, time.hour, time.minute),
+        ...almanacRevised(before.getUTCFullYear(), before.getUTCMonth() + 1, before.getUTCDate(),
           before.getUTCHours(), before.getUTCMinutes()),
       ].join('\t'));
     });

@@ -4,15 +4,17 @@
 //                          the month of a leap month), the weekday, the names of the lunar year
 //                          (with its animal), month and day, the length of the lunar month, the
 //                          leap month of the lunar year, 1 on a holiday, else 0, the lunar
-//                          date's text form, and the index of the solar term on the day (empty
-//                          on a day without one)
+//                          date's text form, the index of the solar term on the day (empty
+//                          on a day without one), and the names of the year (with its animal
+//                          in English), month and day in the Revised Romanization
 //   every_day holidays     every holiday of the years around the holidays' range
 //   every_day observances  every lunar month and day, regular and leap, kept in every year
 //                          around the table's under the four customs
 //   every_day terms        every solar term of the years around the terms' (1880 to 2052: none
 //                          before 1881 or after 2051): its index, names and longitude, 1 for a
 //                          절, its instant in UTC, its date and time in Korea's calendar time;
-//                          then the almanac's names at that minute and at the minute before
+//                          then the almanac's names at that minute and at the minute before,
+//                          and last its year and month at both in the Revised Romanization
 #include <lunisolar/calendar.h>
 #include <lunisolar/holidays.h>
 #include <lunisolar/observance.h>
@@ -67,7 +69,10 @@ void every_day(std::ostream& out) {
             << '\t';
         const std::optional<lunisolar::SolarTermTime> term = lunisolar::solar_term_on(entry->solar);
         if (term) out << static_cast<int>(term->term);
-        out << '\n';
+        out << '\t' << lunisolar::revised_romanization(entry->year_name) << '\t'
+            << lunisolar::animal_english(entry->year_name) << '\t'
+            << lunisolar::revised_romanization(lunisolar::month_ganji(l)) << '\t'
+            << lunisolar::revised_romanization(entry->day_name) << '\n';
     }
 }
 
@@ -136,6 +141,14 @@ void almanac(std::ostream& out, std::chrono::local_time<std::chrono::minutes> ti
     names(out, found->day);
 }
 
+// The almanac's year and month at a time in the Revised Romanization, both empty where it has
+// none.
+void almanac_revised(std::ostream& out, std::chrono::local_time<std::chrono::minutes> time) {
+    const std::optional<lunisolar::AlmanacNames> found = lunisolar::almanac_names(time);
+    out << '\t' << (found ? lunisolar::revised_romanization(found->year) : "") << '\t'
+        << (found ? lunisolar::revised_romanization(found->month) : "");
+}
+
 void terms(std::ostream& out) {
     using namespace std::chrono;
     for (int year = lunisolar::first_lunar_year - 1; year <= lunisolar::last_solar_day.year + 1;
@@ -155,6 +168,8 @@ void terms(std::ostream& out) {
             almanac(out, local);
             out << '\t';
             almanac(out, local - minutes{1});
+            almanac_revised(out, local);
+            almanac_revised(out, local - minutes{1});
             out << '\n';
         }
     }

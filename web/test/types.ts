@@ -22,7 +22,7 @@ if (day) {
   const weekday: Weekday = day.weekday;
   const yearName: YearName = day.yearName;
   const names: GanjiName[] = [day.monthName, day.dayName, yearName];
-  const animal: string = yearName.animal + yearName.animalHangul;
+  const animal: string = yearName.animal + yearName.animalHangul + yearName.animalEnglish + yearName.revisedRomanization;
   console.log(weekday, names.map((n) => n.romanized + n.hangul + n.hanja), animal, day.solar, day.lunar);
 }
 const month: CalendarDay[] = cal.calendarMonth(2027, 2);

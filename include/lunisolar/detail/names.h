@@ -1,6 +1,6 @@
 // The names of the sexagenary cycle: the ten heavenly stems and the twelve earthly branches, as
-// the programs print them (romanised, upper case), in hangul and in hanja, with the animals of
-// the branches, and the weekdays.
+// the programs print them (romanised, upper case), in the Revised Romanization of Korean, in
+// hangul and in hanja, with the animals of the branches, and the weekdays.
 #pragma once
 
 #include <array>
@@ -18,6 +18,29 @@ inline constexpr std::array<std::string_view, 12> branch_names = {
 inline constexpr std::array<std::string_view, 12> animal_names = {
     "MOUSE", "COW",   "TIGER",  "RABBIT", "DRAGON", "SNAKE",
     "HORSE", "SHEEP", "MONKEY", "COCK",   "DOG",    "PIG"};
+// The animals by the names English gives them.
+inline constexpr std::array<std::string_view, 12> animal_english_names = {
+    "Rat",   "Ox",   "Tiger",  "Rabbit",  "Dragon", "Snake",
+    "Horse", "Goat", "Monkey", "Rooster", "Dog",    "Pig"};
+
+// The names in the Revised Romanization of Korean, each one word: the stem capitalized, then the
+// branch. The Romanization writes the sounds the two syllables make together: the final
+// consonant of a stem is written as it sounds before the branch's first consonant (갑자 Gapja,
+// 을축 Eulchuk), and before a branch that begins with a vowel (its ㅇ is silent: 인, 오, 유) it
+// is carried over to that vowel, where ㅂ sounds b and ㄹ sounds r (갑인 Gabin, 갑오 Gabo, 을유
+// Euryu). No other change of sound meets these pairs: no branch begins with ㄴ, ㄹ or ㅁ after
+// a stem ending in ㅂ, nor with ㅎ after one ending in ㄱ, ㄷ or ㅂ; and the Romanization writes
+// no tensing (갑자 sounds 갑짜).
+inline constexpr std::array<std::string_view, 10> stem_revised = {
+    "Gap", "Eul", "Byeong", "Jeong", "Mu", "Gi", "Gyeong", "Sin", "Im", "Gye"};
+inline constexpr std::array<std::string_view, 10> stem_revised_before_vowel = {
+    "Gab", "Eur", "Byeong", "Jeong", "Mu", "Gi", "Gyeong", "Sin", "Im", "Gye"};
+inline constexpr std::array<std::string_view, 12> branch_revised = {
+    "ja", "chuk", "in", "myo", "jin", "sa", "o", "mi", "sin", "yu", "sul", "hae"};
+// Whether the branch's hangul begins with a vowel, its ㅇ silent: 인, 오 and 유.
+constexpr bool branch_begins_with_vowel(std::size_t branch) noexcept {
+    return branch == 2 || branch == 6 || branch == 9;
+}
 // Sunday first; the eighth name, empty, is that of a weekday that is not ok().
 inline constexpr std::array<std::string_view, 8> weekday_names = {"SUN", "MON", "TUE", "WED",
                                                                   "THU", "FRI", "SAT", ""};

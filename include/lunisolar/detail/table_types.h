@@ -105,6 +105,8 @@ struct GanjiTexts {
     std::array<std::string_view, GANJI_SLOTS + 1> hanja{};
     std::array<std::string_view, GANJI_SLOTS + 1> animal{};
     std::array<std::string_view, GANJI_SLOTS + 1> animal_hangul{};
+    std::array<std::string_view, GANJI_SLOTS + 1> revised_romanization{};
+    std::array<std::string_view, GANJI_SLOTS + 1> animal_english{};
 
     friend constexpr bool operator==(const GanjiTexts&, const GanjiTexts&) = default;
 };
@@ -117,11 +119,12 @@ constexpr std::size_t ganji_index(Ganji ganji) noexcept {
 
 // The names of the cycle as the tables hold their texts, one after another in one string: the
 // sixty romanized names in the order of the cycle, "GAP-JAH" to "GYE-HAE", then the sixty in
-// hangul, then the sixty in hanja; each its stem's text, a separator and its branch's text. (The
-// animals' texts are those of names.h.)
-enum class NameKind : std::uint8_t { romanized, hangul, hanja };
-inline constexpr std::array<NameKind, 3> NAME_KINDS = {NameKind::romanized, NameKind::hangul,
-                                                       NameKind::hanja};
+// hangul, then the sixty in hanja, then the sixty in the Revised Romanization, "Gapja" to
+// "Gyehae"; each its stem's text, a separator and its branch's text. (The animals' texts are
+// those of names.h.)
+enum class NameKind : std::uint8_t { romanized, hangul, hanja, revised };
+inline constexpr std::array<NameKind, 4> NAME_KINDS = {NameKind::romanized, NameKind::hangul,
+                                                       NameKind::hanja, NameKind::revised};
 
 struct CycleName {
     std::string_view stem;
@@ -140,6 +143,10 @@ constexpr CycleName cycle_name(NameKind kind, std::size_t place) noexcept {
     switch (kind) {
         case NameKind::romanized: return {stem_names[stem], "-", branch_names[branch]};
         case NameKind::hangul: return {stem_hangul[stem], "", branch_hangul[branch]};
+        case NameKind::revised:
+            return {branch_begins_with_vowel(branch) ? stem_revised_before_vowel[stem]
+                                                     : stem_revised[stem],
+                    "", branch_revised[branch]};
         case NameKind::hanja: break;
     }
     return {stem_hanja[stem], "", branch_hanja[branch]};
@@ -178,6 +185,8 @@ constexpr void ganji_texts_in(const Names& names, GanjiTexts& texts) noexcept {
             texts.hanja[index] = views[2][place];
             texts.animal[index] = animal_names[branch];
             texts.animal_hangul[index] = animal_hangul_names[branch];
+            texts.revised_romanization[index] = views[3][place];
+            texts.animal_english[index] = animal_english_names[branch];
         }
     }
 }

@@ -2131,7 +2131,11 @@ inline constexpr char ganji_text_bytes[] =
     "\350\276\233\344\272\245\345\243\254\345\255\220\347\231\270\344\270\221\347\224\262\345\257"
     "\205\344\271\231\345\215\257\344\270\231\350\276\260\344\270\201\345\267\263\346\210\212\345"
     "\215\210\345\267\261\346\234\252\345\272\232\347\224\263\350\276\233\351\205\211\345\243\254"
-    "\346\210\214\347\231\270\344\272\245";
+    "\346\210\214\347\231\270\344\272\245GapjaEulchukByeonginJeongmyoMujinGisaGyeongoSinmiImsinGye"
+    "yuGapsulEulhaeByeongjaJeongchukMuinGimyoGyeongjinSinsaImoGyemiGapsinEuryuByeongsulJeonghaeMuj"
+    "aGichukGyeonginSinmyoImjinGyesaGaboEulmiByeongsinJeongyuMusulGihaeGyeongjaSinchukIminGyemyoGa"
+    "pjinEulsaByeongoJeongmiMusinGiyuGyeongsulSinhaeImjaGyechukGabinEulmyoByeongjinJeongsaMuoGimiG"
+    "yeongsinSinyuImsulGyehae";
 
 // clang-format on
 
