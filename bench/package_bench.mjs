@@ -32,7 +32,7 @@ const random = (n) => {
   return seed % n;
 };
 const SIZE = 4096;
-// The package's code: 25 kB. With its tables derived at the start it is 21.0 kB (21,041 bytes, as
+// The package's code: 25 kB. With its tables derived at the start it is 20.8 kB (20,799 bytes, as
 // summed below) for the years 1881-2050 and the terms 1881-2051, where it was 71.6 kB (71,594,
 // before the texts of the Revised Romanization) with them written out; the years to 2100 add 50
 // rows of 4 bytes and 1,200 terms of a byte, some 0.9 kB: measured with the range to 2100 merged

@@ -71,17 +71,18 @@ constexpr bool rows_expand_whole() {
 }
 static_assert(rows_expand_whole(), "each compact row gives back the printed row");
 
-// The terms: those of the first year as their minutes of their months (solar_term_types.h), and
-// each later one as the minutes from the same term of the year before, less 525,949 (the
-// tropical year, 525,948.8 minutes, rounded): a byte, within -128 to 127, as the Sun's pace
-// varies by minutes from year to year, and by an hour more at 1912, when Korea's calendar time
-// moved from UTC+8 to UTC+9.
-inline constexpr std::int64_t YEAR_MINUTES = 525'949;
+// The terms: the first year's and the next year's first as their minutes of their months
+// (solar_term_types.h); each later one as what its distance from the term before differs from
+// the same distance a year before, in minutes: a byte, within -61 to 65 (the Sun's pace varies
+// by minutes from year to year, and the hour that Korea's calendar time moved at 1912, from
+// UTC+8 to UTC+9, falls in it once), which gzips a tenth smaller than the minutes from the same
+// term a year before.
 inline constexpr auto TERMS_PER_YEAR = static_cast<std::size_t>(SOLAR_TERMS_PER_YEAR);
+inline constexpr std::size_t FIRST_TERMS = TERMS_PER_YEAR + 1;
 
 struct CompactTerms {
-    std::array<std::uint16_t, TERMS_PER_YEAR> first_year{};
-    std::array<std::int8_t, SOLAR_TERM_COUNT - TERMS_PER_YEAR> later{};
+    std::array<std::uint16_t, FIRST_TERMS> first{};
+    std::array<std::int8_t, SOLAR_TERM_COUNT - FIRST_TERMS> later{};
     bool within_bytes = true;  // whether every later term's difference fits its byte
 };
 
@@ -93,40 +94,54 @@ constexpr std::int64_t term_month_minute(std::size_t n) {
     return first_of_month(year, month) * MINUTES_PER_DAY;
 }
 
+// What a term's minute is foreseen from, the terms before it, counted as term_month_minute
+// counts: the term before, and the distance between the same two terms a year before.
+struct TermPace {
+    std::array<std::int64_t, TERMS_PER_YEAR> year_before{};  // term n - 24, at n % 24
+    std::int64_t previous = 0;                               // term n - 1
+    std::int64_t previous_year_before = 0;                   // term n - 25
+
+    [[nodiscard]] constexpr std::int64_t foreseen(std::size_t n) const {
+        return previous + year_before[n % TERMS_PER_YEAR] - previous_year_before;
+    }
+    constexpr void take(std::size_t n, std::int64_t minute) {
+        previous_year_before = year_before[n % TERMS_PER_YEAR];
+        year_before[n % TERMS_PER_YEAR] = minute;
+        previous = minute;
+    }
+};
+
 // In one pass over the table (which a compiler's limit of steps allows for all of it).
 inline constexpr CompactTerms compact_terms = [] {
     CompactTerms terms;
-    std::array<std::int64_t, TERMS_PER_YEAR> before{};  // the year before's minutes
+    TermPace pace;
     for (std::size_t n = 0; n < SOLAR_TERM_COUNT; ++n) {
         const std::uint16_t of_month = solar_term_minutes[n];
         const std::int64_t minute = term_month_minute(n) + of_month;
-        if (n < TERMS_PER_YEAR) {
-            terms.first_year[n] = of_month;
+        if (n < FIRST_TERMS) {
+            terms.first[n] = of_month;
         } else {
-            const std::int64_t step = minute - before[n % TERMS_PER_YEAR] - YEAR_MINUTES;
+            const std::int64_t step = minute - pace.foreseen(n);
             if (step < std::numeric_limits<std::int8_t>::min() ||
                 step > std::numeric_limits<std::int8_t>::max())
                 terms.within_bytes = false;
-            terms.later[n - TERMS_PER_YEAR] = static_cast<std::int8_t>(step);
+            terms.later[n - FIRST_TERMS] = static_cast<std::int8_t>(step);
         }
-        before[n % TERMS_PER_YEAR] = minute;
+        pace.take(n, minute);
     }
     return terms;
 }();
-static_assert(compact_terms.within_bytes,
-              "every term within a byte of a year after the same term the year before");
+static_assert(compact_terms.within_bytes, "every term within a byte of its foreseen minute");
 
 // The minute of each term of its month, put(n, minute), from the compact form.
 template <typename Put>
 constexpr void expand_terms(const CompactTerms& terms, Put&& put) {
-    // The minutes of the year before's terms, counted as term_month_minute counts.
-    std::array<std::int64_t, TERMS_PER_YEAR> before{};
+    TermPace pace;
     for (std::size_t n = 0; n < SOLAR_TERM_COUNT; ++n) {
-        const std::size_t index = n % TERMS_PER_YEAR;
-        const std::int64_t minute =
-            n < TERMS_PER_YEAR ? term_month_minute(n) + terms.first_year[n]
-                               : before[index] + YEAR_MINUTES + terms.later[n - TERMS_PER_YEAR];
-        before[index] = minute;
+        const std::int64_t minute = n < FIRST_TERMS
+                                        ? term_month_minute(n) + terms.first[n]
+                                        : pace.foreseen(n) + terms.later[n - FIRST_TERMS];
+        pace.take(n, minute);
         put(n, static_cast<std::uint16_t>(minute - term_month_minute(n)));
     }
 }
