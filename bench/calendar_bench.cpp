@@ -119,7 +119,7 @@ void BM_LunarToSolarText(benchmark::State& state) {
 }
 BENCHMARK(BM_LunarToSolarText);
 
-// The days and years of the holidays' range, 1991 to 2050, drawn the same way.
+// The days and years of the holidays' range, 1991 to 2100, drawn the same way.
 struct HolidayDates {
     std::array<SolarDate, date_count> solar{};
     std::array<int, date_count> years{};

@@ -37,9 +37,9 @@ BENCHMARK(BM_LunarCalMonth);
 void BM_LunarCalYear(benchmark::State& state) { run_cal(state, {"2027"}); }
 BENCHMARK(BM_LunarCalYear);
 
-// Every month of the table, 1881-01 to 2051-02, as one page.
+// Every month of the table, 1881-01 to 2101-01, as one page.
 void BM_LunarCalHtmlEveryYear(benchmark::State& state) {
-    run_cal(state, {"--html", "-n", "2042", "1", "1881"});
+    run_cal(state, {"--html", "-n", "2641", "1", "1881"});
 }
 BENCHMARK(BM_LunarCalHtmlEveryYear)->Unit(benchmark::kMillisecond);
 

@@ -10,9 +10,9 @@
 // instants are in UTC as Korea's clocks will keep it: TT - 69.184 s, the leap seconds as they
 // stand since 2017 and none more (ephemeris.h), not UT1.
 //
-// In the form of the printed rows (month_rows.h), to follow the table's row of 2050; after each
-// row the solar date of its year's first day. Lunar 2051-01-01 is the day after the table's last.
-// Lunar 2101-01-01, which ends these years, is solar 2101-01-29.
+// In the form of the printed rows (month_rows.h), which they follow in the table (table_rows.h);
+// after each row the solar date of its year's first day. Lunar 2051-01-01 is the day after KASI's
+// last, 2051-02-10. Lunar 2101-01-01, which ends these years, is solar 2101-01-29.
 // Leap months, each after the month of the same number:
 //     2052 (8), 2055 (6), 2058 (4), 2061 (3), 2063 (7), 2066 (5), 2069 (4), 2071 (8), 2074 (6),
 //     2077 (4), 2080 (3), 2082 (7), 2085 (5), 2088 (4), 2090 (8), 2093 (6), 2096 (4), 2099 (3).

@@ -1,4 +1,4 @@
-// Computes the instant of each of the 24 solar terms of the solar years 1881-2051 with ERFA (the
+// Computes the instant of each of the 24 solar terms of the solar years 1881-2101 with ERFA (the
 // IAU's SOFA routines), takes KASI's published minute where it published one, and prints the
 // header that the library includes, laid out as detail/solar_term_types.h says:
 //     build/data/derive_solar_terms > include/lunisolar/detail/generated/solar_terms.h
@@ -6,7 +6,7 @@
 //     derive_solar_terms --instants   each term's computed instant in TT, a line each
 //     derive_solar_terms --report     KASI's minutes against the computation; the terms near
 //                                     midnight
-// and with --to YEAR after either, the terms of the years after the library's, to 2101.
+// and with --to YEAR after either, the terms to that year instead of the library's last, 2101.
 // The files it reads are named at build time (data/CMakeLists.txt), or given after the mode:
 // the ΔT table (Table-S15.2020.txt.npy, from python3-skyfield's delta_t.npz) and KASI's record
 // (data/kasi-solar-terms.tsv).
@@ -160,7 +160,7 @@ void print_header(const std::vector<Term>& all, std::ostream& out) {
 // python3-skyfield are installed, by
 //     build/data/derive_solar_terms > include/lunisolar/detail/generated/solar_terms.h
 //
-// The 24 solar terms of the solar years 1881-2051, each the minute nearest to the instant of the
+// The 24 solar terms of the solar years 1881-2101, each the minute nearest to the instant of the
 // Sun's apparent geocentric ecliptic longitude (true equinox of date) of the term, in Korea's
 // calendar time, laid out as solar_term_types.h says. The instants: ERFA's Earth (eraEpv00)
 // with light time, aberration, IAU 2006 precession and IAU 2000A nutation, in TT; into UT by the
@@ -265,7 +265,7 @@ int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
     const std::string_view mode = args.empty() ? "" : args[0];
     // --to YEAR, after --instants or --report: the terms to that year (2101 at most, the
-    // computed years' end), beyond the library's.
+    // library's last).
     int last_year = d::SOLAR_TERM_LAST_YEAR;
     const bool to =
         args.size() >= 3 && (mode == "--instants" || mode == "--report") && args[1] == "--to";
@@ -273,7 +273,7 @@ int main(int argc, char** argv) {
         const std::string_view year = args[2];
         if (std::from_chars(year.data(), year.data() + year.size(), last_year).ptr !=
                 year.data() + year.size() ||
-            last_year < d::SOLAR_TERM_FIRST_YEAR || last_year > 2101)
+            last_year < d::SOLAR_TERM_FIRST_YEAR || last_year > d::SOLAR_TERM_LAST_YEAR)
             last_year = 0;
         args.erase(args.begin() + 1, args.begin() + 3);
     }

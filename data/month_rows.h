@@ -1,7 +1,7 @@
-// The lunar month table as it is printed: the months of every lunar year of the calendar, from
-// 1881, one row a year. The library holds no rows: data/derive_tables derives its lookup tables
-// from these (table_derivation.h) and writes them out as include/lunisolar/detail/generated/
-// tables.h.
+// The lunar month table as KASI prints it: the months of every lunar year that it published,
+// 1881 to 2050, one row a year. The library holds no rows: data/derive_tables derives its lookup
+// tables from these and the computed rows of the years after them (table_rows.h lists both) and
+// writes them out as include/lunisolar/detail/generated/tables.h.
 //
 // Each row holds the 13 slots of one year in calendar order, slot 0 first. A year of twelve
 // months fills slots 0 to 11 with its regular months 1 to 12 and leaves slot 12 as no_month. A
@@ -9,7 +9,7 @@
 // k, slot k the leap month that follows month k and bears its number, and slots k + 1 to 12
 // months k + 1 to 12. So the month in slot j is the count of regular codes in slots 0 to j.
 //
-// Lunar 1881-01-01 is solar 1881-01-30 (day number EPOCH_DAY_NUMBER), and the table runs on to
+// Lunar 1881-01-01 is solar 1881-01-30 (day number EPOCH_DAY_NUMBER), and these rows run on to
 // lunar 2050-12-29, solar 2051-02-10.
 #pragma once
 
@@ -250,25 +250,16 @@ inline constexpr PrintedRow printed_rows[] = {
     {2050, "2114121221221"},
 };
 
-constexpr bool printed_rows_are_well_formed() {
-    int year = FIRST_YEAR;
-    for (const PrintedRow& printed : printed_rows) {
+// Whether rows are, in order, the years from `year` on, each with 13 codes from 0 to 4.
+template <typename Rows>
+constexpr bool rows_are_well_formed(const Rows& rows, int year) {
+    for (const PrintedRow& printed : rows) {
         if (printed.year != year++ || printed.codes.size() != SLOTS_PER_YEAR) return false;
         for (const char c : printed.codes) {
             if (c < '0' || c > '4') return false;
         }
     }
     return true;
-}
-
-constexpr LunarMonthTable parse_printed_rows() {
-    LunarMonthTable table{};
-    for (std::size_t i = 0; i < TABLE_YEARS && i < std::size(printed_rows); ++i) {
-        for (std::size_t s = 0; s < SLOTS_PER_YEAR && s < printed_rows[i].codes.size(); ++s) {
-            table[i][s] = static_cast<MonthCode>(printed_rows[i].codes[s] - '0');
-        }
-    }
-    return table;
 }
 
 // The format of a row: twelve regular months; at most one leap month, never in slot 0; slot 12

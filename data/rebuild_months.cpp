@@ -45,7 +45,7 @@ constexpr double NEW_MOON_2000 = 2451550.26;  // 2000-01-06 18:14 TT, near enoug
 constexpr int COMPUTED_FIRST_YEAR = 2051;
 constexpr int COMPUTED_LAST_YEAR = 2100;
 constexpr int LAST_SOLAR_YEAR = COMPUTED_LAST_YEAR + 1;
-// Lunar 2051-01-01, the day after the table's last (lunar 2050-12-29, solar 2051-02-10), as a
+// Lunar 2051-01-01, the day after KASI's last (lunar 2050-12-29, solar 2051-02-10), as a
 // day from 1970.
 constexpr std::int64_t TABLE_NEXT_DAY = 29'626;
 
@@ -257,7 +257,7 @@ void print_computed(const Rebuilt& rebuilt, std::ostream& out) {
         return m.year == COMPUTED_LAST_YEAR + 1 && m.number == 1 && !m.leap;
     });
     if (first == months.end() || end == months.end() || first->first != TABLE_NEXT_DAY)
-        throw std::runtime_error("lunar 2051-01-01 is not the day after the table's last");
+        throw std::runtime_error("lunar 2051-01-01 is not the day after KASI's last");
     std::string rows;
     std::string leaps;
     int leap_count = 0;
@@ -330,9 +330,9 @@ void print_computed(const Rebuilt& rebuilt, std::ostream& out) {
 // instants are in UTC as Korea's clocks will keep it: TT - 69.184 s, the leap seconds as they
 // stand since 2017 and none more (ephemeris.h), not UT1.
 //
-// In the form of the printed rows (month_rows.h), to follow the table's row of 2050; after each
-// row the solar date of its year's first day. Lunar 2051-01-01 is the day after the table's last.
-// Lunar 2101-01-01, which ends these years, is solar )"
+// In the form of the printed rows (month_rows.h), which they follow in the table (table_rows.h);
+// after each row the solar date of its year's first day. Lunar 2051-01-01 is the day after KASI's
+// last, 2051-02-10. Lunar 2101-01-01, which ends these years, is solar )"
         << date_text(end->first) << R"(.
 // Leap months, each after the month of the same number:
 //     )"

@@ -1,4 +1,4 @@
-// The calendar's lookup tables derived from its printed rows (month_rows.h), as the compiler
+// The calendar's lookup tables derived from its rows (table_rows.h), as the compiler
 // reckons them, with every check on the rows and on the tables. The library holds the same
 // tables written out (include/lunisolar/detail/generated/tables.h, which derive_tables prints
 // from these), so that a user's build reckons nothing; the library's derived_tables_test holds
@@ -17,15 +17,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "month_rows.h"
+#include "table_rows.h"
 
 namespace lunisolar::derivation {
 
-inline constexpr LunarMonthTable lunar_month_table = parse_printed_rows();
-
-static_assert(std::size(printed_rows) == TABLE_YEARS, "one printed row per lunar year");
-static_assert(printed_rows_are_well_formed(),
-              "each printed row is the next year with 13 codes from 0 to 4");
+inline constexpr LunarMonthTable lunar_month_table = parse_table_rows();
 
 static_assert(std::ranges::all_of(lunar_month_table, row_is_well_formed),
               "every row has 12 regular months and at most one leap month");
@@ -88,10 +84,14 @@ constexpr std::uint8_t leap_month_of(const RowFacts& facts) {
         facts.leap_slot < static_cast<int>(SLOTS_PER_YEAR) ? facts.leap_slot : 0);
 }
 
-// The anchor: the table starts on solar 1881-01-30 and ends on 2051-02-10.
+// The anchor: the table starts on solar 1881-01-30, KASI's years end on 2051-02-10, and the
+// table on 2101-01-28.
 static_assert(day_number(SolarDate{1881, 1, 30}) == EPOCH_DAY_NUMBER);
-static_assert(EPOCH_DAY_NUMBER + year_start[TABLE_YEARS] == day_number(SolarDate{2051, 2, 11}),
-              "the table ends on solar 2051-02-10");
+static_assert(EPOCH_DAY_NUMBER + year_start[row_index(PUBLISHED_LAST_YEAR + 1)] ==
+                  day_number(SolarDate{2051, 2, 11}),
+              "KASI's years end on solar 2051-02-10");
+static_assert(EPOCH_DAY_NUMBER + year_start[TABLE_YEARS] == day_number(SolarDate{2101, 1, 29}),
+              "the table ends on solar 2101-01-28");
 
 // The month number of slot s: the slots before the leap slot hold months 1, 2, ..., and the leap
 // slot and those after it hold the number of the slot before them.
@@ -162,7 +162,7 @@ struct MonthTables {
     std::array<std::uint8_t, TABLE_YEARS> leap_months{};
     std::array<std::array<std::array<MonthEntry, 2>, 12>, TABLE_YEARS> month_entries{};
     std::array<TableMonth, months_in_table> table_months{};
-    std::array<std::uint16_t, months_in_table + 1> month_start{};
+    std::array<std::int32_t, months_in_table + 1> month_start{};
 
     constexpr void leap_month(std::size_t row, std::uint8_t month) { leap_months[row] = month; }
     constexpr void month_entry(std::size_t row, int month, bool leap, MonthEntry entry) {
@@ -265,13 +265,13 @@ static_assert(TableBlocks::finds_every_day());
 // The solar months that the lunar table spans, January 1881 to December of the year after its
 // last lunar year: days from solar 1881-01-01 to the first of each month, January 1881 first;
 // the last entry is the length of the whole run.
-constexpr std::uint16_t solar_month_first(std::size_t i) {
+constexpr std::int32_t solar_month_first(std::size_t i) {
     const SolarDate first{FIRST_YEAR + static_cast<int>(i / 12), static_cast<int>(i % 12 + 1), 1};
-    return static_cast<std::uint16_t>(day_number(first) - FIRST_OF_1881);
+    return day_number(first) - FIRST_OF_1881;
 }
 
 inline constexpr auto solar_month_start = [] {
-    std::array<std::uint16_t, SOLAR_MONTH_COUNT + 1> start{};
+    std::array<std::int32_t, SOLAR_MONTH_COUNT + 1> start{};
     for (std::size_t i = 0; i < start.size(); ++i) start[i] = solar_month_first(i);
     return start;
 }();
@@ -300,7 +300,7 @@ inline constexpr auto day_indices = [] {
 
 // The entry of day_indices of the first day of a solar month, from its first day's place in the
 // run of solar months.
-constexpr std::uint16_t name_phase(std::uint16_t month_first) {
+constexpr std::uint16_t name_phase(std::int32_t month_first) {
     return static_cast<std::uint16_t>(month_first % DAY_PERIOD);
 }
 

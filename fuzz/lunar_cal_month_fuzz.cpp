@@ -112,11 +112,29 @@ void check_terminal(const std::vector<view::Month>& months, const lunar_cal::Tex
     }
     const auto per_row = static_cast<std::size_t>((look.width + lunar_cal::month_gap) /
                                                   (month_width + lunar_cal::month_gap));
+    // Whether a month holds a lunar date of a computed year, from the library's dates alone: its
+    // note stands under the year's names, and the weeks of its row start a line lower.
+    const auto computed = [](const view::Month& month) {
+        for (int d = 1; d <= static_cast<int>(month.days.size()); ++d) {
+            const auto date =
+                lunisolar::to_lunar(lunisolar::SolarDate{month.of.year, month.of.month, d});
+            if (date && lunisolar::is_computed(*date)) return true;
+        }
+        return false;
+    };
+    bool noted = false;
+    for (std::size_t k = 0; k < months.size() && k < per_row; ++k)
+        noted = noted || computed(months[k]);
+    const std::size_t header = noted ? 4 : 3;
     for (std::size_t k = 0; k < months.size() && k < per_row; ++k) {
         const view::Month& month = months[k];
         const int offset = static_cast<int>(k) * (month_width + lunar_cal::month_gap);
+        if (noted && lines.size() > 2 &&
+            (columns(plain(lines[2]), offset, offset + month_width) == texts.computed_note) !=
+                computed(month))
+            fail("the note on computed dates where it does not belong, or missing: " + lines[2]);
         for (int week = 0; week < month.weeks(); ++week) {
-            const std::size_t row = 3 + 2 * static_cast<std::size_t>(week);
+            const std::size_t row = header + 2 * static_cast<std::size_t>(week);
             if (row + 1 >= lines.size()) fail("a week missing");
             const std::string solar = plain(lines[row]);
             const std::string lunar = plain(lines[row + 1]);

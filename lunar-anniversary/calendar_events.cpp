@@ -1,5 +1,7 @@
 #include "calendar_events.h"
 
+#include <lunisolar/calendar.h>
+
 #include <array>
 #include <charconv>
 #include <cstddef>
@@ -49,9 +51,16 @@ std::string event_uid(const Anniversary& anniversary, int lunar_year) {
 }
 
 std::string event_description(const Event& event) {
-    // TRANSLATORS: the lunar date an event is kept on, as 2033-11L-01 gives it (L: leap month).
-    std::string description =
-        fill(tr("lunar {date}"), {{"date", lunar_date_text(event.occurrence.kept)}});
+    const lunisolar::LunarDate kept = event.occurrence.kept;
+    std::string description = fill(
+        lunisolar::is_computed(kept)
+            // TRANSLATORS: the lunar date an event is kept on, as 2033-11L-01 gives it (L: leap
+            // month), of a year after 2050, which KASI has not published and which is computed.
+            ? tr("lunar {date} (computed)")
+            // TRANSLATORS: the lunar date an event is kept on, as 2033-11L-01 gives it (L: leap
+            // month).
+            : tr("lunar {date}"),
+        {{"date", lunar_date_text(kept)}});
     if (event.occurrence.moved()) {
         description += '\n';
         description += custom_text(*event.anniversary, event.occurrence);

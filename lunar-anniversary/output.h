@@ -24,6 +24,17 @@ void append_text_line(std::string& text, const Event& event,
 // The weekdays' names of the text lines, SUN to SAT, in the output's language.
 std::array<const char*, 7> weekday_names();
 
+// The text lines of events given in date order: each event's line, and before the first date of
+// a computed year (is_computed()), a line that says from which year the dates are computed.
+class TextLines {
+  public:
+    void append(std::string& text, const Event& event);
+
+  private:
+    std::array<const char*, 7> weekdays_ = weekday_names();
+    bool computed_said_ = false;
+};
+
 // How the calendar presents itself to the applications that import it.
 struct CalendarLook {
     std::string_view name;                                 // X-WR-CALNAME
@@ -41,7 +52,8 @@ inline constexpr std::string_view calendar_end = "END:VCALENDAR\r\n";
 
 // One line an event, in the order given: the solar date, the weekday, the lunar date it is kept
 // on, the title (a tab, newline or backslash in it as \t, \n, \\) and, when a custom moved it,
-// which one; the fields separated by tabs.
+// which one; the fields separated by tabs; as TextLines writes them, with its line before the
+// first date of a computed year.
 std::string text_lines(std::span<const Event> events);
 
 // The same as an iCalendar file.

@@ -39,7 +39,7 @@ Written write_events(const std::vector<Anniversary>& anniversaries, const Option
                      std::chrono::sys_days today, std::chrono::sys_seconds now, std::ostream& out) {
     const std::string calendar_name = options.calendar_name.value_or(default_calendar_name());
     const CalendarLook look{.name = calendar_name, .reminders = options.reminders};
-    const auto weekdays = weekday_names();
+    TextLines lines;
     Written written;
     std::string text;
     constexpr std::size_t block = 1 << 16;
@@ -48,7 +48,7 @@ Written write_events(const std::vector<Anniversary>& anniversaries, const Option
         if (options.ics) {
             append_calendar_event(text, event, look, now);
         } else {
-            append_text_line(text, event, weekdays);
+            lines.append(text, event);
         }
         ++written.events;
         if (text.size() >= block) {

@@ -1,5 +1,7 @@
 #include <lunisolar/calendar.h>
 
+#include <string>
+
 #include "output.h"
 #include "texts.h"
 
@@ -39,11 +41,26 @@ void append_text_line(std::string& text, const Event& event,
     text += '\n';
 }
 
+void TextLines::append(std::string& text, const Event& event) {
+    if (!computed_said_ && lunisolar::is_computed(event.occurrence.kept)) {
+        computed_said_ = true;
+        text += fill(
+            // TRANSLATORS: a line of the text output before its first date of a lunar year
+            // after {last}, the last year that KASI has published; {first} is the year after.
+            tr("# The lunar years from {first} on are computed: KASI has published its "
+               "calendar to {last}."),
+            {{"first", std::to_string(lunisolar::last_published_lunar_year + 1)},
+             {"last", std::to_string(lunisolar::last_published_lunar_year)}});
+        text += '\n';
+    }
+    append_text_line(text, event, weekdays_);
+}
+
 std::string text_lines(std::span<const Event> events) {
     std::string text;
     text.reserve(events.size() * 64);
-    const auto weekdays = weekday_names();
-    for (const Event& event : events) append_text_line(text, event, weekdays);
+    TextLines lines;
+    for (const Event& event : events) lines.append(text, event);
     return text;
 }
 

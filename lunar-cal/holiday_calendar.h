@@ -13,13 +13,13 @@ namespace lunar_cal {
 // Whether this build writes calendars (it needs libical).
 bool writes_calendars();
 
-// The holidays of the years `from` to `to` (within 1991-2050) as one calendar: all-day events,
+// The holidays of the years `from` to `to` (within 1991-2100) as one calendar: all-day events,
 // transparent, in the category HOLIDAY, named in the texts' language; their UIDs are made of the
 // date and the kind alone, so that a calendar imported again updates its events. Throws
 // WriterMissing when the program's iCalendar writer cannot be loaded.
 std::string holiday_calendar(int from, int to, const Texts& texts, std::chrono::sys_seconds stamp);
 
-// The solar terms of the years `from` to `to` (within 1881-2051) as one calendar: events of an
+// The solar terms of the years `from` to `to` (within 1881-2101) as one calendar: events of an
 // instant at each term's minute, in UTC, transparent, named in the texts' language; their UIDs
 // are made of the year and the term alone. Throws WriterMissing as holiday_calendar does.
 std::string term_calendar(int from, int to, const Texts& texts, std::chrono::sys_seconds stamp);

@@ -446,8 +446,8 @@ std::string help_text() {
                    "Shows solar months as a Korean wall calendar does: under each day its date of\n"
                    "the Korean lunar calendar, the public holidays in red with their names, the\n"
                    "solar terms marked * with their times, the year's sexagenary name, animal and\n"
-                   "Dangi year. Without a date, this month; with a YEAR (1881-2051), its twelve\n"
-                   "months; with MONTH YEAR, that month (1881-01 to 2051-02).\n");
+                   "Dangi year. Without a date, this month; with a YEAR (1881-2101), its twelve\n"
+                   "months; with MONTH YEAR, that month (1881-01 to 2101-01).\n");
     const std::string_view options =
         translated("lunar-cal",
                    // TRANSLATORS: the options, each description in one column; a line of no more
@@ -461,8 +461,8 @@ std::string help_text() {
                    "  -s, --sunday          weeks start on Sunday (the default)\n"
                    "      --color[=WHEN]    colour: auto (the default), always or never\n"
                    "      --html            the months as one HTML page to print\n"
-                   "      --holidays[=YEAR] the public holidays of a year (1991-2050), one a line\n"
-                   "      --terms[=YEAR]    the 24 solar terms of a year (1881-2051), one a line\n"
+                   "      --holidays[=YEAR] the public holidays of a year (1991-2100), one a line\n"
+                   "      --terms[=YEAR]    the 24 solar terms of a year (1881-2101), one a line\n"
                    "      --from YEAR       with --holidays or --terms: from this year\n"
                    "      --to YEAR         with --holidays or --terms: to this year\n"
                    "      --ics             with --holidays or --terms: as an iCalendar file\n"

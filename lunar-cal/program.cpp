@@ -110,13 +110,15 @@ std::string html_page(const std::vector<view::Month>& months, const Texts& texts
     for (const view::Month& month : months) {
         const std::string title = month_title(month.of, texts);
         const std::string names = year_line(month.of.year, texts);
-        view::append_month_html(body, month,
-                                {.title = title,
-                                 .year_line = names,
-                                 .weekdays = texts.weekdays,
-                                 .leap_mark = texts.leap_mark,
-                                 .korean_names = korean_names},
-                                today);
+        view::append_month_html(
+            body, month,
+            {.title = title,
+             .year_line = names,
+             .weekdays = texts.weekdays,
+             .leap_mark = texts.leap_mark,
+             .computed_note = month.has_computed_dates() ? texts.computed_note : std::string_view{},
+             .korean_names = korean_names},
+            today);
     }
     std::string title = months.empty() ? std::string() : month_title(months.front().of, texts);
     if (months.size() > 1) title += " – " + month_title(months.back().of, texts);

@@ -140,6 +140,7 @@ std::vector<Line> month_lines(const Month& month, const Texts& texts, const Look
     std::vector<Line> lines;
     lines.push_back(centred(month_title(month.of, texts), columns));
     lines.push_back(centred(year_line(month.of.year, texts), columns));
+    if (month.has_computed_dates()) lines.push_back(centred(texts.computed_note, columns));
 
     // The weekdays over the solar days, from the first of the calendar's weeks.
     Line header;
@@ -249,7 +250,8 @@ int month_columns(std::span<const Month> months, const Texts& texts) {
     int columns = week_columns;
     for (const Month& month : months) {
         columns = std::max({columns, display_width(month_title(month.of, texts)),
-                            display_width(year_line(month.of.year, texts))});
+                            display_width(year_line(month.of.year, texts)),
+                            month.has_computed_dates() ? display_width(texts.computed_note) : 0});
     }
     return columns;
 }
@@ -267,13 +269,20 @@ std::string terminal_months(std::span<const Month> months, const Texts& texts, c
     for (std::size_t first = 0; first < blocks.size(); first += per_row) {
         if (first > 0) out += '\n';
         const std::size_t last = std::min(blocks.size(), first + per_row);
-        // The holidays of a row's months start on one line, after the most weeks of them.
+        // The holidays of a row's months start on one line, after the most weeks of them; the
+        // weeks start on one line too, below the note on computed dates where a month has one.
         int most_weeks = 0;
-        for (std::size_t k = first; k < last; ++k)
+        bool noted = false;
+        for (std::size_t k = first; k < last; ++k) {
             most_weeks = std::max(most_weeks, months[k].weeks());
+            noted = noted || months[k].has_computed_dates();
+        }
         std::size_t height = 0;
         for (std::size_t k = first; k < last; ++k) {
-            const std::ptrdiff_t weeks_end = 3 + std::ptrdiff_t{2} * months[k].weeks();
+            if (noted && !months[k].has_computed_dates())
+                blocks[k].insert(blocks[k].begin() + 2, Line{});
+            const std::ptrdiff_t weeks_end =
+                (noted ? 4 : 3) + std::ptrdiff_t{2} * months[k].weeks();
             blocks[k].insert(blocks[k].begin() + weeks_end,
                              2 * static_cast<std::size_t>(most_weeks - months[k].weeks()), Line{});
             height = std::max(height, blocks[k].size());

@@ -60,6 +60,10 @@ Texts catalogue_texts() {
                           tr("Sat")},
         // TRANSLATORS: the mark before the day of a leap month, one character.
         .leap_mark = tr("L"),
+        // TRANSLATORS: under the year's names in a month's header, when some of the month's
+        // lunar dates are of the years after 2050, which KASI has not published and which are
+        // computed; 34 columns at most, hangul taking two.
+        .computed_note = tr("computed lunar dates"),
         // TRANSLATORS: a holiday below its month; {day} is its day of the month, {korean} and
         // {english} its names.
         .holiday_line = tr("{day}  {english}"),
@@ -97,6 +101,7 @@ Texts english_texts() {
         .weekdays = {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"},
         .weekday_names = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"},
         .leap_mark = "L",
+        .computed_note = "computed lunar dates",
         .holiday_line = "{day}  {english}",
         .holiday_name = "{english}",
         .calendar_name = "Public holidays of Korea",

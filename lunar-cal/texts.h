@@ -17,9 +17,10 @@ struct Texts {
     std::array<std::string_view, 7> weekdays;       // short, Sunday first, two columns at most
     std::array<std::string_view, 7> weekday_names;  // as the holiday list names them
     std::string_view leap_mark;                     // before a leap month's day
-    std::string_view holiday_line;                  // {day}, {korean}, {english}
-    std::string_view holiday_name;                  // {korean} or {english}
-    std::string_view calendar_name;                 // of the holidays as a calendar
+    std::string_view computed_note;  // under the year's names in a month of computed dates
+    std::string_view holiday_line;   // {day}, {korean}, {english}
+    std::string_view holiday_name;   // {korean} or {english}
+    std::string_view calendar_name;  // of the holidays as a calendar
     // A solar term below its month: {day}, {mark}, {hangul}, {english}, {time}.
     std::string_view term_line;
     // The solar terms as a calendar: its name, and a line of a term's description, {longitude}.

@@ -7,6 +7,7 @@
 #include <lunisolar/holidays.h>
 #include <lunisolar/solar_terms.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstddef>
@@ -16,11 +17,11 @@
 
 namespace lunisolar::month_view {
 
-// The months that a wall calendar of the table shows: solar 1881-01 to 2051-02, the months that
+// The months that a wall calendar of the table shows: solar 1881-01 to 2101-01, the months that
 // hold a day of the table.
-inline constexpr int first_year = 1881;
-inline constexpr int last_year = 2051;
-inline constexpr int last_month_of_last_year = 2;
+inline constexpr int first_year = first_solar_day.year;
+inline constexpr int last_year = last_solar_day.year;
+inline constexpr int last_month_of_last_year = last_solar_day.month;
 
 // A month of the range: a solar year and a month 1 to 12. Its index counts the months from
 // 1881-01, which is 0.
@@ -33,7 +34,7 @@ struct MonthOf {
 
 constexpr int month_index(MonthOf m) { return (m.year - first_year) * 12 + (m.month - 1); }
 constexpr MonthOf month_at(int index) { return {first_year + index / 12, index % 12 + 1}; }
-inline constexpr int month_count = month_index({last_year, last_month_of_last_year}) + 1;  // 2042
+inline constexpr int month_count = month_index({last_year, last_month_of_last_year}) + 1;  // 2641
 
 constexpr bool in_range(MonthOf m) {
     return m.month >= 1 && m.month <= 12 && m.year >= first_year && m.year <= last_year &&
@@ -59,6 +60,12 @@ struct Month {
     std::vector<Holiday> holidays;     // the month's, in date order
     std::vector<SolarTermTime> terms;  // the month's (one or two), in date order
 
+    // Whether some of its lunar dates are of the computed years, after the last that KASI
+    // published.
+    [[nodiscard]] bool has_computed_dates() const {
+        return std::ranges::any_of(
+            days, [](const Day& day) { return day.lunar && is_computed(*day.lunar); });
+    }
     // The weeks that the month spans: 4 to 6.
     [[nodiscard]] int weeks() const { return (lead + static_cast<int>(days.size()) + 6) / 7; }
     // The weekday of a column of the weeks, 0 to 6.

@@ -96,7 +96,13 @@ void append_month_html(std::string& out, const Month& month, const MonthTexts& t
     append_escaped(out, texts.title);
     out += "</h2><p class=\"year\">";
     append_escaped(out, texts.year_line);
-    out += "</p></header>\n<table>\n<thead><tr>";
+    out += "</p>";
+    if (!texts.computed_note.empty()) {
+        out += "<p class=\"computed\">";
+        append_escaped(out, texts.computed_note);
+        out += "</p>";
+    }
+    out += "</header>\n<table>\n<thead><tr>";
     for (int k = 0; k < 7; ++k) {
         const unsigned weekday = month.column_weekday(k).c_encoding();
         out += weekday == 0   ? "<th class=\"sunday\">"

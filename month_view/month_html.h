@@ -19,11 +19,13 @@ struct MonthTexts {
     std::string_view year_line;                // the year's names and its Dangi year
     std::array<std::string_view, 7> weekdays;  // short, Sunday first
     std::string_view leap_mark;                // "L", "윤"
+    std::string_view computed_note{};          // under the year's names, when not empty
     bool korean_names = false;                 // the holidays listed by their Korean names
 };
 
-// The month as one <section class="month">: a table of its weeks, where each day of the month is
-// one <td> with data-solar="YYYY-MM-DD", data-lunar (the library's text form, 2033-11L-01) when
+// The month as one <section class="month">: its title, the year's names and the note on its
+// computed lunar dates, if any, in its <header>; a table of its weeks, where each day of the month
+// is one <td> with data-solar="YYYY-MM-DD", data-lunar (the library's text form, 2033-11L-01) when
 // the table holds the day, data-holiday with the Korean names of its holidays (two joined by
 // "; "), data-term with the Korean name of its solar term, and the classes holiday, saturday,
 // sunday and today as they apply; under its dates the names of its holidays and of its term;

@@ -496,6 +496,18 @@ bool is_holiday(py::handle date) {
     return lunisolar::is_holiday(solar_of(date));
 }
 
+// Whether a year, a solar date or a lunar date lies in the computed years, after the last that
+// KASI published.
+bool is_computed(py::handle date) {
+    if (is_plain_date(date)) return lunisolar::is_computed(solar_of(date));
+    if (is_lunar_date(date)) return lunisolar::is_computed(lunar_of(date));
+    if (PyLong_Check(date.ptr()) && !PyBool_Check(date.ptr())) {
+        return lunisolar::is_computed(int_argument(date, "date"));
+    }
+    return refuse_type("date", "an int (a lunar year), a datetime.date or a LunarDate", date),
+           false;
+}
+
 py::list holidays(py::handle year) {
     py::list list;
     for (const lunisolar::Holiday& holiday : lunisolar::holidays(int_argument(year, "year"))) {
@@ -596,6 +608,7 @@ PYBIND11_MODULE(_core, module) {
         py::arg("year"), py::arg("month"), py::arg("day"), py::arg("leap") = py::none());
     module.def("calendar_day", &calendar_day, py::arg("date"));
     module.def("is_holiday", &is_holiday, py::arg("date"));
+    module.def("is_computed", &is_computed, py::arg("date"));
     module.def("holidays", &holidays, py::arg("year"));
     module.def("observance", &observance, py::arg("month"), py::arg("day"), py::arg("year"),
                py::arg("leap"), py::arg("keep_leap"), py::arg("next_day"));
@@ -622,6 +635,7 @@ PYBIND11_MODULE(_core, module) {
 
     module.attr("FIRST_LUNAR_YEAR") = lunisolar::first_lunar_year;
     module.attr("LAST_LUNAR_YEAR") = lunisolar::last_lunar_year;
+    module.attr("LAST_PUBLISHED_LUNAR_YEAR") = lunisolar::last_published_lunar_year;
     module.attr("FIRST_SOLAR_DAY") = date_of(lunisolar::first_solar_day);
     module.attr("LAST_SOLAR_DAY") = date_of(lunisolar::last_solar_day);
     module.attr("FIRST_HOLIDAY_YEAR") = lunisolar::first_holiday_year;

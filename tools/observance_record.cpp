@@ -95,8 +95,10 @@ std::string sequence(Anniversary month_asked, int year, const Customs& customs) 
 int main() {
     std::cout
         << "# The day on which a lunar anniversary is kept, for every date it can ask for\n"
-           "# (months 1 to 12, regular and leap, days 1 to 30) in every lunar year of the\n"
-           "# table, under the four customs, as lunar-anniversary 1.1.0 keeps it.\n"
+           "# (months 1 to 12, regular and leap, days 1 to 30) in every lunar year that\n"
+           "# KASI published, 1881-2050, under the four customs, as lunar-anniversary 1.1.0\n"
+           "# keeps it; but a day kept after lunar 2050-12-29, which its table ended with,\n"
+           "# is kept on lunar 2051-01-01, where 1.1.0 kept it on none.\n"
            "#\n"
            "# One line for each lunar year and month asked: the year, the month (\"7\" for\n"
            "# the regular month 7, \"7L\" for a date of the leap month 7), and four fields\n"
@@ -117,7 +119,8 @@ int main() {
            "#   none               no day: it would lie past the table's end\n"
            "# Each further day of a run is kept one day later, on the next day of the same\n"
            "# lunar month, with the same moves.\n";
-    for (int year = lunisolar::first_lunar_year; year <= lunisolar::last_lunar_year; ++year) {
+    for (int year = lunisolar::first_lunar_year; year <= lunisolar::last_published_lunar_year;
+         ++year) {
         for (int month = 1; month <= 12; ++month) {
             for (const bool leap : {false, true}) {
                 std::cout << year << ' ' << month << (leap ? "L" : "");

@@ -1,7 +1,8 @@
 // The Korean lunisolar calendar, as the Korea Astronomy and Space Science Institute publishes
-// it: conversions between solar (proleptic Gregorian) dates and lunar dates of the years that
-// its table holds, the lengths of lunar months and years, and the sexagenary names (ganji) of
-// years, months and days.
+// it, to lunar 2050, and computed by the same rule for the years after, to 2100: conversions
+// between solar (proleptic Gregorian) dates and lunar dates of the years that its table holds,
+// the lengths of lunar months and years, and the sexagenary names (ganji) of years, months and
+// days.
 //
 // Everything here is constexpr and noexcept, allocates nothing and takes and returns plain
 // values. A date that does not exist is never given a wrong answer: conversions give
@@ -45,14 +46,20 @@ struct CalendarDay {
 };
 
 // ---------------------------------------------------------------------------------------------
-// The table's range: lunar years first_lunar_year to last_lunar_year (1881 to 2050), solar days
-// first_solar_day to last_solar_day (1881-01-30 to 2051-02-10).
+// The table's range: lunar years first_lunar_year to last_lunar_year (1881 to 2100), solar days
+// first_solar_day to last_solar_day (1881-01-30 to 2101-01-28).
 inline constexpr int first_lunar_year = detail::FIRST_YEAR;
 inline constexpr int last_lunar_year = detail::TABLE_LAST_YEAR;
 inline constexpr SolarDate first_solar_day =
     detail::solar_of(std::chrono::year_month_day{detail::sys_days_of(detail::EPOCH_DAY_NUMBER)});
 inline constexpr SolarDate last_solar_day = detail::solar_of(std::chrono::year_month_day{
     detail::sys_days_of(detail::EPOCH_DAY_NUMBER + detail::TABLE_DAYS - 1)});
+
+// The last lunar year that KASI has published, 2050 (its last day solar 2051-02-10). The months
+// of the years after it, 2051 to last_lunar_year, are computed from the new moons and the solar
+// terms by the rule that rebuilds every published month; a new moon within a minute or two of
+// midnight may yet move one of them by a day (docs/calendar.md lists those months).
+inline constexpr int last_published_lunar_year = detail::PUBLISHED_LAST_YEAR;
 
 // ---------------------------------------------------------------------------------------------
 // Validity.
@@ -71,6 +78,29 @@ constexpr bool is_valid(Date date) noexcept {
 // A date of the table: a month that the year has, and a day from 1 to its last.
 constexpr bool is_valid(LunarDate date) noexcept {
     return detail::holds_day(detail::month_entry(date), date.day);
+}
+
+// Whether a lunar year of the table is one of the computed years, after
+// last_published_lunar_year; false for a published year and for a year outside the table.
+constexpr bool is_computed(int lunar_year) noexcept {
+    return lunar_year > last_published_lunar_year && lunar_year <= last_lunar_year;
+}
+// Whether a date of the table lies in a computed year: a lunar date that exists in such a year,
+// or a solar date of one; false for a date that does not exist or that the table does not hold.
+constexpr bool is_computed(LunarDate date) noexcept {
+    return is_computed(date.year) && is_valid(date);
+}
+constexpr bool is_computed(SolarDate date) noexcept {
+    const std::int32_t offset = detail::table_offset(detail::solar_index(date));
+    return detail::in_table(offset) && offset >= detail::COMPUTED_FROM;
+}
+constexpr bool is_computed(std::chrono::sys_days day) noexcept {
+    return detail::in_day_range(day, detail::EPOCH_DAY_NUMBER + detail::COMPUTED_FROM,
+                                detail::EPOCH_DAY_NUMBER + detail::TABLE_DAYS - 1);
+}
+template <detail::ChronoDate Date>
+constexpr bool is_computed(Date date) noexcept {
+    return is_computed(detail::solar_of(date));
 }
 
 // ---------------------------------------------------------------------------------------------

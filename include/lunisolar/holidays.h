@@ -1,4 +1,4 @@
-// Korea's public holidays, 1991 to 2050: the yearly holidays, solar and lunar, the substitute
+// Korea's public holidays, 1991 to 2100: the yearly holidays, solar and lunar, the substitute
 // holidays that their rules give, and the election days and the days the government designated
 // up to the time this was written.
 //
@@ -6,6 +6,9 @@
 // the Act on Public Holidays, with the substitute rules of 2014, 2021 and 2023 and the holidays
 // added in 2026 (detail/holiday_rules.h holds them as dated history). A year's holidays are
 // reckoned when they are asked for, in a constant expression too.
+//
+// After 2050 the lunar holidays fall on the computed years' dates (is_computed() in
+// <lunisolar/calendar.h>), and the rules are those in force now.
 //
 // What this cannot know: election days and designated days still to come. A caller that learns
 // of one merges it with holidays(year) itself; such a day moves no substitute holiday reckoned
@@ -52,7 +55,7 @@ struct Holiday {
     friend constexpr bool operator==(const Holiday&, const Holiday&) = default;
 };
 
-// The years whose holidays are known, 1991 to 2050.
+// The years whose holidays are reckoned, 1991 to 2100.
 inline constexpr int first_holiday_year = detail::FIRST_HOLIDAY_YEAR;
 inline constexpr int last_holiday_year = detail::LAST_HOLIDAY_YEAR;
 

@@ -1,4 +1,4 @@
-// The 24 solar terms (절기) of the solar years 1881 to 2051, to the minute, as the Korea
+// The 24 solar terms (절기) of the solar years 1881 to 2101, to the minute, as the Korea
 // Astronomy and Space Science Institute publishes them where it has, and as computed from an
 // ephemeris elsewhere (docs/solar-terms.md); and the sexagenary year and month that a Korean
 // almanac (만세력) reckons by them.
@@ -9,8 +9,8 @@
 // UTC+8:30 and the summer times do not move the calendar; calendar_time() gives the instant for
 // whoever would show them).
 //
-// The terms are known from 1881-01-01 to last_solar_day (2051-02-10): solar_terms(1881) has all
-// 24, solar_terms(2051) those up to that day. Everything here is constexpr and noexcept like
+// The terms are known from 1881-01-01 to last_solar_day (2101-01-28): solar_terms(1881) has all
+// 24, solar_terms(2101) those up to that day. Everything here is constexpr and noexcept like
 // <lunisolar/calendar.h>, and takes the same date types; outside those days it gives
 // std::nullopt or an empty list.
 #pragma once
@@ -111,7 +111,7 @@ class SolarTermList {
     std::size_t size_ = 0;
 };
 
-// The terms of a solar year: all 24 for 1881 to 2050, those up to last_solar_day for 2051, none
+// The terms of a solar year: all 24 for 1881 to 2100, those up to last_solar_day for 2101, none
 // for other years.
 constexpr SolarTermList solar_terms(int year) noexcept;
 
@@ -188,7 +188,7 @@ constexpr SolarTermTime solar_term_time(std::size_t n) noexcept {
         std::chrono::minutes{solar_term_minute_of_day(n)}};
 }
 
-// The terms are known from 1881-01-01 to the table's last day, 2051-02-10: the terms of the table
+// The terms are known from 1881-01-01 to the table's last day, 2101-01-28: the terms of the table
 // up to that day.
 inline constexpr SolarDate first_term_date{SOLAR_TERM_FIRST_YEAR, 1, 1};
 inline constexpr SolarDate last_term_date =

@@ -1,4 +1,5 @@
-"""The Korean lunisolar calendar, exact for every day of the lunar years 1881 to 2050.
+"""The Korean lunisolar calendar, exact for every day of the lunar years 1881 to 2050 that KASI
+published, and computed by the same rule for 2051 to 2100 (``is_computed``).
 
 Solar dates are ``datetime.date``; lunar dates are :class:`LunarDate`, immutable, hashable and
 ordered as the calendar runs (a regular month before its leap month). A date that the calendar
@@ -27,8 +28,10 @@ from ._core import (
     FIRST_SOLAR_DAY,
     LAST_HOLIDAY_YEAR,
     LAST_LUNAR_YEAR,
+    LAST_PUBLISHED_LUNAR_YEAR,
     LAST_SOLAR_DAY,
     LunarDate,
+    is_computed,
     is_holiday,
     leap_month,
     lunar_month_days,
@@ -44,6 +47,7 @@ __all__ = [
     "FIRST_SOLAR_DAY",
     "LAST_HOLIDAY_YEAR",
     "LAST_LUNAR_YEAR",
+    "LAST_PUBLISHED_LUNAR_YEAR",
     "LAST_SOLAR_DAY",
     "CalendarDay",
     "DayMove",
@@ -58,6 +62,7 @@ __all__ = [
     "SolarTermTime",
     "calendar_day",
     "holidays",
+    "is_computed",
     "is_holiday",
     "leap_month",
     "lunar_month_days",
@@ -267,8 +272,8 @@ def _term_time(record: tuple[int, int, datetime.date, int]) -> SolarTermTime:
 
 
 def solar_terms(year: int) -> list[SolarTermTime]:
-    """The terms of the solar year in their order: all 24 for 1881 to 2050, those up to
-    LAST_SOLAR_DAY for 2051, none for other years."""
+    """The terms of the solar year in their order: all 24 for 1881 to 2100, those up to
+    LAST_SOLAR_DAY for 2101, none for other years."""
     return [_term_time(record) for record in _core.solar_terms(year)]
 
 

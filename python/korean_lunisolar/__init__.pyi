@@ -11,6 +11,7 @@ __all__ = [
     "FIRST_SOLAR_DAY",
     "LAST_HOLIDAY_YEAR",
     "LAST_LUNAR_YEAR",
+    "LAST_PUBLISHED_LUNAR_YEAR",
     "LAST_SOLAR_DAY",
     "CalendarDay",
     "DayMove",
@@ -25,6 +26,7 @@ __all__ = [
     "SolarTermTime",
     "calendar_day",
     "holidays",
+    "is_computed",
     "is_holiday",
     "leap_month",
     "lunar_month_days",
@@ -38,6 +40,7 @@ __all__ = [
 
 FIRST_LUNAR_YEAR: int
 LAST_LUNAR_YEAR: int
+LAST_PUBLISHED_LUNAR_YEAR: int
 FIRST_SOLAR_DAY: datetime.date
 LAST_SOLAR_DAY: datetime.date
 FIRST_HOLIDAY_YEAR: int
@@ -132,6 +135,7 @@ def to_solar(year: numpy.typing.NDArray[Any], month: numpy.typing.NDArray[Any], 
 def calendar_day(date: datetime.date | LunarDate) -> CalendarDay | None: ...
 def holidays(year: int) -> list[Holiday]: ...
 def is_holiday(date: datetime.date) -> bool: ...
+def is_computed(date: int | datetime.date | LunarDate) -> bool: ...
 def observance(month: int, day: int, year: int, *, leap: bool = ..., keep_leap: bool = ..., short_month: ShortMonth | str = ...) -> Observance | None: ...
 def leap_month(year: int) -> int: ...
 def lunar_year_days(year: int) -> int: ...

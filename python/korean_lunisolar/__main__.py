@@ -14,12 +14,16 @@ import sys
 from collections.abc import Callable, Sequence
 
 from . import (
+    FIRST_LUNAR_YEAR,
     FIRST_SOLAR_DAY,
+    LAST_LUNAR_YEAR,
+    LAST_PUBLISHED_LUNAR_YEAR,
     LAST_SOLAR_DAY,
     Ganji,
     LunarDate,
     calendar_day,
     holidays,
+    is_computed,
 )
 
 __all__ = ["main"]
@@ -75,11 +79,13 @@ def main(argv: Sequence[str] | None = None) -> int:
     except ValueError:
         parser.error(tr("python", "not a date: {date}").format(date=arguments.date))
     if day is None:
-        message = (tr("python", "{date} is not a date of the lunar years 1881 to 2050")
+        message = (tr("python",
+                      "{date} is not a date of the lunar years {first_year} to {last_year}")
                    if arguments.lunar else
                    tr("python", "{date} is outside the table, {first} to {last}"))
         print(f"{parser.prog}: " + message.format(date=arguments.date, first=FIRST_SOLAR_DAY,
-                                                  last=LAST_SOLAR_DAY), file=sys.stderr)
+                                                  last=LAST_SOLAR_DAY, first_year=FIRST_LUNAR_YEAR,
+                                                  last_year=LAST_LUNAR_YEAR), file=sys.stderr)
         return 1
 
     weekday = day.weekday_hangul if korean else day.weekday
@@ -92,6 +98,10 @@ def main(argv: Sequence[str] | None = None) -> int:
         (tr("python", "Month"), name_text(day.month_name, korean)),
         (tr("python", "Day"), name_text(day.day_name, korean)),
     ]
+    if is_computed(day.lunar):
+        lines.append((tr("python", "Note"),
+                      tr("python", "a computed date: KASI has published the calendar to {year}")
+                      .format(year=LAST_PUBLISHED_LUNAR_YEAR)))
     for holiday in holidays(day.solar.year):
         if holiday.date == day.solar:
             name = holiday.korean if korean else holiday.english

@@ -12,7 +12,7 @@
 #   check.sh fetch-content SOURCE WORK        the source tree SOURCE as another project's part
 #
 # The environment names the tools and the files: CMAKE, CPACK, CTEST, README (the program prints
-# the output its "Using the library" section shows) and HOLIDAYS (every holiday of 1991-2050).
+# the output its "Using the library" section shows) and HOLIDAYS (every holiday of 1991-2100).
 # A check whose tool is missing skips (77), saying so, and fails instead under CI=true.
 set -eu
 consumer=$(cd "$(dirname "$0")" && pwd)

@@ -1,4 +1,4 @@
-// Every public holiday of Korea that the library knows, 1991 to 2050, one a line: the date, the
+// Every public holiday of Korea that the library knows, 1991 to 2100, one a line: the date, the
 // kind, the Korean and the English name, tab-separated.
 #include <lunisolar/holidays.h>
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "month_rows.h"
 #include "support/dates.h"
+#include "table_rows.h"
 
 namespace lunisolar {
 namespace {
@@ -22,6 +22,11 @@ using std::chrono::year_month_day;
 static_assert(to_solar({2016, 1, 1, false}) == SolarDate{2016, 2, 8});
 static_assert(to_lunar(SolarDate{2033, 12, 22}) == LunarDate{2033, 11, 1, true});
 static_assert(first_solar_day == SolarDate{1881, 1, 30});
+static_assert(last_solar_day == SolarDate{2101, 1, 28});
+// KASI's years end with lunar 2050, and the computed years follow, to 2100.
+static_assert(last_published_lunar_year == 2050 && last_lunar_year == 2100);
+static_assert(!is_computed(SolarDate{2051, 2, 10}) && is_computed(SolarDate{2051, 2, 11}));
+static_assert(!is_computed(2050) && is_computed(2051) && is_computed(2100) && !is_computed(2101));
 static_assert(romanized(year_ganji(2016)) == "BYEONG-SIN");
 
 TEST(Gregorian, LeapYearsAndMonthLengths) {
@@ -65,7 +70,7 @@ TEST(Gregorian, DaysCountBackFromTheFirstOfTheMonth) {
 // day.
 LunarDate walk_the_table(std::int32_t dn) {
     using namespace derivation;
-    static const LunarMonthTable table = parse_printed_rows();
+    static const LunarMonthTable table = parse_table_rows();
     std::int32_t offset = dn - EPOCH_DAY_NUMBER + 1;
     std::size_t r = 0;
     while (offset > row_days(table[r])) offset -= row_days(table[r++]);
@@ -101,6 +106,13 @@ TEST(Conversions, EverySolarDayOfTheTable) {
         ASSERT_EQ(calendar_day(*lunar), expected);
         ASSERT_EQ(weekday_of(solar), expected.weekday);
         ASSERT_EQ(day_ganji(solar), expected.day_name);
+        // A day is of a computed year exactly when its lunar year follows KASI's last.
+        const bool computed = lunar->year > last_published_lunar_year;
+        ASSERT_EQ(is_computed(solar), computed) << ::testing::PrintToString(solar);
+        ASSERT_EQ(is_computed(day), computed);
+        ASSERT_EQ(is_computed(year_month_day(solar)), computed);
+        ASSERT_EQ(is_computed(*lunar), computed);
+        ASSERT_EQ(is_computed(lunar->year), computed);
         if (previous) {
             const bool next_day = lunar->year == previous->year &&
                                   lunar->month == previous->month &&
@@ -147,6 +159,13 @@ TEST(Conversions, WhatDoesNotExistHasNoAnswer) {
           SolarDate{32767, 12, 31}}) {
         EXPECT_EQ(to_lunar(s), std::nullopt) << ::testing::PrintToString(s);
         EXPECT_EQ(to_lunar(year_month_day(s)), std::nullopt);
+        EXPECT_FALSE(is_computed(s)) << ::testing::PrintToString(s);
+        EXPECT_FALSE(is_computed(year_month_day(s)));
+    }
+    EXPECT_FALSE(is_computed(last + std::chrono::days{1}));
+    EXPECT_FALSE(is_computed(sys_days{std::chrono::days{-100'000'000}}));
+    for (const int year : {INT_MIN, 0, 1880, 1881, 2050, 2101, INT_MAX}) {
+        EXPECT_FALSE(is_computed(year)) << year;
     }
     EXPECT_EQ(to_lunar(first - std::chrono::days{1}), std::nullopt);
     EXPECT_EQ(to_lunar(last + std::chrono::days{1}), std::nullopt);
@@ -167,8 +186,10 @@ TEST(Conversions, WhatDoesNotExistHasNoAnswer) {
           LunarDate{2016, 0, 1, false}, LunarDate{2016, 13, 1, false}, LunarDate{2016, 1, 0, false},
           LunarDate{2016, 1, 31, false}, LunarDate{1880, 12, 1, false},
           LunarDate{static_cast<std::int16_t>(last_lunar_year + 1), 1, 1, false},
+          LunarDate{2060, 1, 31, false}, LunarDate{2099, 2, 1, true},  // 2099 repeats month 3
           LunarDate{-32768, 1, 1, false}}) {
         EXPECT_EQ(to_solar(l), std::nullopt) << ::testing::PrintToString(l);
+        EXPECT_FALSE(is_computed(l)) << ::testing::PrintToString(l);
     }
 }
 
@@ -178,17 +199,18 @@ TEST(Conversions, DatesOfNote) {
         LunarDate lunar;
     };
     for (const Case c : {
-             Case{{1881, 1, 30}, {1881, 1, 1, false}},
-             Case{{1881, 8, 24}, {1881, 7, 30, false}},
-             Case{{1881, 8, 25}, {1881, 7, 1, true}},
-             Case{{1881, 9, 22}, {1881, 7, 29, true}},
+             Case{{1881, 1, 30}, {1881, 1, 1, false}}, Case{{1881, 8, 24}, {1881, 7, 30, false}},
+             Case{{1881, 8, 25}, {1881, 7, 1, true}}, Case{{1881, 9, 22}, {1881, 7, 29, true}},
              Case{{1881, 9, 23}, {1881, 8, 1, false}},
              Case{{1966, 1, 22}, {1966, 1, 1, false}},  // Korean time, not China's
-             Case{{2016, 2, 7}, {2015, 12, 29, false}},
-             Case{{2016, 2, 8}, {2016, 1, 1, false}},
-             Case{{2033, 12, 22}, {2033, 11, 1, true}},
-             Case{{2043, 12, 31}, {2043, 12, 1, false}},
+             Case{{2016, 2, 7}, {2015, 12, 29, false}}, Case{{2016, 2, 8}, {2016, 1, 1, false}},
+             Case{{2033, 12, 22}, {2033, 11, 1, true}}, Case{{2043, 12, 31}, {2043, 12, 1, false}},
              Case{{2044, 1, 29}, {2043, 12, 30, false}},
+             Case{{2051, 2, 10}, {2050, 12, 29, false}},  // KASI's last day
+             Case{{2051, 2, 11}, {2051, 1, 1, false}},    // the first computed day
+             Case{{2074, 8, 22}, {2074, 6, 30, true}},    // the new moon at 00:00:30 the next day
+             Case{{2074, 8, 23}, {2074, 7, 1, false}},
+             Case{{2101, 1, 28}, {2100, 12, 29, false}},  // the table's last day
          }) {
         EXPECT_EQ(to_lunar(c.solar), c.lunar);
         EXPECT_EQ(to_solar(c.lunar), c.solar);

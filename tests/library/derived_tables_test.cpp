@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "computed_months.h"
 #include "table_derivation.h"
 
 namespace lunisolar {
@@ -34,23 +33,23 @@ constexpr bool years_as_the_rows_give() {
 }
 static_assert(years_as_the_rows_give());
 
-// The computed months of the years after the table (data/computed_months.h) are rows of the
-// table's form, one a year from the year after its last to 2100, each with its twelve months and
-// at most one leap month.
-constexpr bool computed_rows_are_well_formed() {
-    int year = detail::TABLE_LAST_YEAR + 1;
-    for (const derived::PrintedRow& printed : derived::computed_rows) {
-        derived::LunarYearRow row{};
-        if (printed.year != year++ || printed.codes.size() != derived::SLOTS_PER_YEAR) return false;
-        for (std::size_t s = 0; s < derived::SLOTS_PER_YEAR; ++s) {
-            if (printed.codes[s] < '0' || printed.codes[s] > '4') return false;
-            row[s] = static_cast<derived::MonthCode>(printed.codes[s] - '0');
-        }
-        if (!derived::row_is_well_formed(row)) return false;
+// The table's rows (data/table_rows.h) are KASI's printed rows to the last year it published,
+// then the rows computed for the years after it (data/computed_months.h) to the library's last.
+constexpr bool rows_are_printed_then_computed() {
+    const auto rows = derived::table_rows();
+    const std::size_t printed = std::size(derived::printed_rows);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const int year = first_lunar_year + static_cast<int>(r);
+        const derived::PrintedRow& expected = year <= last_published_lunar_year
+                                                  ? derived::printed_rows[r]
+                                                  : derived::computed_rows[r - printed];
+        if (rows[r].year != year || rows[r].codes != expected.codes) return false;
     }
-    return derived::COMPUTED_FIRST_YEAR == detail::TABLE_LAST_YEAR + 1 && year == 2101;
+    return rows.size() == std::size_t{last_lunar_year - first_lunar_year + 1} &&
+           printed == std::size_t{last_published_lunar_year - first_lunar_year + 1} &&
+           derived::COMPUTED_FIRST_YEAR == last_published_lunar_year + 1;
 }
-static_assert(computed_rows_are_well_formed());
+static_assert(rows_are_printed_then_computed());
 
 // Whether every entry of a table, as the library reads it, is what the rows give.
 template <typename Table, typename Derived>

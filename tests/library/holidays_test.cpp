@@ -1,4 +1,4 @@
-// Korea's public holidays: every year 1991-2050 against a plain reading of the rules, written
+// Korea's public holidays: every year 1991-2100 against a plain reading of the rules, written
 // here on its own with std::chrono and standard containers; the official almanac's list of
 // 2018-2027; the one-off days against their file; the hard cases by name; is_holiday against
 // holidays() on every day; and the inputs at and beyond the edges.
@@ -32,7 +32,7 @@ static_assert(holidays_of_2016[1].date == SolarDate{2016, 2, 7});
 static_assert(holidays_of_2016[1].korean == "설날 전날");
 static_assert(is_holiday(SolarDate{2016, 2, 10}));  // 대체공휴일(설날)
 static_assert(!is_holiday(SolarDate{2016, 2, 11}));
-static_assert(holidays(1990).empty() && holidays(2051).empty());
+static_assert(holidays(1990).empty() && holidays(2101).empty());
 
 // The kinds as words, as lunar-cal's list and calendar print them.
 static_assert(to_string(HolidayKind::regular) == "regular");
@@ -394,14 +394,15 @@ TEST(Holidays, IsHolidayAgreesWithTheListsOnEveryDay) {
         for (const Holiday& h : holidays(year)) listed_days.insert(day_of(h.date));
     }
     int count = 0;
-    testing::for_each_solar_date({1989, 1, 1}, {2052, 12, 31}, [&](SolarDate date) {
-        const sys_days day = day_of(date);
-        const bool expected = listed_days.contains(day);
-        ASSERT_EQ(is_holiday(date), expected) << text_of(day);
-        ASSERT_EQ(is_holiday(year_month_day{day}), expected) << text_of(day);
-        ASSERT_EQ(is_holiday(day), expected) << text_of(day);
-        count += expected ? 1 : 0;
-    });
+    testing::for_each_solar_date(
+        {first_holiday_year - 2, 1, 1}, {last_holiday_year + 2, 12, 31}, [&](SolarDate date) {
+            const sys_days day = day_of(date);
+            const bool expected = listed_days.contains(day);
+            ASSERT_EQ(is_holiday(date), expected) << text_of(day);
+            ASSERT_EQ(is_holiday(year_month_day{day}), expected) << text_of(day);
+            ASSERT_EQ(is_holiday(day), expected) << text_of(day);
+            count += expected ? 1 : 0;
+        });
     EXPECT_EQ(static_cast<std::size_t>(count), listed_days.size());
     // A plain Sunday is no holiday.
     EXPECT_FALSE(is_holiday(SolarDate{2025, 1, 5}));
@@ -410,7 +411,7 @@ TEST(Holidays, IsHolidayAgreesWithTheListsOnEveryDay) {
 // The compiler's answer is the program's.
 TEST(Holidays, IsHolidayInAConstantExpressionIsTheSame) {
     constexpr std::array<SolarDate, 6> dates = {
-        {{2025, 5, 6}, {2025, 5, 7}, {2036, 10, 7}, {2036, 10, 8}, {1991, 1, 1}, {2050, 12, 31}}};
+        {{2025, 5, 6}, {2025, 5, 7}, {2036, 10, 7}, {2036, 10, 8}, {1991, 1, 1}, {2100, 12, 31}}};
     constexpr std::array<bool, 6> answers = {is_holiday(dates[0]), is_holiday(dates[1]),
                                              is_holiday(dates[2]), is_holiday(dates[3]),
                                              is_holiday(dates[4]), is_holiday(dates[5])};
@@ -442,7 +443,7 @@ TEST(Holidays, ListsAreEqualExactlyWhenTheyHoldTheSameHolidays) {
 
 // Years outside the range, dates that do not exist and chrono's ends give nothing, cleanly.
 TEST(Holidays, EdgeInputs) {
-    for (const int year : {INT_MIN, -32768, 0, 1, 1881, 1990, 2051, 32767, INT_MAX}) {
+    for (const int year : {INT_MIN, -32768, 0, 1, 1881, 1990, 2101, 32767, INT_MAX}) {
         const HolidayList list = holidays(year);
         EXPECT_TRUE(list.empty()) << year;
         EXPECT_EQ(list.size(), 0U);
@@ -453,7 +454,7 @@ TEST(Holidays, EdgeInputs) {
     constexpr int lowest = INT_MIN;
     constexpr int highest = INT_MAX;
     for (const SolarDate date : std::vector<SolarDate>{{1990, 12, 31},
-                                                       {2051, 1, 1},
+                                                       {2101, 1, 1},
                                                        {2023, 2, 29},
                                                        {2024, 2, 30},
                                                        {2025, 13, 1},
@@ -476,17 +477,17 @@ TEST(Holidays, EdgeInputs) {
           year_month_day{year{-32768} / 1 / 1}, year_month_day{year{2025} / 2 / 30},
           year_month_day{year{2025} / 13 / 1}, year_month_day{year{2025} / 0 / 1},
           year_month_day{year{2025} / 1 / 0}, year_month_day{year{2025} / 1 / 255},
-          year_month_day{year{1990} / 12 / 31}, year_month_day{year{2051} / 1 / 1}}) {
+          year_month_day{year{1990} / 12 / 31}, year_month_day{year{2101} / 1 / 1}}) {
         EXPECT_FALSE(is_holiday(date))
             << static_cast<int>(date.year()) << '-' << static_cast<unsigned>(date.month()) << '-'
             << static_cast<unsigned>(date.day());
     }
     for (const sys_days day : {sys_days::min(), sys_days::max(), sys_days{days{INT32_MIN}},
-                               sys_days{days{INT32_MAX}}, ymd(1990, 12, 31), ymd(2051, 1, 1)}) {
+                               sys_days{days{INT32_MAX}}, ymd(1990, 12, 31), ymd(2101, 1, 1)}) {
         EXPECT_FALSE(is_holiday(day)) << day.time_since_epoch().count();
     }
     EXPECT_TRUE(is_holiday(ymd(1991, 1, 1)));
-    EXPECT_TRUE(is_holiday(ymd(2050, 12, 25)));
+    EXPECT_TRUE(is_holiday(ymd(2100, 12, 25)));
 }
 
 }  // namespace

@@ -31,10 +31,11 @@ struct Month {
     }
 };
 
-// The table's months, 1881 to its last year, in the order of the calendar.
-std::vector<Month> table_months() {
+// The table's months of the years that KASI published, 1881 to 2050, in the order of the
+// calendar.
+std::vector<Month> published_months() {
     std::vector<Month> months;
-    for (int year = first_lunar_year; year <= last_lunar_year; ++year) {
+    for (int year = first_lunar_year; year <= last_published_lunar_year; ++year) {
         for (int month = 1; month <= 12; ++month) {
             for (const bool leap : {false, true}) {
                 const int days = lunar_month_days(year, month, leap);
@@ -54,7 +55,7 @@ TEST(KasiMonths, TheTableHoldsExactlyThePublishedMonths) {
                              f[3].empty() ? 0 : std::stoi(f[3]), solar_date_of(f[4])});
     }
     ASSERT_FALSE(published.empty());
-    std::vector<Month> ours = table_months();
+    std::vector<Month> ours = published_months();
     // The file ends on solar 2050-12-31, in lunar 2050-11; the table's last months, the rest of
     // 2050, come from ICU's Korean calendar.
     ASSERT_EQ(published.back().days, 0);
@@ -66,7 +67,10 @@ TEST(KasiMonths, TheTableHoldsExactlyThePublishedMonths) {
         if (expected.days == 0) expected.days = ours[i].days;
         EXPECT_EQ(ours[i], expected);
     }
-    EXPECT_EQ(last_solar_day, (SolarDate{2051, 2, 10}));
+    // The computed years follow on the next day.
+    EXPECT_EQ(to_solar({last_published_lunar_year + 1, 1, 1, false}), (SolarDate{2051, 2, 11}));
+    EXPECT_FALSE(is_computed(SolarDate{2051, 2, 10}));
+    EXPECT_TRUE(is_computed(SolarDate{2051, 2, 11}));
 }
 
 TEST(KasiGanji, EveryNameAgrees) {

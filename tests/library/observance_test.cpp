@@ -39,7 +39,9 @@ constexpr std::array<Customs, 4> all_customs = {
     Customs{.keep_leap = true, .short_month = ShortMonth::next},
 };
 
+// The years of the table, and the years of the record, those of the table when it was made.
 constexpr int year_count = lunisolar::last_lunar_year - lunisolar::first_lunar_year + 1;
+constexpr int record_years = lunisolar::last_published_lunar_year - lunisolar::first_lunar_year + 1;
 
 // Seollal 2016, and the leap month 11 of 2033 kept as a leap month and in the regular month.
 static_assert(observance({.month = 1, .day = 1}, 2016) ==
@@ -211,9 +213,9 @@ TEST(Observance, KeepsEveryDateAsTheRecordOfLunarAnniversarySays) {
             }
         }
     }
-    EXPECT_EQ(lines.size(), static_cast<std::size_t>(year_count) * 12 * 2);
+    EXPECT_EQ(lines.size(), static_cast<std::size_t>(record_years) * 12 * 2);
     for (const auto& [key, count] : lines) EXPECT_EQ(count, 1);
-    EXPECT_EQ(checked, static_cast<long long>(year_count) * 12 * 2 * 30 * 4);
+    EXPECT_EQ(checked, static_cast<long long>(record_years) * 12 * 2 * 30 * 4);
 }
 
 // The table walked day by day from its first: each lunar month's first day and length, and the

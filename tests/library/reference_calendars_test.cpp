@@ -73,13 +73,17 @@ std::optional<testing::IcuLunarDate> known_departure(std::int32_t dn) {
     return std::nullopt;
 }
 
-TEST(IcuDangiCalendar, AgreesOnEveryDayButTheKnownDepartures) {
+// The years that KASI published: the ICU that the build links may be older than 78, which
+// reckons the years after 2050 otherwise (LibraryMonths.AgreeWithIcusKoreanCalendar holds the
+// whole table to node's ICU).
+TEST(IcuDangiCalendar, AgreesOnEveryPublishedDayButTheKnownDepartures) {
     testing::IcuDangi icu;
     int compared = 0;
     int agreed = 0;
     int departed = 0;
-    for (std::int32_t dn = testing::day_number(first_solar_day);
-         dn <= testing::day_number(last_solar_day); ++dn) {
+    const std::int32_t last_published =
+        testing::day_number(*to_solar({last_published_lunar_year + 1, 1, 1, false})) - 1;
+    for (std::int32_t dn = testing::day_number(first_solar_day); dn <= last_published; ++dn) {
         const testing::IcuLunarDate ours = testing::our_lunar_date(dn);
         const testing::IcuLunarDate theirs = icu.lunar_date(dn);
         const SolarDate solar = solar_date(testing::sys_days_of(dn));

@@ -136,19 +136,19 @@ constexpr std::chrono::minutes at(int hours, int minutes) {
 // Every term the library knows, year by year, in the order of their instants.
 std::vector<SolarTermTime> every_term() {
     std::vector<SolarTermTime> terms;
-    for (int year = 1800; year <= 2100; ++year) {
+    for (int year = 1800; year <= 2200; ++year) {
         const SolarTermList list = solar_terms(year);
         terms.insert(terms.end(), list.begin(), list.end());
     }
     return terms;
 }
 
-TEST(SolarTerms, TheYearsHoldTheirTermsInOrderFrom1881To2051) {
+TEST(SolarTerms, TheYearsHoldTheirTermsInOrderFrom1881To2101) {
     const std::vector<SolarTermTime> terms = every_term();
-    ASSERT_EQ(terms.size(), 170U * 24 + 3);
+    ASSERT_EQ(terms.size(), 220U * 24 + 2);
     EXPECT_EQ(terms.front().date, (SolarDate{1881, 1, 5}));
-    EXPECT_EQ(terms.back().term, SolarTerm::beginning_of_spring);
-    EXPECT_EQ(terms.back().date, (SolarDate{2051, 2, 4}));
+    EXPECT_EQ(terms.back().term, SolarTerm::major_cold);
+    EXPECT_EQ(terms.back().date, (SolarDate{2101, 1, 20}));
     for (std::size_t k = 0; k < terms.size(); ++k) {
         EXPECT_EQ(static_cast<std::size_t>(terms[k].term), k % 24);
         if (k > 0) {
@@ -156,7 +156,7 @@ TEST(SolarTerms, TheYearsHoldTheirTermsInOrderFrom1881To2051) {
         }
     }
     EXPECT_TRUE(solar_terms(1880).empty());
-    EXPECT_TRUE(solar_terms(2052).empty());
+    EXPECT_TRUE(solar_terms(2102).empty());
     EXPECT_TRUE(solar_terms(std::numeric_limits<int>::min()).empty());
     EXPECT_TRUE(solar_terms(std::numeric_limits<int>::max()).empty());
 }
@@ -178,7 +178,7 @@ TEST(SolarTerms, EachDateAndTimeIsTheInstantInKoreasCalendarTime) {
 
 // On every day the terms are known, by every kind of date: the term on it, the last on or before
 // it and the first after it, found by walking the list of every term.
-TEST(SolarTerms, EveryDaysTermsAreTheListsFromA1881To2051Walk) {
+TEST(SolarTerms, EveryDaysTermsAreTheListsFromA1881To2101Walk) {
     const std::vector<SolarTermTime> terms = every_term();
     const sys_days last{year_month_day{last_solar_day}};
     std::size_t next = 0;  // the first term after the day
@@ -216,9 +216,9 @@ TEST(SolarTerms, DaysBeyondTheTermsAndDatesThatDoNotExistHaveNone) {
         {{1880, 12, 31}, false, false, false},
         {{1881, 1, 4}, false, false, true},
         {{1881, 1, 5}, true, true, true},
-        {{2051, 2, 4}, true, true, false},  // 우수 (02-19) lies past the last day, 02-10
-        {{2051, 2, 10}, false, true, false},
-        {{2051, 2, 11}, false, false, false},
+        {{2101, 1, 20}, true, true, false},  // 입춘 (02-03) lies past the last day, 01-28
+        {{2101, 1, 28}, false, true, false},
+        {{2101, 1, 29}, false, false, false},
         {{2024, 2, 30}, false, false, false},
         {{2024, 13, 1}, false, false, false},
         {{2024, 0, 4}, false, false, false},
@@ -358,8 +358,8 @@ TEST(AlmanacNames, TimesOutsideTheDayAndDaysBeyondTheTermsHaveNone) {
     EXPECT_FALSE(almanac_names(SolarDate{2024, 2, 4}, minutes{1440}));
     EXPECT_FALSE(almanac_names(SolarDate{2024, 2, 30}, minutes{0}));
     EXPECT_FALSE(almanac_names(SolarDate{1881, 1, 5}, minutes{0}));  // before 소한's minute
-    EXPECT_TRUE(almanac_names(SolarDate{2051, 2, 10}, at(23, 59)));
-    EXPECT_FALSE(almanac_names(SolarDate{2051, 2, 11}, minutes{0}));
+    EXPECT_TRUE(almanac_names(SolarDate{2101, 1, 28}, at(23, 59)));
+    EXPECT_FALSE(almanac_names(SolarDate{2101, 1, 29}, minutes{0}));
     EXPECT_FALSE(
         almanac_names(local_time<minutes>{minutes{std::numeric_limits<int>::max()} * 1000}));
 }
@@ -371,7 +371,7 @@ static_assert(detail::solar_terms_well_placed());
 // All of it in a constant expression.
 static_assert(solar_term_on(SolarDate{2024, 2, 4})->time ==
               std::chrono::hours{17} + std::chrono::minutes{27});
-static_assert(solar_terms(2051).size() == 3);
+static_assert(solar_terms(2101).size() == 2);
 static_assert(hanja(almanac_names(SolarDate{2024, 2, 4}, std::chrono::hours{18})->month) == "丙寅");
 
 }  // namespace

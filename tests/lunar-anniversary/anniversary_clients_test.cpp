@@ -70,8 +70,13 @@ std::string next_day(const std::string& iso) {
 // and as description the lunar date and the custom, if any.
 std::vector<Event> events_of_text(const std::string& text) {
     std::vector<Event> events;
+    bool computed = false;  // after the line that says the computed years begin
     for (const std::string& line : split(text, '\n')) {
         if (line.empty()) continue;
+        if (line.starts_with("# ")) {
+            computed = true;
+            continue;
+        }
         const std::vector<std::string> fields = split(line, '\t');
         std::string title;
         for (std::size_t i = 0; i < fields[3].size(); ++i) {
@@ -82,7 +87,7 @@ std::vector<Event> events_of_text(const std::string& text) {
             const char c = fields[3][++i];
             title += c == 't' ? '\t' : c == 'n' ? '\n' : c;
         }
-        std::string description = "lunar " + fields[2];
+        std::string description = "lunar " + fields[2] + (computed ? " (computed)" : "");
         if (fields.size() == 5) description += "\n" + fields[4];
         events.push_back({fields[0], next_day(fields[0]), title, description, ""});
     }

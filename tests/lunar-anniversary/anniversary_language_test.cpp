@@ -204,7 +204,7 @@ TEST(AnniversaryLanguages, MessagesAndHelpAreKorean) {
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.starts_with("사용법: lunar-anniversary [옵션]... [--leap] MONTH DAY\n"))
         << help.out;
-    EXPECT_NE(help.out.find("음력\n                       1881-2050년"), std::string::npos)
+    EXPECT_NE(help.out.find("음력\n                       1881-2100년"), std::string::npos)
         << help.out;
     EXPECT_TRUE(run_in(english, {"--help"}).out.starts_with("Usage: lunar-anniversary"));
 }

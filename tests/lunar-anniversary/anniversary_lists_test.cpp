@@ -355,7 +355,12 @@ TEST(AnniversaryEve, EveryDayInTheTableIsWrittenAtBothEnds) {
         // The solar date, the lunar date and the title of each line, in the order written.
         std::string written;
         std::istringstream out(o.out);
+        const std::string computed_line =
+            "# The lunar years from 2051 on are computed: KASI has published its calendar to "
+            "2050.";
         for (std::string line; std::getline(out, line);) {
+            // The computed years' line, before the dates of 2100.
+            if (year == lunisolar::last_lunar_year && line == computed_line) continue;
             const std::size_t weekday = line.find('\t');
             const std::size_t lunar = line.find('\t', weekday + 1);
             const std::size_t title = line.find('\t', lunar + 1);

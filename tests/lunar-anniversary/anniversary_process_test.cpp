@@ -162,7 +162,9 @@ TEST(AnniversaryOutput, DatesPastTheTablesEndAreLeftOutWithANote) {
     const Finished run =
         run_program({"--count", "3", "1", "1"}, {"SOURCE_DATE_EPOCH=" + std::to_string(seconds)});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
+    // One date, after the line that says its year is computed.
+    EXPECT_TRUE(run.out.starts_with("# The lunar years from 2051 on are computed")) << run.out;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 2) << run.out;
     EXPECT_TRUE(std::regex_match(
         run.err, std::regex("lunar-anniversary: 2 dates past the table's end \\(lunar " +
                             std::to_string(last_lunar_year) + ", solar [0-9-]+\\) left out\n")))
@@ -233,7 +235,7 @@ Finished run_limited(int kibibytes, std::vector<std::string> arguments) {
     return run_command({.arguments = std::move(arguments), .environment = {epoch_2027}});
 }
 
-// Written as they are made, 510,000 lines (35 MB) need little memory: under 80 MiB of address
+// Written as they are made, 660,000 lines (29 MB) need little memory: under 80 MiB of address
 // space, where the program and its libraries take some 45.
 TEST(AnniversaryOutput, EventsAreWrittenAsTheyAreMade) {
     if (address_sanitizer) GTEST_SKIP() << "under AddressSanitizer";
@@ -247,8 +249,9 @@ TEST(AnniversaryOutput, EventsAreWrittenAsTheyAreMade) {
     const Finished run = run_limited(80 * 1024, {"--file", file, "--from", "1881"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
+    // A line a date, and the line before the first date of the computed years.
     EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'),
-              3000 * (last_lunar_year - first_lunar_year + 1));
+              3000 * (last_lunar_year - first_lunar_year + 1) + 1);
 }
 
 TEST(AnniversaryOutput, MemoryThatRunsOutIsOneLineAndStatus1) {

@@ -610,7 +610,9 @@ TEST(AnniversaryProgram, SaysWhatItLeftOutPastTheTablesEnd) {
         std::chrono::duration_cast<std::chrono::seconds>(seollal.time_since_epoch()).count());
     const Outcome o = run_with({"--count", "5", "1", "1"}, {}, late);
     EXPECT_EQ(o.status, 0);
-    EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 2);
+    // Two dates, after the line that says their years are computed.
+    EXPECT_TRUE(o.out.starts_with("# The lunar years from 2051 on are computed")) << o.out;
+    EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 3);
     EXPECT_EQ(o.err, "lunar-anniversary: 3 dates past the table's end (lunar " +
                          std::to_string(lunisolar::last_lunar_year) + ", solar " +
                          solar_date_text(lunisolar::last_solar_day) + ") left out\n");

@@ -1,15 +1,16 @@
 #!/usr/bin/python3
-"""lunar-cal's holidays, 1991-2050: the list, tab-separated, is every holiday that the library's
+"""lunar-cal's holidays, 1991-2100: the list, tab-separated, is every holiday that the library's
 expected list holds, with its weekday in the output's language; the same as an iCalendar file
 keeps RFC 5545's line rules and is read back, event for event, by Python's icalendar and by
 khal; its UIDs are the same whatever the language. Each event's description tells what its
 summary does not, never the summary again: the name in the other language, the lunar date (as
-KASI's months give it) and the kind.
+KASI's months give it, and after 2050 the computed months) and the kind.
 
-    lunar_cal_holidays.py PATH-TO-LUNAR-CAL EXPECTED-TSV KASI-MONTHS-TSV
+    lunar_cal_holidays.py PATH-TO-LUNAR-CAL EXPECTED-TSV KASI-MONTHS-TSV COMPUTED-MONTHS-H
 """
 import datetime
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -18,7 +19,7 @@ import icalendar
 
 from khal_listing import khal_list
 
-CAL, EXPECTED, KASI_MONTHS = sys.argv[1], sys.argv[2], sys.argv[3]
+CAL, EXPECTED, KASI_MONTHS, COMPUTED_MONTHS = sys.argv[1:5]
 failures = []
 WEEKDAYS = {"en": ["Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"],
             "ko": ["월", "화", "수", "목", "금", "토", "일"]}
@@ -56,6 +57,22 @@ with open(KASI_MONTHS, encoding="utf-8") as f:
         year, month, leap, _, first = line.rstrip("\n").split("\t")
         months.append((datetime.date.fromisoformat(first), int(year), int(month), leap == "1"))
 
+# The file ends on solar 2050-12-31, in lunar 2050-11; the table's 2050-12 begins on 2051-01-13.
+months.append((datetime.date(2051, 1, 13), 2050, 12, False))
+
+# The computed months of 2051-2100, from their rows: each year's first day, then its months'
+# codes (1 and 2 regular months of 29 and 30 days, 3 and 4 leap months, 0 none).
+with open(COMPUTED_MONTHS, encoding="utf-8") as f:
+    for year, codes, first in re.findall(r'^ {4}\{(\d{4}), "([0-4]{13})"\}, {2}// (\S+)$',
+                                         f.read(), re.M):
+        day, number = datetime.date.fromisoformat(first), 0
+        for code in codes:
+            if code == "0":
+                continue
+            number += 0 if code in "34" else 1
+            months.append((day, int(year), number, code in "34"))
+            day += datetime.timedelta(days=30 if code in "24" else 29)
+
 
 def lunar_text(day):
     first, year, month, leap = max(m for m in months if m[0] <= day)
@@ -64,7 +81,7 @@ def lunar_text(day):
 
 uids = {}
 for language in ("en", "ko"):
-    listed = run(["--holidays", "--from", "1991", "--to", "2050"], language).decode("utf-8")
+    listed = run(["--holidays", "--from", "1991", "--to", "2100"], language).decode("utf-8")
     wanted = "".join(f"{d.isoformat()}\t{WEEKDAYS[language][d.weekday()]}\t{kind}\t{ko}\t{en}\n"
                      for d, kind, ko, en in expected)
     if listed != wanted:
@@ -73,7 +90,7 @@ for language in ("en", "ko"):
         failures.append(f"{language}: the list departs at line {first + 1}: "
                         f"{got[first:first + 1]} for {want[first:first + 1]}")
 
-    data = run(["--holidays", "--from", "1991", "--to", "2050", "--ics"], language)
+    data = run(["--holidays", "--from", "1991", "--to", "2100", "--ics"], language)
     # RFC 5545's lines: CRLF ends, at most 75 octets, folds between UTF-8 characters.
     if not data.endswith(b"\r\n"):
         failures.append(f"{language}: the calendar does not end in CRLF")

@@ -198,8 +198,10 @@ TEST(LunarCalProcess, MonthsExactly) {
         {"saturday-2027-05.monday", "C.UTF-8", {"-m", "5", "2027"}},
         {"first-1881-01", "C.UTF-8", {"1", "1881"}},
         {"first-1881-01.ko", "ko_KR.UTF-8", {"1", "1881"}},
-        {"last-2051-02", "C.UTF-8", {"2", "2051"}},
-        {"last-2051-02.ko", "ko_KR.UTF-8", {"2", "2051"}},
+        {"computed-2051-02", "C.UTF-8", {"2", "2051"}},
+        {"computed-2051-02.ko", "ko_KR.UTF-8", {"2", "2051"}},
+        {"last-2101-01", "C.UTF-8", {"1", "2101"}},
+        {"last-2101-01.ko", "ko_KR.UTF-8", {"1", "2101"}},
         {"children-buddha-2025-05.ko", "ko_KR.UTF-8", {"5", "2025"}},
     };
     for (const Case& c : cases) {

@@ -104,16 +104,16 @@ TEST(LunarCalRequest, EachLineAsksForItsMonthsCutToTheCalendars) {
         {{}, months(2027, 2, 1)},
         {{"-3"}, months(2027, 1, 3)},
         {{"-3", "1", "1881"}, cut_before(months(1881, 1, 2))},
-        {{"-3", "2", "2051"}, cut_after(months(2051, 1, 2))},
-        {{"-n", "5", "12", "2050"}, cut_after(months(2050, 12, 3))},
-        {{"-n", "3", "12", "2050"}, months(2050, 12, 3)},
+        {{"-3", "1", "2101"}, cut_after(months(2100, 12, 2))},
+        {{"-n", "5", "11", "2100"}, cut_after(months(2100, 11, 3))},
+        {{"-n", "3", "11", "2100"}, months(2100, 11, 3)},
         {{"--months=2", "11", "2033"}, months(2033, 11, 2)},
-        {{"-n", "999999999999", "1", "1881"}, cut_after(months(1881, 1, 2042))},
-        {{"-n", "2042", "1", "1881"}, months(1881, 1, 2042)},
-        {{"2051"}, cut_after(months(2051, 1, 2))},
-        {{"-y", "2051"}, cut_after(months(2051, 1, 2))},
-        {{"-Y", "4", "2050"}, cut_after(months(2050, 4, 11))},
-        {{"-Y", "3", "2050"}, months(2050, 3, 12)},
+        {{"-n", "999999999999", "1", "1881"}, cut_after(months(1881, 1, 2641))},
+        {{"-n", "2641", "1", "1881"}, months(1881, 1, 2641)},
+        {{"2101"}, cut_after(months(2101, 1, 1))},
+        {{"-y", "2101"}, cut_after(months(2101, 1, 1))},
+        {{"-Y", "3", "2100"}, cut_after(months(2100, 3, 11))},
+        {{"-Y", "2", "2100"}, months(2100, 2, 12)},
         {{"-3", "2", "1881"}, months(1881, 1, 3)},
         {{"2030"}, months(2030, 1, 12)},
         {{"-1", "7", "2030"}, months(2030, 7, 1)},
@@ -165,14 +165,14 @@ TEST(LunarCalRequest, EachLineAsksForItsYearsOfHolidays) {
         {{"--holidays", "2030"}, holidays(2030, 2030)},
         {{"2030", "--holidays"}, holidays(2030, 2030)},
         {{"--holidays", "1991"}, holidays(1991, 1991)},
-        {{"--holidays", "2050"}, holidays(2050, 2050)},
+        {{"--holidays", "2100"}, holidays(2100, 2100)},
         {{"--holidays", "2030", "--ics"}, holidays(2030, 2030, true)},
         {{"--ics", "--holidays"}, holidays(2027, 2027, true)},
         {{"--holidays", "--from", "2020", "--to", "2022"}, holidays(2020, 2022)},
         {{"--holidays", "--from=2020", "--to=2020"}, holidays(2020, 2020)},
         {{"--holidays", "--from", "2020"}, holidays(2020, 2020)},
         {{"--holidays", "--to", "2022"}, holidays(2022, 2022)},
-        {{"--ics", "--from", "1991", "--to", "2050", "--holidays"}, holidays(1991, 2050, true)},
+        {{"--ics", "--from", "1991", "--to", "2100", "--holidays"}, holidays(1991, 2100, true)},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(read(c.arguments), Request{c.request}) << testing::PrintToString(c.arguments);
@@ -183,7 +183,7 @@ TermsRequest terms(int from, int to, bool ics = false) {
     return {.from = from, .to = to, .ics = ics};
 }
 
-// --terms takes its years as --holidays does, within the terms' years 1881-2051.
+// --terms takes its years as --holidays does, within the terms' years 1881-2101.
 TEST(LunarCalRequest, EachLineAsksForItsYearsOfTerms) {
     struct Case {
         std::vector<std::string> arguments;
@@ -195,10 +195,10 @@ TEST(LunarCalRequest, EachLineAsksForItsYearsOfTerms) {
         {{"--terms", "2030"}, terms(2030, 2030)},
         {{"2030", "--terms"}, terms(2030, 2030)},
         {{"--terms", "1881"}, terms(1881, 1881)},
-        {{"--terms", "2051"}, terms(2051, 2051)},
+        {{"--terms", "2101"}, terms(2101, 2101)},
         {{"--terms", "2030", "--ics"}, terms(2030, 2030, true)},
         {{"--ics", "--terms"}, terms(2027, 2027, true)},
-        {{"--terms", "--from", "1881", "--to", "2051"}, terms(1881, 2051)},
+        {{"--terms", "--from", "1881", "--to", "2101"}, terms(1881, 2101)},
         {{"--terms", "--from=2020", "--to=2020"}, terms(2020, 2020)},
         {{"--terms", "--from", "2020"}, terms(2020, 2020)},
         {{"--terms", "--to", "1900"}, terms(1900, 1900)},
@@ -255,13 +255,13 @@ TEST(LunarCalRequest, EachFaultIsNamedInItsMessage) {
         {{"x", "2027"}, "\"x\" is not a month"},
         {{"2", "year"}, "\"year\" is not a year"},
         {{"2", "해"}, "\"해\" is not a year"},
-        {{"1880"}, "year 1880 is outside the calendar's years 1881-2051"},
-        {{"-3", "1", "2052"}, "year 2052 is outside the calendar's years 1881-2051"},
-        {{"3", "2051"}, "month 2051-03 is outside the calendar's months 1881-01 to 2051-02"},
+        {{"1880"}, "year 1880 is outside the calendar's years 1881-2101"},
+        {{"-3", "1", "2102"}, "year 2102 is outside the calendar's years 1881-2101"},
+        {{"2", "2101"}, "month 2101-02 is outside the calendar's months 1881-01 to 2101-01"},
         {{"1", "2", "3"}, "too many operands: \"3\" (give [[MONTH] YEAR])"},
         {{std::string(1000, '7')},
          "year 7777777777777777777777777777777777777777... is outside the calendar's years "
-         "1881-2051"},
+         "1881-2101"},
         // --from, --to and --ics go with --holidays or --terms alone; the months' options never
         // with them.
         {{"--from", "2020"}, "--from goes with --holidays or --terms"},
@@ -294,26 +294,26 @@ TEST(LunarCalRequest, EachFaultIsNamedInItsMessage) {
          "--monday goes with the months, not with --holidays"},
         {{"--html", "--holidays"}, "--html goes with the months, not with --holidays"},
         // The holidays' operands.
-        {{"--holidays", "1990"}, "year 1990 is outside the holidays' years 1991-2050"},
-        {{"--holidays=2051"}, "year 2051 is outside the holidays' years 1991-2050"},
-        {{"--holidays", "100000"}, "year 100000 is outside the holidays' years 1991-2050"},
+        {{"--holidays", "1990"}, "year 1990 is outside the holidays' years 1991-2100"},
+        {{"--holidays=2101"}, "year 2101 is outside the holidays' years 1991-2100"},
+        {{"--holidays", "100000"}, "year 100000 is outside the holidays' years 1991-2100"},
         {{"--holidays", "x"}, "\"x\" is not a year"},
         {{"--holidays", "1", "2"}, "too many operands: \"2\" (--holidays takes one YEAR)"},
         {{"--holidays", "--from", "2020", "--to", "2019"}, "--to 2019 is before --from 2020"},
-        {{"--holidays", "--from", "1980"}, "--from 1980 is outside the holidays' years 1991-2050"},
-        {{"--holidays", "--to", "2051"}, "--to 2051 is outside the holidays' years 1991-2050"},
-        {{"--holidays", "--from", "1980", "--to", "2051"},
-         "--from 1980 is outside the holidays' years 1991-2050"},
+        {{"--holidays", "--from", "1980"}, "--from 1980 is outside the holidays' years 1991-2100"},
+        {{"--holidays", "--to", "2101"}, "--to 2101 is outside the holidays' years 1991-2100"},
+        {{"--holidays", "--from", "1980", "--to", "2101"},
+         "--from 1980 is outside the holidays' years 1991-2100"},
         {{"--holidays", "2030", "--from", "2020"}, "give a YEAR or --from and --to, not both"},
         // The terms' operands.
-        {{"--terms", "1880"}, "year 1880 is outside the solar terms' years 1881-2051"},
-        {{"--terms=2052"}, "year 2052 is outside the solar terms' years 1881-2051"},
-        {{"--terms", "100000"}, "year 100000 is outside the solar terms' years 1881-2051"},
+        {{"--terms", "1880"}, "year 1880 is outside the solar terms' years 1881-2101"},
+        {{"--terms=2102"}, "year 2102 is outside the solar terms' years 1881-2101"},
+        {{"--terms", "100000"}, "year 100000 is outside the solar terms' years 1881-2101"},
         {{"--terms", "x"}, "\"x\" is not a year"},
         {{"--terms", "1", "2"}, "too many operands: \"2\" (--terms takes one YEAR)"},
         {{"--terms", "--from", "2020", "--to", "2019"}, "--to 2019 is before --from 2020"},
-        {{"--terms", "--from", "1880"}, "--from 1880 is outside the solar terms' years 1881-2051"},
-        {{"--terms", "--to", "2052"}, "--to 2052 is outside the solar terms' years 1881-2051"},
+        {{"--terms", "--from", "1880"}, "--from 1880 is outside the solar terms' years 1881-2101"},
+        {{"--terms", "--to", "2102"}, "--to 2102 is outside the solar terms' years 1881-2101"},
         {{"--terms", "2030", "--to", "2031"}, "give a YEAR or --from and --to, not both"},
     };
     for (const Case& c : cases) {
@@ -326,21 +326,21 @@ TEST(LunarCalRequest, TodayCountsWhenNoMonthOrYearIsGiven) {
         return [day] { return day; };
     };
     EXPECT_EQ(read({}, on(std::chrono::year{1881} / 1 / 1)), Request{months(1881, 1, 1)});
-    EXPECT_EQ(read({"-3"}, on(std::chrono::year{2051} / 2 / 28)),
-              Request{cut_after(months(2051, 1, 2))});
-    EXPECT_EQ(read({"--holidays"}, on(std::chrono::year{2050} / 12 / 31)),
-              Request{holidays(2050, 2050)});
-    EXPECT_EQ(read({"2", "2030"}, on(std::chrono::year{2100} / 1 / 1)),
+    EXPECT_EQ(read({"-3"}, on(std::chrono::year{2101} / 1 / 31)),
+              Request{cut_after(months(2100, 12, 2))});
+    EXPECT_EQ(read({"--holidays"}, on(std::chrono::year{2100} / 12 / 31)),
+              Request{holidays(2100, 2100)});
+    EXPECT_EQ(read({"2", "2030"}, on(std::chrono::year{2101} / 2 / 1)),
               Request{months(2030, 2, 1)});
-    EXPECT_EQ(fault_of({}, on(std::chrono::year{2100} / 1 / 1)),
-              "today, 2100-01, is outside the calendar's months 1881-01 to 2051-02");
+    EXPECT_EQ(fault_of({}, on(std::chrono::year{2101} / 2 / 1)),
+              "today, 2101-02, is outside the calendar's months 1881-01 to 2101-01");
     EXPECT_EQ(fault_of({"-y"}, on(std::chrono::year{1880} / 12 / 31)),
-              "today, 1880-12, is outside the calendar's months 1881-01 to 2051-02");
-    EXPECT_EQ(fault_of({"--holidays"}, on(std::chrono::year{2051} / 1 / 1)),
-              "year 2051 is outside the holidays' years 1991-2050");
+              "today, 1880-12, is outside the calendar's months 1881-01 to 2101-01");
+    EXPECT_EQ(fault_of({"--holidays"}, on(std::chrono::year{2101} / 1 / 1)),
+              "year 2101 is outside the holidays' years 1991-2100");
     EXPECT_EQ(read({"--terms"}, on(std::chrono::year{1881} / 1 / 1)), Request{terms(1881, 1881)});
-    EXPECT_EQ(fault_of({"--terms"}, on(std::chrono::year{2052} / 1 / 1)),
-              "year 2052 is outside the solar terms' years 1881-2051");
+    EXPECT_EQ(fault_of({"--terms"}, on(std::chrono::year{2102} / 1 / 1)),
+              "year 2102 is outside the solar terms' years 1881-2101");
 }
 
 // The clock is read after the options and before the operands, for months and holidays alone:

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""lunar-cal's solar terms, 1881-2051: the list, tab-separated, gives each year's 24 terms in
-their order (2051's up to the calendar's last day), each with its date and time in Korea's
+"""lunar-cal's solar terms, 1881-2101: the list, tab-separated, gives each year's 24 terms in
+their order (2101's up to the calendar's last day), each with its date and time in Korea's
 calendar time, its hangul, hanja and English names and the Sun's longitude, and it holds every
 minute that KASI published (but the three records that KASI itself has wrong); the same as an
 iCalendar file keeps RFC 5545's line rules and is read back, event for event, by Python's
@@ -37,7 +37,7 @@ NAMES = [("소한", "小寒", "Minor Cold"), ("대한", "大寒", "Major Cold"),
          ("한로", "寒露", "Cold Dew"), ("상강", "霜降", "Frost's Descent"),
          ("입동", "立冬", "Beginning of Winter"), ("소설", "小雪", "Minor Snow"),
          ("대설", "大雪", "Major Snow"), ("동지", "冬至", "Winter Solstice")]
-LAST_DAY = datetime.date(2051, 2, 10)  # the calendar's last day
+LAST_DAY = datetime.date(2101, 1, 28)  # the calendar's last day
 CALENDAR_NAME = {"en": "The 24 solar terms", "ko": "24절기"}
 LONGITUDE = {"en": "the Sun at ecliptic longitude {}°", "ko": "태양 황경 {}°"}
 
@@ -60,12 +60,12 @@ def offset(day):
 terms = []  # (year, index, local datetime)
 listed = {}
 for language in ("en", "ko"):
-    listed[language] = run(["--terms", "--from", "1881", "--to", "2051"], language).decode()
+    listed[language] = run(["--terms", "--from", "1881", "--to", "2101"], language).decode()
 if listed["en"] != listed["ko"]:
     failures.append("the list depends on the language")
 lines = listed["en"].splitlines()
-if len(lines) != 170 * 24 + 3:
-    failures.append(f"{len(lines)} terms, not {170 * 24 + 3}")
+if len(lines) != 220 * 24 + 2:
+    failures.append(f"{len(lines)} terms, not {220 * 24 + 2}")
 for number, line in enumerate(lines):
     year, index = 1881 + number // 24, number % 24
     fields = line.split("\t")
@@ -81,7 +81,7 @@ for number, line in enumerate(lines):
     if when.date() > LAST_DAY:
         failures.append(f"line {number + 1}: {when} is past the calendar's last day")
     terms.append((year, index, when))
-if terms and terms[-1][:2] != (2051, 2):
+if terms and terms[-1][:2] != (2101, 1):
     failures.append(f"the list ends with {terms[-1]}")
 
 # Every minute that KASI published, but the three it has wrong (a fourth field says why).
@@ -104,7 +104,7 @@ if kasi != 463:
 # A year, and a range, list exactly their lines.
 for arguments, first, last in ((["--terms", "2024"], 2024, 2024), (["--terms=1911"], 1911, 1911),
                                (["--terms", "--from", "1911", "--to", "1912"], 1911, 1912),
-                               (["--terms", "--to", "2051"], 2051, 2051)):
+                               (["--terms", "--to", "2101"], 2101, 2101)):
     got = run(arguments, "en").decode().splitlines()
     want = [line for (year, _, _), line in zip(terms, lines) if first <= year <= last]
     if got != want:
@@ -112,7 +112,7 @@ for arguments, first, last in ((["--terms", "2024"], 2024, 2024), (["--terms=191
 
 uids = {}
 for language in ("en", "ko"):
-    data = run(["--terms", "--from", "1881", "--to", "2051", "--ics"], language)
+    data = run(["--terms", "--from", "1881", "--to", "2101", "--ics"], language)
     if not data.endswith(b"\r\n"):
         failures.append(f"{language}: the calendar does not end in CRLF")
     for number, line in enumerate(data.split(b"\r\n")[:-1], 1):

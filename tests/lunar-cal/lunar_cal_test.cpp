@@ -93,16 +93,26 @@ TEST(LunarCal, EveryDayOfTheTableStandsInItsPlaceWithItsLunarDay) {
             const view::Month month = view::month(view::month_at(index), first);
             const std::vector<std::string> lines =
                 lines_of(lunar_cal::terminal_months({&month, 1}, texts, {}));
-            ASSERT_GE(lines.size(), 3U + 8U);
+            ASSERT_GE(lines.size(), 4U + 8U);
             const int length = static_cast<int>(month.days.size());
             const std::chrono::sys_days day1{
                 std::chrono::year{month.of.year} /
                 std::chrono::month{static_cast<unsigned>(month.of.month)} / 1};
             const int lead = static_cast<int>((std::chrono::weekday{day1} - first).count());
             const int weeks = (lead + length + 6) / 7;
+            // Under the year's names, a note when a lunar date of the month is of a computed year.
+            bool computed = false;
+            for (int d = 1; d <= length; ++d) {
+                const auto date =
+                    lunisolar::to_lunar(std::chrono::sys_days{day1 + std::chrono::days{d - 1}});
+                computed = computed || (date && lunisolar::is_computed(*date));
+            }
+            EXPECT_EQ(lines[2].find("computed lunar dates") != std::string::npos, computed)
+                << month.of.year << "-" << month.of.month;
+            const std::size_t header = computed ? 4 : 3;
             for (int week = 0; week < weeks; ++week) {
-                const std::string& solar = lines[3 + 2 * static_cast<std::size_t>(week)];
-                const std::string& lunar = lines[4 + 2 * static_cast<std::size_t>(week)];
+                const std::string& solar = lines[header + 2 * static_cast<std::size_t>(week)];
+                const std::string& lunar = lines[header + 1 + 2 * static_cast<std::size_t>(week)];
                 for (int column = 0; column < 7; ++column) {
                     const int d = week * 7 + column - lead + 1;
                     SCOPED_TRACE(std::to_string(month.of.year) + "-" +
@@ -122,8 +132,8 @@ TEST(LunarCal, EveryDayOfTheTableStandsInItsPlaceWithItsLunarDay) {
                     EXPECT_EQ(place(lunar, column, 4), date ? expected_lunar(*date) : "");
                 }
             }
-            ASSERT_EQ(lines.size() > 3 + 2 * static_cast<std::size_t>(weeks)
-                          ? lines[3 + 2 * static_cast<std::size_t>(weeks)]
+            ASSERT_EQ(lines.size() > header + 2 * static_cast<std::size_t>(weeks)
+                          ? lines[header + 2 * static_cast<std::size_t>(weeks)]
                           : std::string(),
                       "");
         }
@@ -132,9 +142,10 @@ TEST(LunarCal, EveryDayOfTheTableStandsInItsPlaceWithItsLunarDay) {
 
 // The legend's lines of a month, those that a line wraps to joined to it again: the lines after
 // the weeks, each without the indent of the lines it wraps to.
-std::vector<std::string> legend_of(const std::vector<std::string>& lines, int weeks) {
+std::vector<std::string> legend_of(const std::vector<std::string>& lines, std::size_t header,
+                                   int weeks) {
     std::vector<std::string> legend;
-    for (std::size_t k = 3 + 2 * static_cast<std::size_t>(weeks); k < lines.size(); ++k) {
+    for (std::size_t k = header + 2 * static_cast<std::size_t>(weeks); k < lines.size(); ++k) {
         if (lines[k].empty()) continue;
         if (lines[k].starts_with("    ") && !legend.empty()) {
             legend.back() += ' ' + lines[k].substr(4);
@@ -176,11 +187,15 @@ TEST(LunarCal, EveryTermStandsInItsMonthsLegendAndItsDaysCellOnce) {
         listed += terms.size();
         const std::vector<std::string> lines =
             lines_of(lunar_cal::terminal_months({&month, 1}, texts, {}));
+        // The title, the year's names, the note on computed dates if the month has one, the
+        // weekdays.
+        const std::size_t header = month.has_computed_dates() ? 4 : 3;
         std::string weeks;
-        for (int line = 3; line < 3 + 2 * month.weeks(); line += 2)
-            weeks += lines[static_cast<std::size_t>(line)] + '\n';
+        for (std::size_t line = header; line < header + 2 * static_cast<std::size_t>(month.weeks());
+             line += 2)
+            weeks += lines[line] + '\n';
         EXPECT_EQ(count_of(weeks, "*"), terms.size()) << weeks;
-        const std::vector<std::string> legend = legend_of(lines, month.weeks());
+        const std::vector<std::string> legend = legend_of(lines, header, month.weeks());
         std::string markup;
         view::append_month_html(
             markup, month,
@@ -209,7 +224,7 @@ TEST(LunarCal, EveryTermStandsInItsMonthsLegendAndItsDaysCellOnce) {
             view::append_escaped(english_html, english);
             // Its day marked in its column, in its week.
             const int place = month.lead + term.date.day - 1;
-            const std::string& week = lines[3 + 2 * static_cast<std::size_t>(place / 7)];
+            const std::string& week = lines[header + 2 * static_cast<std::size_t>(place / 7)];
             EXPECT_EQ(week.substr(static_cast<std::size_t>(place % 7) * 5, 4),
                       (day.size() < 2 ? "  " : " ") + day + '*');
             const std::string line =
@@ -242,7 +257,7 @@ TEST(LunarCal, EveryTermStandsInItsMonthsLegendAndItsDaysCellOnce) {
     for (int year = view::first_year; year <= view::last_year; ++year)
         all += lunisolar::solar_terms(year).size();
     EXPECT_EQ(listed, all);
-    EXPECT_EQ(all, 170U * 24U + 3U);
+    EXPECT_EQ(all, 220U * 24U + 2U);
 }
 
 // The weekdays over the columns, from the weeks' first day: on the terminal and on the page.
@@ -297,6 +312,7 @@ TEST(LunarCal, TheHeaderNamesTheLunarYearOfTheSolarYearsSeollalAndTheDangiYear) 
     // The years whose names the Romanization writes with the sound the two syllables make.
     EXPECT_NE(cal({"3", "2034"}).out.find("Gabin (Tiger)  Dangi 4367"), std::string::npos);
     EXPECT_NE(cal({"3", "2005"}).out.find("Euryu (Rooster)  Dangi 4338"), std::string::npos);
+    EXPECT_NE(cal({"1", "2101"}).out.find("Sinyu (Rooster)  Dangi 4434"), std::string::npos);
 }
 
 TEST(LunarCal, AskedMonthsStopAtTheTablesEnds) {
@@ -308,10 +324,10 @@ TEST(LunarCal, AskedMonthsStopAtTheTablesEnds) {
         {{}, {"February 2027"}},
         {{"-3"}, {"January 2027", "February 2027", "March 2027"}},
         {{"-3", "1", "1881"}, {"January 1881", "February 1881"}},
-        {{"-3", "2", "2051"}, {"January 2051", "February 2051"}},
-        {{"-n", "5", "12", "2050"}, {"December 2050", "January 2051", "February 2051"}},
+        {{"-3", "1", "2101"}, {"December 2100", "January 2101"}},
+        {{"-n", "5", "11", "2100"}, {"November 2100", "December 2100", "January 2101"}},
         {{"--months=2", "11", "2033"}, {"November 2033", "December 2033"}},
-        {{"2051"}, {"January 2051", "February 2051"}},
+        {{"2101"}, {"January 2101"}},
         {{"-1", "7", "2030"}, {"July 2030"}},
         {{"-Y", "6", "2030"}, {"June 2030", "May 2031"}},
         {{"-y"}, {"January 2027", "December 2027"}},
@@ -357,21 +373,21 @@ TEST(LunarCal, WhatTheTablesEndsCutIsSaid) {
     const std::string before =
         "lunar-cal: the calendar begins with 1881-01: the months before it are left out\n";
     const std::string after =
-        "lunar-cal: the calendar ends with 2051-02: the months after it are left out\n";
+        "lunar-cal: the calendar ends with 2101-01: the months after it are left out\n";
     struct Case {
         std::vector<std::string> arguments;
         std::string err;
     };
     const std::vector<Case> cases = {
-        {{"2051"}, after},
-        {{"-3", "2", "2051"}, after},
-        {{"-n", "3", "1", "2051"}, after},
-        {{"-Y", "4", "2050"}, after},
+        {{"2101"}, after},
+        {{"-3", "1", "2101"}, after},
+        {{"-n", "3", "12", "2100"}, after},
+        {{"-Y", "3", "2100"}, after},
         {{"-n", "999999999999", "1", "1881"}, after},
         {{"-3", "1", "1881"}, before},
         {{"--html", "-3", "1", "1881"}, before},
-        {{"-n", "2", "1", "2051"}, ""},
-        {{"-Y", "3", "2050"}, ""},
+        {{"-n", "2", "12", "2100"}, ""},
+        {{"-Y", "2", "2100"}, ""},
         {{"-3", "2", "1881"}, ""},
         {{"1881"}, ""},
     };
@@ -394,13 +410,13 @@ TEST(LunarCal, BadInputIsOneLineAndStatus2) {
         {{"-q"}, "lunar-cal: unknown option \"-q\"\n"},
         {{"--mon"}, "lunar-cal: ambiguous option --mon (--months, --monday)\n"},
         {{"13", "2027"}, "lunar-cal: month 13 is outside 1-12\n"},
-        {{"3", "2051"},
-         "lunar-cal: month 2051-03 is outside the calendar's months 1881-01 to 2051-02\n"},
-        {{"--holidays", "1990"}, "lunar-cal: year 1990 is outside the holidays' years 1991-2050\n"},
+        {{"2", "2101"},
+         "lunar-cal: month 2101-02 is outside the calendar's months 1881-01 to 2101-01\n"},
+        {{"--holidays", "1990"}, "lunar-cal: year 1990 is outside the holidays' years 1991-2100\n"},
         {{std::string(1000, '7')},
          "lunar-cal: year 7777777777777777777777777777777777777777... is outside the calendar's "
          "years "
-         "1881-2051\n"},
+         "1881-2101\n"},
     };
     for (const Case& c : cases) {
         const Outcome outcome = cal(c.arguments);
@@ -409,11 +425,11 @@ TEST(LunarCal, BadInputIsOneLineAndStatus2) {
         EXPECT_EQ(outcome.err, c.message);
     }
     Environment far = plain_environment();
-    far.source_date_epoch = "4102444800";  // 2100-01-01
+    far.source_date_epoch = "4136659200";  // 2101-02-01
     EXPECT_EQ(cal({}, far).err,
-              "lunar-cal: today, 2100-01, is outside the calendar's months 1881-01 to 2051-02\n");
+              "lunar-cal: today, 2101-02, is outside the calendar's months 1881-01 to 2101-01\n");
     EXPECT_EQ(cal({"--holidays"}, far).err,
-              "lunar-cal: year 2100 is outside the holidays' years 1991-2050\n");
+              "lunar-cal: year 2101 is outside the holidays' years 1991-2100\n");
     EXPECT_EQ(cal({"2", "2027"}, far).status, 0);
     far.source_date_epoch = "soon";
     const Outcome soon = cal({}, far);
@@ -443,8 +459,8 @@ const std::vector<Refusal>& refusals() {
         {{"x", "2027"}, "\"x\": 월이 아닙니다"},
         {{"2", "year"}, "\"year\": 연도가 아닙니다"},
         {{"2", "해"}, "\"해\": 연도가 아닙니다"},
-        {{"1880"}, "연도 1880: 달력의 연도 범위(1881-2051) 밖입니다"},
-        {{"3", "2051"}, "2051-03: 달력의 달 범위(1881-01부터 2051-02까지) 밖입니다"},
+        {{"1880"}, "연도 1880: 달력의 연도 범위(1881-2101) 밖입니다"},
+        {{"2", "2101"}, "2101-02: 달력의 달 범위(1881-01부터 2101-01까지) 밖입니다"},
         {{"1", "2", "3"}, "인수가 너무 많습니다: \"3\" ([[월] 연도]를 주십시오)"},
         {{"-q"}, "알 수 없는 옵션 \"-q\""},
         {{"-é"}, "알 수 없는 옵션 \"-é\""},
@@ -459,12 +475,12 @@ const std::vector<Refusal>& refusals() {
         {{"-n", "two"}, "--months \"two\": 숫자가 아닙니다"},
         {{"--color=sometimes"},
          "--color \"sometimes\": auto, always, never 가운데 하나가 아닙니다"},
-        {{"--holidays", "1990"}, "연도 1990: 공휴일의 연도 범위(1991-2050) 밖입니다"},
-        {{"--holidays=2051"}, "연도 2051: 공휴일의 연도 범위(1991-2050) 밖입니다"},
-        {{"--holidays", "123456"}, "연도 123456: 공휴일의 연도 범위(1991-2050) 밖입니다"},
+        {{"--holidays", "1990"}, "연도 1990: 공휴일의 연도 범위(1991-2100) 밖입니다"},
+        {{"--holidays=2101"}, "연도 2101: 공휴일의 연도 범위(1991-2100) 밖입니다"},
+        {{"--holidays", "123456"}, "연도 123456: 공휴일의 연도 범위(1991-2100) 밖입니다"},
         {{"--holidays", "x"}, "\"x\": 연도가 아닙니다"},
-        {{"--holidays", "--from", "1980"}, "--from 1980: 공휴일의 연도 범위(1991-2050) 밖입니다"},
-        {{"--holidays", "--to", "2051"}, "--to 2051: 공휴일의 연도 범위(1991-2050) 밖입니다"},
+        {{"--holidays", "--from", "1980"}, "--from 1980: 공휴일의 연도 범위(1991-2100) 밖입니다"},
+        {{"--holidays", "--to", "2101"}, "--to 2101: 공휴일의 연도 범위(1991-2100) 밖입니다"},
         {{"--holidays", "--from", "2020", "--to", "2019"},
          "--to 2019: --from 2020보다 앞선 해입니다"},
         {{"--holidays", "--from", "x"}, "--from \"x\": 연도가 아닙니다"},
@@ -476,15 +492,15 @@ const std::vector<Refusal>& refusals() {
          "--html 옵션은 달을 보여 줄 때 쓰며 --holidays와 함께 쓸 수 없습니다"},
         {{"--from", "2020"}, "--from 옵션은 --holidays나 --terms와 함께 씁니다"},
         {{"--ics"}, "--ics 옵션은 --holidays나 --terms와 함께 씁니다"},
-        {{"--terms", "1880"}, "연도 1880: 절기의 연도 범위(1881-2051) 밖입니다"},
-        {{"--terms", "--to", "2052"}, "--to 2052: 절기의 연도 범위(1881-2051) 밖입니다"},
+        {{"--terms", "1880"}, "연도 1880: 절기의 연도 범위(1881-2101) 밖입니다"},
+        {{"--terms", "--to", "2102"}, "--to 2102: 절기의 연도 범위(1881-2101) 밖입니다"},
         {{"--terms", "2020", "2021"},
          "인수가 너무 많습니다: \"2021\" (--terms에는 연도 하나만 줍니다)"},
         {{"--terms", "-y"}, "--year 옵션은 달을 보여 줄 때 쓰며 --terms와 함께 쓸 수 없습니다"},
         {{"--terms", "--holidays"}, "--holidays와 --terms 가운데 하나만 주십시오"},
         {{std::string(1000, '7')},
-         "연도 7777777777777777777777777777777777777777...: 달력의 연도 범위(1881-2051) 밖입니다"},
-        {{}, "오늘(2100-01)은 달력의 달 범위(1881-01부터 2051-02까지) 밖입니다", "4102444800"},
+         "연도 7777777777777777777777777777777777777777...: 달력의 연도 범위(1881-2101) 밖입니다"},
+        {{}, "오늘(2101-02)은 달력의 달 범위(1881-01부터 2101-01까지) 밖입니다", "4136659200"},
         {{}, "SOURCE_DATE_EPOCH \"soon\": 1970-01-01부터 센 초가 아닙니다 (9999년까지)", "soon"},
     };
     return all;
@@ -509,9 +525,9 @@ class LunarCalInKorean : public ::testing::Test {
 };
 
 TEST_F(LunarCalInKorean, WhatTheTablesEndsCutIsSaid) {
-    const Outcome end = cal({"2051"});
+    const Outcome end = cal({"2101"});
     EXPECT_EQ(end.status, 0);
-    EXPECT_EQ(end.err, "lunar-cal: 달력은 2051-02에 끝납니다: 그 뒤의 달은 뺐습니다\n");
+    EXPECT_EQ(end.err, "lunar-cal: 달력은 2101-01에 끝납니다: 그 뒤의 달은 뺐습니다\n");
     const Outcome start = cal({"-3", "1", "1881"});
     EXPECT_EQ(start.err, "lunar-cal: 달력은 1881-01에 시작합니다: 그 앞의 달은 뺐습니다\n");
 }

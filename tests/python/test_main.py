@@ -26,10 +26,19 @@ english_cases = [
         "Month: GAP-JAH (갑자, 甲子)",
         "Day: JEONG-MEE (정미, 丁未)",
     ], ""),
+    # A date of the computed years says so.
+    (["2074-08-23"], 0, [
+        "Solar date: 2074-08-23 THU",
+        "Lunar date: 2074-07-01",
+        "Year: GAP-OH (갑오, 甲午), HORSE",
+        "Month: EEM-SIN (임신, 壬申)",
+        "Day: SIN-SAH (신사, 辛巳)",
+        "Note: a computed date: KASI has published the calendar to 2050",
+    ], ""),
     (["1881-01-29"], 1, [],
-     "python3 -m korean_lunisolar: 1881-01-29 is outside the table, 1881-01-30 to 2051-02-10\n"),
+     "python3 -m korean_lunisolar: 1881-01-29 is outside the table, 1881-01-30 to 2101-01-28\n"),
     (["--lunar", "2034-11L-01"], 1, [],
-     "python3 -m korean_lunisolar: 2034-11L-01 is not a date of the lunar years 1881 to 2050\n"),
+     "python3 -m korean_lunisolar: 2034-11L-01 is not a date of the lunar years 1881 to 2100\n"),
 ]
 
 
@@ -75,7 +84,7 @@ def test_in_korean() -> None:
     assert lunar.stdout.splitlines()[1] == "음력: 2033-11L-01 (윤달)"
     refused = run(["1800-01-01"], korean)
     assert refused.returncode == 1
-    assert "표의 범위(1881-01-30부터 2051-02-10까지) 밖입니다" in refused.stderr
+    assert "표의 범위(1881-01-30부터 2101-01-28까지) 밖입니다" in refused.stderr
     # A locale that the system does not have, and the C locale, are English.
     assert run(["2027-02-07"], {"LC_ALL": "ko_KR.UTF-16"}).stdout.startswith("Solar date:")
     assert run(["2027-02-07"], {"LC_ALL": "C", "LANGUAGE": "ko"}).stdout.startswith("Solar date:")

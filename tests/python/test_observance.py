@@ -58,4 +58,5 @@ def test_every_observance(test_data: Path) -> None:
                                           **asked_customs)  # type: ignore[arg-type]
                     assert found == expected[day - 1], (line[:12], asked_customs, day)
                     checked += 1
-    assert checked == (kl.LAST_LUNAR_YEAR - kl.FIRST_LUNAR_YEAR + 1) * 24 * 4 * 30
+    # The record keeps to the years that KASI published.
+    assert checked == (kl.LAST_PUBLISHED_LUNAR_YEAR - kl.FIRST_LUNAR_YEAR + 1) * 24 * 4 * 30

@@ -8,6 +8,7 @@ import os
 from pathlib import Path
 
 import numpy as np
+import pytest
 
 import korean_lunisolar as kl
 from conftest import Day, data_rows
@@ -17,7 +18,17 @@ def test_the_range_is_the_librarys(library_days: list[Day]) -> None:
     assert kl.FIRST_SOLAR_DAY == library_days[0].solar
     assert kl.LAST_SOLAR_DAY == library_days[-1].solar
     assert len(library_days) == (kl.LAST_SOLAR_DAY - kl.FIRST_SOLAR_DAY).days + 1
-    assert (kl.FIRST_LUNAR_YEAR, kl.LAST_LUNAR_YEAR) == (1881, 2050)
+    assert (kl.FIRST_LUNAR_YEAR, kl.LAST_LUNAR_YEAR) == (1881, 2100)
+    # KASI's years end with 2050, and the computed years follow, to the table's end.
+    assert kl.LAST_PUBLISHED_LUNAR_YEAR == 2050
+    assert [kl.is_computed(year) for year in (1880, 1881, 2050, 2051, 2100, 2101)] \
+        == [False, False, False, True, True, False]
+    assert not kl.is_computed(kl.LAST_SOLAR_DAY + datetime.timedelta(days=1))
+    assert not kl.is_computed(kl.LunarDate(2060, 1, 1, True))  # 2060 repeats no month
+    with pytest.raises(TypeError, match="date must be an int"):
+        kl.is_computed("2060-01-01")
+    with pytest.raises(TypeError):
+        kl.is_computed(True)
     assert str(kl.to_lunar(kl.FIRST_SOLAR_DAY)) == "1881-01-01"
     assert kl.to_lunar(kl.FIRST_SOLAR_DAY - datetime.timedelta(days=1)) is None
     assert kl.to_lunar(kl.LAST_SOLAR_DAY + datetime.timedelta(days=1)) is None
@@ -31,6 +42,8 @@ def test_every_day_one_at_a_time(library_days: list[Day]) -> None:
         assert kl.to_solar(lunar) == day.solar, day
         assert kl.LunarDate.parse(day.lunar) == lunar
         assert kl.to_solar(lunar.year, lunar.month, lunar.day, lunar.leap) == day.solar
+        computed = lunar.year > kl.LAST_PUBLISHED_LUNAR_YEAR
+        assert kl.is_computed(day.solar) == kl.is_computed(lunar) == computed, day
         found = kl.calendar_day(day.solar)
         assert found is not None and kl.calendar_day(lunar) == found
         assert (found.solar, str(found.lunar), found.weekday, found.year_name.romanized,
@@ -110,7 +123,7 @@ def test_every_month_of_kasi(test_data: Path) -> None:
 
 def test_every_solar_term(library_days: list[Day], test_data: Path) -> None:
     on_days = {day.solar: day.term for day in library_days if day.term != "-"}
-    terms = [term for year in range(1881, 2052) for term in kl.solar_terms(year)]
+    terms = [term for year in range(1881, 2102) for term in kl.solar_terms(year)]
     assert {term.date: f"{term.term.hangul} {term.time:%H:%M}" for term in terms
             if term.date >= kl.FIRST_SOLAR_DAY} == on_days
     assert [term.term for term in terms[:24]] == list(kl.SolarTerm)

@@ -286,10 +286,10 @@ test('a table of anniversaries: the page\'s calendar is the program\'s', async (
 test('the dates look at the table\'s years alone, and take integers only', () => {
   const asked = { month: 11, day: 1, leap: true };
   const customs = { keepLeap: true, shortMonth: 'last' };
-  const whole = anniversaries.dates(asked, customs, { from: 1881, to: 2050 });
-  assert.equal(whole.length, 170);
+  const whole = anniversaries.dates(asked, customs, { from: 1881, to: 2100 });
+  assert.equal(whole.length, 220);
   assert.deepEqual(anniversaries.dates(asked, customs, { from: -1e15, to: 1e15 }), whole);
-  assert.deepEqual(anniversaries.dates(asked, customs, { from: 2051, to: 1e15 }), []);
+  assert.deepEqual(anniversaries.dates(asked, customs, { from: 2101, to: 1e15 }), []);
   assert.deepEqual(anniversaries.dates(asked, customs, { from: 2040, to: 2030 }), []);
   assert.deepEqual(anniversaries.dates(asked, customs, { from: 2033, to: 2033 }), [{
     lunarYear: 2033, solar: { year: 2033, month: 12, day: 22 },
@@ -301,7 +301,7 @@ test('the dates look at the table\'s years alone, and take integers only', () =>
     assert.throws(() => anniversaries.dates(asked, customs, years), TypeError,
                   JSON.stringify(years));
   }
-  assert.equal(page({ month: 1, day: 1, from: 2051, to: 2060, language: 'ko' }), '');
+  assert.equal(page({ month: 1, day: 1, from: 2101, to: 2110, language: 'ko' }), '');
 });
 
 // The UIDs are the same in every language, and the same for customs that cannot move the date,
@@ -326,7 +326,9 @@ test('the table\'s dates are the program\'s text lines\'', async () => {
   for (const c of table) {
     const { out, status, err } = await run(c, false);
     assert.equal(status, 0, `${name(c)}: ${err}`);
-    const lines = out.toString('utf8').split('\n').slice(0, -1).map((line) => line.split('\t'));
+    // The dates' lines, the line before the first date of a computed year aside.
+    const lines = out.toString('utf8').split('\n').slice(0, -1)
+      .filter((line) => !line.startsWith('# ')).map((line) => line.split('\t'));
     const dates = anniversaries.dates(
       { month: c.month, day: c.day, leap: c.leap ?? false, title: c.title ?? '' },
       { keepLeap: c.keepLeap ?? false, shortMonth: c.shortMonth ?? 'last', eve: c.eve ?? false },

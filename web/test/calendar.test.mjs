@@ -19,19 +19,20 @@ test('the conversions, both ways', () => {
   assert.deepEqual(cal.toSolar(2033, 11, 1, false), cal.toSolar(2033, 11, 1));
   assert.deepEqual(cal.toSolar(1881, 1, 1), { year: 1881, month: 1, day: 30 });
   assert.deepEqual(cal.toLunar(2051, 2, 10), { year: 2050, month: 12, day: 29, leap: false });
+  assert.deepEqual(cal.toLunar(2101, 1, 28), { year: 2100, month: 12, day: 29, leap: false });
 });
 
 test('dates that do not exist, or that the table does not hold, give null', () => {
   for (const [year, month, day] of [
     [2016, 2, 30], [2016, 0, 1], [2016, 13, 1], [2016, 1, 0], [2016, 1, 32], [2016, 1, -1],
-    [1881, 1, 29], [1880, 12, 31], [2051, 2, 11], [0, 1, 1], [-1, 1, 1], [32767, 12, 31],
+    [1881, 1, 29], [1880, 12, 31], [2101, 1, 29], [0, 1, 1], [-1, 1, 1], [32767, 12, 31],
   ]) {
     assert.equal(cal.toLunar(year, month, day), null, `${year}-${month}-${day}`);
     assert.equal(cal.calendarDay(year, month, day), null, `${year}-${month}-${day}`);
   }
   for (const [year, month, day, leap] of [
     [2033, 11, 30, true], [2034, 11, 1, true], [2016, 1, 31, false], [2016, 0, 1, false],
-    [2016, 13, 1, false], [2016, 1, 0, false], [1880, 12, 1, false], [2051, 1, 1, false],
+    [2016, 13, 1, false], [2016, 1, 0, false], [1880, 12, 1, false], [2101, 1, 1, false],
   ]) {
     assert.equal(cal.toSolar(year, month, day, leap), null, `${year}-${month}-${day} ${leap}`);
   }
@@ -91,8 +92,8 @@ test('a month of days, as far as the table holds it', () => {
   assert.deepEqual(february[5], cal.calendarDay(2027, 2, 6));
   assert.deepEqual(cal.calendarMonth(2024, 2).length, 29);
   assert.deepEqual(cal.calendarMonth(1881, 1).map((d) => d.solar.day), [30, 31]);
-  assert.deepEqual(cal.calendarMonth(2051, 2).map((d) => d.solar.day), [1, 2, 3, 4, 5, 6, 7, 8, 9, 10]);
-  for (const [year, month] of [[1880, 12], [2051, 3], [2027, 0], [2027, 13], [2027, -1]]) {
+  assert.deepEqual(cal.calendarMonth(2101, 1).map((d) => d.solar.day), Array.from({ length: 28 }, (_, i) => i + 1));
+  for (const [year, month] of [[1880, 12], [2101, 2], [2027, 0], [2027, 13], [2027, -1]]) {
     assert.deepEqual(cal.calendarMonth(year, month), [], `${year}-${month}`);
   }
 });
@@ -102,7 +103,7 @@ test('leap months and the lengths of months', () => {
   assert.equal(cal.leapMonth(2023), 2);
   assert.equal(cal.leapMonth(2034), 0);
   assert.equal(cal.leapMonth(1880), 0);
-  assert.equal(cal.leapMonth(2051), 0);
+  assert.equal(cal.leapMonth(2101), 0);
   assert.equal(cal.lunarMonthDays(2033, 11, true), 29);
   assert.equal(cal.lunarMonthDays(2033, 11), cal.lunarMonthDays(2033, 11, false));
   assert.equal(cal.lunarMonthDays(2034, 11, true), 0);
@@ -131,8 +132,8 @@ test('the holidays of a year', () => {
     ["Buddha's Birthday", "Children's Day"]);
   assert.ok(cal.holidays(2016).some((h) => h.kind === 'election'));
   assert.equal(cal.firstHolidayYear, 1991);
-  assert.equal(cal.lastHolidayYear, 2050);
-  for (const year of [1990, 2051, 2027 + 2 ** 32, -(2 ** 53 - 1)]) assert.deepEqual(cal.holidays(year), [], `${year}`);
+  assert.equal(cal.lastHolidayYear, 2100);
+  for (const year of [1990, 2101, 2027 + 2 ** 32, -(2 ** 53 - 1)]) assert.deepEqual(cal.holidays(year), [], `${year}`);
   // Each call gives dates of its own.
   list[0].date.day = 2;
   assert.equal(cal.holidays(2027)[0].date.day, 1);
@@ -166,7 +167,7 @@ test('the day on which a lunar date is kept', () => {
   assert.deepEqual(cal.observance({ month: 1, day: 1 }, 2027).solar, { year: 2027, month: 2, day: 7 });
   assert.equal(cal.observance({ month: 11, day: 30, leap: true }, 2033, { keepLeap: true }).dayMove, 'last_day');
   for (const [asked, year] of [
-    [{ month: 1, day: 1 }, 1880], [{ month: 1, day: 1 }, 2051], [{ month: 13, day: 1 }, 2027],
+    [{ month: 1, day: 1 }, 1880], [{ month: 1, day: 1 }, 2101], [{ month: 13, day: 1 }, 2027],
     [{ month: 1, day: 31 }, 2027], [{ month: 0, day: 1 }, 2027], [{ month: 1, day: 0 }, 2027],
     [{ month: 1, day: 1 }, 2027 + 2 ** 32], [{ month: 1 + 2 ** 32, day: 1 }, 2027], [{ month: 1, day: 1 + 2 ** 32 }, 2027],
   ]) {
@@ -208,11 +209,11 @@ test('the text form of a lunar date, both ways', () => {
   assert.equal(cal.formatLunar({ year: 2016, month: 1, day: 1 }), '2016-01-01');
   assert.deepEqual(cal.parseLunar('2033-11L-01'), { year: 2033, month: 11, day: 1, leap: true });
   assert.deepEqual(cal.parseLunar('2016-01-01'), { year: 2016, month: 1, day: 1, leap: false });
-  assert.deepEqual(cal.parseLunar('2050-12-29'), { year: 2050, month: 12, day: 29, leap: false });
+  assert.deepEqual(cal.parseLunar('2100-12-29'), { year: 2100, month: 12, day: 29, leap: false });
   // Dates the calendar does not hold.
   for (const date of [
     { year: 2033, month: 12, day: 1, leap: true }, { year: 2033, month: 11, day: 30, leap: true },
-    { year: 1880, month: 12, day: 1 }, { year: 2051, month: 1, day: 1 }, { year: 2016, month: 13, day: 1 },
+    { year: 1880, month: 12, day: 1 }, { year: 2101, month: 1, day: 1 }, { year: 2016, month: 13, day: 1 },
     { year: 2016, month: 1, day: 0 }, { year: 2016 + 2 ** 32, month: 1, day: 1 }, { year: 2016, month: 1 + 2 ** 32, day: 1 },
   ]) {
     assert.equal(cal.formatLunar(date), null, JSON.stringify(date));
@@ -220,7 +221,7 @@ test('the text form of a lunar date, both ways', () => {
   // Texts that are not the form whole, or name no date of the calendar.
   for (const text of [
     '', '2033', '2033-11L-01 ', ' 2033-11L-01', '2033-11L-01x', '2033/11/01', '2033-12L-01', '2033-11L-30',
-    '1880-12-01', '2051-01-01', '2016-13-01', '2016-01-00', '+2016-01-01', '２０１６-01-01', '2016-01-01\n',
+    '1880-12-01', '2101-01-01', '2016-13-01', '2016-01-00', '+2016-01-01', '２０１６-01-01', '2016-01-01\n',
     '2016\u000001-01', '9'.repeat(100), '2016-01-01'.repeat(10),
   ]) {
     assert.equal(cal.parseLunar(text), null, JSON.stringify(text));
@@ -264,10 +265,10 @@ test('the solar terms of a year, to the minute', () => {
   const after = cal.solarTerms(1912)[0];
   assert.deepEqual([after.instant.toISOString(), after.date, after.time],
     ['1912-01-06T16:07:00.000Z', { year: 1912, month: 1, day: 7 }, { hour: 1, minute: 7 }]);
-  // The years the terms are known: 1881 whole, 2051 up to the table's last day.
+  // The years the terms are known: 1881 whole, 2101 up to the table's last day.
   assert.deepEqual(cal.solarTerms(1881)[0].date, { year: 1881, month: 1, day: 5 });
-  assert.deepEqual(cal.solarTerms(2051).map((t) => t.term.hangul), ['소한', '대한', '입춘']);
-  for (const year of [1880, 2052, 0, -1, 2024 + 2 ** 32, -(2 ** 53 - 1)]) assert.deepEqual(cal.solarTerms(year), [], `${year}`);
+  assert.deepEqual(cal.solarTerms(2101).map((t) => t.term.hangul), ['소한', '대한']);
+  for (const year of [1880, 2102, 0, -1, 2024 + 2 ** 32, -(2 ** 53 - 1)]) assert.deepEqual(cal.solarTerms(year), [], `${year}`);
   // Each call gives dates of its own; the term's names are one frozen object.
   terms[2].date.day = 5;
   terms[2].instant.setTime(0);
@@ -281,9 +282,9 @@ test('the solar term on a day', () => {
   assert.deepEqual(cal.solarTermOn(2024, 2, 4), cal.solarTerms(2024)[2]);
   assert.deepEqual(cal.solarTermOn(2030, 2, 19), cal.solarTerms(2030)[3]);
   assert.deepEqual(cal.solarTermOn(1881, 1, 5), cal.solarTerms(1881)[0]);
-  assert.deepEqual(cal.solarTermOn(2051, 2, 4), cal.solarTerms(2051)[2]);
+  assert.deepEqual(cal.solarTermOn(2101, 1, 20), cal.solarTerms(2101)[1]);
   for (const [year, month, day] of [
-    [2024, 2, 3], [2024, 2, 5], [2030, 2, 18], [1881, 1, 1], [1880, 12, 21], [2051, 2, 19], [2051, 3, 6],
+    [2024, 2, 3], [2024, 2, 5], [2030, 2, 18], [1881, 1, 1], [1880, 12, 21], [2101, 2, 3], [2101, 3, 5],
     [2024, 2, 30], [2024, 0, 4], [2024, 13, 4], [2024, 2, 0], [2024 + 2 ** 32, 2, 4], [2024, 2 + 2 ** 32, 4],
     [2024, 2, 4 + 2 ** 32],
   ]) {
@@ -307,7 +308,7 @@ test('the almanac\'s year and month turn at 입춘 and at each 절, to the minut
   assert.deepEqual(names(cal.almanacNames(2030, 3, 5, 23, 59)).slice(0, 2), ['경술', '기묘']);
   // Before 1881's 소한 and after the table's last day, and a time outside the day: null.
   for (const [year, month, day, hour, minute] of [
-    [1881, 1, 5, 11, 26], [1881, 1, 1, 0, 0], [2051, 2, 11, 0, 0], [2024, 2, 30, 0, 0], [2024, 2, 4, 24, 0],
+    [1881, 1, 5, 11, 26], [1881, 1, 1, 0, 0], [2101, 1, 29, 0, 0], [2024, 2, 30, 0, 0], [2024, 2, 4, 24, 0],
     [2024, 2, 4, -1, 0], [2024, 2, 4, 0, 60], [2024, 2, 4, 0, -1], [2024, 2, 4, 2 ** 32, 0],
     [2024 + 2 ** 32, 2, 4, 0, 0], [2024, 2 + 2 ** 32, 4, 0, 0], [2024, 2, 4 + 2 ** 32, 0, 0],
   ]) {

@@ -155,5 +155,5 @@ test('the range is the first and the last day that the table holds', () => {
   assert.equal(cal.toLunar(cal.lastSolarDay.year, cal.lastSolarDay.month, cal.lastSolarDay.day + 1), null);
   assert.equal(cal.toLunar(cal.lastSolarDay.year, cal.lastSolarDay.month + 1, 1), null);
   assert.equal(cal.firstLunarYear, 1881);
-  assert.equal(cal.lastLunarYear, 2050);
+  assert.equal(cal.lastLunarYear, 2100);
 });

@@ -10,8 +10,8 @@
 //   every_day holidays     every holiday of the years around the holidays' range
 //   every_day observances  every lunar month and day, regular and leap, kept in every year
 //                          around the table's under the four customs
-//   every_day terms        every solar term of the years around the terms' (1880 to 2052: none
-//                          before 1881 or after 2051): its index, names and longitude, 1 for a
+//   every_day terms        every solar term of the years around the terms' (1880 to 2102: none
+//                          before 1881 or after 2101): its index, names and longitude, 1 for a
 //                          절, its instant in UTC, its date and time in Korea's calendar time;
 //                          then the almanac's names at that minute and at the minute before,
 //                          and last its year and month at both in the Revised Romanization

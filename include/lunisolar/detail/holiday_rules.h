@@ -20,9 +20,9 @@ namespace lunisolar::detail {
 // The years whose holidays are known. Before 1991, in 1989 and 1990, a next-day rule of its own
 // held, whose effect is not settled here.
 inline constexpr int FIRST_HOLIDAY_YEAR = 1991;
-inline constexpr int LAST_HOLIDAY_YEAR = 2050;
+inline constexpr int LAST_HOLIDAY_YEAR = 2100;
 
-// The day number of 1991-01-01, and the count of days from it to the end of 2050.
+// The day number of 1991-01-01, and the count of days from it to the end of 2100.
 inline constexpr std::int32_t FIRST_HOLIDAY_DAY = day_number(SolarDate{FIRST_HOLIDAY_YEAR, 1, 1});
 inline constexpr std::int32_t HOLIDAY_DAYS =
     day_number(SolarDate{LAST_HOLIDAY_YEAR + 1, 1, 1}) - FIRST_HOLIDAY_DAY;

@@ -59,6 +59,10 @@ constexpr std::int32_t year_start(std::size_t row) noexcept {
     return row < TABLE_YEARS ? month_entries[row * 12 * 2].first_day : TABLE_DAYS;
 }
 
+// The days from lunar 1881-01-01 to the first day of the first computed year, the year after
+// the last that KASI published.
+inline constexpr std::int32_t COMPUTED_FROM = year_start(row_index(PUBLISHED_LAST_YEAR + 1));
+
 // Whether the month holds day `day`: one test, as a day below 1 wraps round.
 constexpr bool holds_day(MonthEntry entry, int day) noexcept {
     return static_cast<unsigned>(day) - 1U < static_cast<unsigned>(entry.days);

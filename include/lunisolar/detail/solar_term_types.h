@@ -23,7 +23,7 @@
 namespace lunisolar::detail {
 
 inline constexpr int SOLAR_TERM_FIRST_YEAR = 1881;
-inline constexpr int SOLAR_TERM_LAST_YEAR = 2051;
+inline constexpr int SOLAR_TERM_LAST_YEAR = 2101;
 inline constexpr int SOLAR_TERMS_PER_YEAR = 24;
 inline constexpr std::size_t SOLAR_TERM_COUNT =
     std::size_t{SOLAR_TERM_LAST_YEAR - SOLAR_TERM_FIRST_YEAR + 1} * SOLAR_TERMS_PER_YEAR;

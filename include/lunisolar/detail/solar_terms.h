@@ -1,4 +1,4 @@
-// The 24 solar terms of the solar years 1881-2051 to the minute, as the library reads them from
+// The 24 solar terms of the solar years 1881-2101 to the minute, as the library reads them from
 // generated/solar_terms.h, the check of the table's invariants, and the reckoning of
 // <lunisolar/solar_terms.h>: a term's day and time in Korea's calendar time, the terms around a
 // day, and the sexagenary year and month they give.
@@ -87,7 +87,7 @@ constexpr std::int64_t solar_term_minute_of_day(std::size_t n) noexcept {
     return term_minutes[n] % MINUTES_PER_DAY;
 }
 
-// The terms of a date's month (its year 1881 to 2051, its month 1 to 12): the place in the table
+// The terms of a date's month (its year 1881 to 2101, its month 1 to 12): the place in the table
 // of its 절 (its 중기 the next), and the days of the month of the date and of the two terms.
 struct MonthTerms {
     std::size_t sectional;

@@ -213,9 +213,11 @@ struct FieldList {};
 template <typename T>
 struct Layout;
 
+// The first day in 4 bytes: the table's 80,000 days need 3, but read from 3 bytes the
+// conversions from a lunar date took twice as long (15.3 ns against 6.9).
 template <>
 struct Layout<MonthEntry> {
-    using Fields = FieldList<Field<&MonthEntry::first_day, 2>, Field<&MonthEntry::days, 1>>;
+    using Fields = FieldList<Field<&MonthEntry::first_day, 4>, Field<&MonthEntry::days, 1>>;
 };
 // The year and the number in the 4 bytes of an int, so that a copy of 8 bytes reads both (read
 // from 2 bytes and 1, they were 5 to 9% slower from a solar date, the texts included).
