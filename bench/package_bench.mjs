@@ -32,11 +32,10 @@ const random = (n) => {
   return seed % n;
 };
 const SIZE = 4096;
-// The package's code: 25 kB. With its tables derived at the start it is 20.8 kB (20,799 bytes, as
-// summed below) for the years 1881-2050 and the terms 1881-2051, where it was 71.6 kB (71,594,
-// before the texts of the Revised Romanization) with them written out; the years to 2100 add 50
-// rows of 4 bytes and 1,200 terms of a byte, some 0.9 kB: measured with the range to 2100 merged
-// in, 20,987 bytes where this was 20,072.
+// The package's code: 25 kB. With its tables derived at the start it is 21.6 kB (21,592 bytes, as
+// summed below) for the years 1881-2100 and the terms 1881-2101, where it was 71.6 kB (71,594)
+// for the years to 2050 with the tables written out; the years 2051-2100, 50 rows of 4 bytes and
+// 1,200 terms of a byte, added 793 bytes to the 20,799 of the years to 2050.
 const CODE_BUDGET = 25_600;
 // A call of toLunar or toSolar, the median of its runs, and the module's start.
 const CALL_BUDGET = 100;
