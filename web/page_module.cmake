@@ -3,9 +3,9 @@
 # NAME.wasm, with the run-time that stands in for a system's (page_module_runtime.cpp), and as
 # small as it goes: its lookup tables derived as it starts from the table's compact rows
 # (lunisolar_calendar_startup: 34.1 kB gzipped in place of 80 kB), optimised for size across its
-# files (-flto: 6 KB less than each file on its own; -Oz, 1.7 kB less gzipped than -Os, the
-# month shown 88 ms after navigation in bench/site_bench.mjs, as before), with neither exceptions nor run-time types, and what is not
-# called left out.
+# files (-flto: 6 KB less than each file on its own; -Oz: 1.7 kB less gzipped than -Os, and the
+# month shown 88 ms after navigation in bench/site_bench.mjs, as before), with neither
+# exceptions nor run-time types, and what is not called left out.
 #
 # Its memory is of a fixed size, 2 MiB, and never grows: the package's API (calendar.js) reads the
 # module's answers through views of its memory made once, which a grown memory would leave
