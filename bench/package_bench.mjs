@@ -1,14 +1,15 @@
-// The JavaScript package's cost per call under node, and its size: toLunar, toSolar,
+// The JavaScript package's cost per call under node, its start and its size: toLunar, toSolar,
 // calendarDay, calendarMonth, solarTermOn and almanacNames over the same 4,096 dates, drawn at
 // random (fixed seed) from the table's range, and the module's own exports called directly beside
-// them. The size is each .js and .wasm file that the package ships (its manifest's files)
-// gzipped (gzip -9), summed; it fails (status 1) above the budget, CODE_BUDGET below.
+// them; the module's start, _initialize, which derives the calendar's tables from the compact
+// ones it holds; and the size, each .js and .wasm file that the package ships (its manifest's
+// files) gzipped (gzip -9), summed. It fails (status 1) where toLunar or toSolar takes more than
+// CALL_BUDGET, the start more than START_BUDGET, or the code more than CODE_BUDGET.
 //   node bench/package_bench.mjs build/web/package build/web/korean-lunisolar-1.2.0.tgz
-import { execFileSync } from 'node:child_process';
 import { readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { gzipSync } from 'node:zlib';
+import { gzipped } from './gzipped.mjs';
 
 const [packageDir, tarball] = process.argv.slice(2);
 if (!packageDir) {
@@ -20,7 +21,9 @@ const cal = await load();
 // The module as the package embeds it, each byte b as the character b ^ 64.
 const { default: embedded } = await import(pathToFileURL(join(packageDir, 'module.js')));
 const wasm = Uint8Array.from(embedded, (c) => c.charCodeAt(0) ^ 64);
-const raw = (await WebAssembly.instantiate(wasm, {})).instance.exports;
+const compiled = new WebAssembly.Module(wasm);
+const raw = new WebAssembly.Instance(compiled, {}).exports;
+raw._initialize();
 
 // The same dates on every run: a linear congruential generator with a fixed seed.
 let seed = 20160208;
@@ -29,9 +32,14 @@ const random = (n) => {
   return seed % n;
 };
 const SIZE = 4096;
-// The package's code before the solar terms (61.8 kB, as summed below), and the 10 kB they may
-// add.
-const CODE_BUDGET = 61_796 + 10_240;
+// The package's code: 25 kB. With its tables derived at the start it is 21.6 kB (21,592 bytes, as
+// summed below) for the years 1881-2100 and the terms 1881-2101, where it was 71.6 kB (71,594)
+// for the years to 2050 with the tables written out; the years 2051-2100, 50 rows of 4 bytes and
+// 1,200 terms of a byte, added 793 bytes to the 20,799 of the years to 2050.
+const CODE_BUDGET = 25_600;
+// A call of toLunar or toSolar, the median of its runs, and the module's start.
+const CALL_BUDGET = 100;
+const START_BUDGET = 1;
 const solar = [];
 const lunar = [];
 const months = [];
@@ -45,6 +53,7 @@ while (solar.length < SIZE) {
 }
 
 // Nanoseconds a call: the median of 9 runs, each of enough calls to take a while.
+const medians = {};
 function measure(name, calls, body) {
   const runs = [];
   let sink = 0;
@@ -55,6 +64,7 @@ function measure(name, calls, body) {
     if (run > 0) runs.push(ns);  // the first run warms up
   }
   runs.sort((a, b) => a - b);
+  medians[name] = runs[4];
   console.log(`${name.padEnd(34)} ${runs[4].toFixed(1).padStart(8)} ns  (${runs[0].toFixed(1)} to ${runs[8].toFixed(1)})${sink < 0 ? '' : ''}`);
 }
 
@@ -69,14 +79,38 @@ measure('the module\'s to_lunar, directly', 2_000_000, (i) => raw.to_lunar(solar
 measure('the module\'s calendar_month, directly', 200_000, (i) => raw.calendar_month(months[i][0], months[i][1]));
 measure('the module\'s solar_term_on, directly', 2_000_000, (i) => raw.solar_term_on(solar[i].year, solar[i].month, solar[i].day));
 
-// The bytes as gzip -9 writes them (node's zlib packs a module some 6% larger at its level 9): by
-// the gzip program, or by zlib where there is none.
-function gzipped(bytes) {
-  try {
-    return execFileSync('gzip', ['-9', '-n', '-c'], { input: bytes, maxBuffer: 1 << 26 }).length;
-  } catch {
-    return gzipSync(bytes, { level: 9 }).length;
+for (const name of ['toLunar', 'toSolar']) {
+  if (medians[name] > CALL_BUDGET) {
+    console.error(`${name} takes ${medians[name].toFixed(1)} ns a call, over its ${CALL_BUDGET} ns`);
+    process.exitCode = 1;
   }
+}
+
+// The module's start, in milliseconds: _initialize on fresh instances of the compiled module, the
+// median of 101; and, once, what the package's first import does (decoding module.js's bytes,
+// compiling, instantiating and starting the module), which the start is part of.
+const starts = [];
+for (let run = 0; run < 101; ++run) {
+  const instance = new WebAssembly.Instance(compiled, {});
+  const start = process.hrtime.bigint();
+  instance.exports._initialize();
+  starts.push(Number(process.hrtime.bigint() - start) / 1e6);
+}
+starts.sort((a, b) => a - b);
+const startMedian = starts[50];
+const firstStart = process.hrtime.bigint();
+{
+  // As index.js decodes them.
+  const bytes = new Uint8Array(embedded.length);
+  for (let i = 0; i < embedded.length; ++i) bytes[i] = embedded.charCodeAt(i) ^ 64;
+  new WebAssembly.Instance(new WebAssembly.Module(bytes), {}).exports._initialize();
+}
+const firstImport = Number(process.hrtime.bigint() - firstStart) / 1e6;
+console.log(`the module's start (_initialize): ${startMedian.toFixed(3)} ms (${starts[0].toFixed(3)} to ${starts[100].toFixed(3)}), budget ${START_BUDGET} ms`);
+console.log(`decoding, compiling, instantiating and starting it once: ${firstImport.toFixed(2)} ms`);
+if (startMedian > START_BUDGET) {
+  console.error(`the module's start takes ${startMedian.toFixed(3)} ms, over its ${START_BUDGET} ms`);
+  process.exitCode = 1;
 }
 
 // What npm packs: the manifest's files, and the manifest, README and LICENSE it always takes.

@@ -26,6 +26,25 @@ inline constexpr LunarMonthTable lunar_month_table = parse_table_rows();
 static_assert(std::ranges::all_of(lunar_month_table, row_is_well_formed),
               "every row has 12 regular months and at most one leap month");
 
+// The facts of a year's row that the tables are derived from: its length, the days from its
+// first day to the first day of each slot (slot_start[13] is the year's length), and its leap
+// slot, 13 when it has none.
+struct RowFacts {
+    int days = 0;
+    std::array<int, SLOTS_PER_YEAR + 1> slot_start{};
+    int leap_slot = static_cast<int>(SLOTS_PER_YEAR);
+};
+
+constexpr RowFacts row_facts(const LunarYearRow& row) {
+    RowFacts facts;
+    for (std::size_t s = 0; s < SLOTS_PER_YEAR; ++s) {
+        facts.slot_start[s + 1] = facts.slot_start[s] + slot_days(row[s]);
+        if (is_leap_code(row[s])) facts.leap_slot = static_cast<int>(s);
+    }
+    facts.days = facts.slot_start[SLOTS_PER_YEAR];
+    return facts;
+}
+
 // Derived from the rows:
 //   year_days[r]     length of the lunar year of row r;
 //   year_start[r]    days from lunar 1881-01-01 to the first day of row r's year
@@ -47,34 +66,23 @@ inline constexpr auto year_start = [] {
 
 inline constexpr auto slot_start = [] {
     std::array<std::array<int, SLOTS_PER_YEAR + 1>, TABLE_YEARS> start{};
-    for (std::size_t r = 0; r < TABLE_YEARS; ++r) {
-        for (std::size_t s = 0; s < SLOTS_PER_YEAR; ++s) {
-            start[r][s + 1] = start[r][s] + slot_days(lunar_month_table[r][s]);
-        }
-    }
+    for (std::size_t r = 0; r < TABLE_YEARS; ++r)
+        start[r] = row_facts(lunar_month_table[r]).slot_start;
     return start;
 }();
 
 inline constexpr auto leap_slot = [] {
     std::array<int, TABLE_YEARS> slot{};
-    for (std::size_t r = 0; r < TABLE_YEARS; ++r) {
-        slot[r] = static_cast<int>(SLOTS_PER_YEAR);
-        for (std::size_t s = 0; s < SLOTS_PER_YEAR; ++s) {
-            if (is_leap_code(lunar_month_table[r][s])) slot[r] = static_cast<int>(s);
-        }
-    }
+    for (std::size_t r = 0; r < TABLE_YEARS; ++r)
+        slot[r] = row_facts(lunar_month_table[r]).leap_slot;
     return slot;
 }();
 
-// The month that each year's leap month follows, 0 when the year has none.
-inline constexpr auto leap_months = [] {
-    std::array<std::uint8_t, TABLE_YEARS> month{};
-    for (std::size_t r = 0; r < TABLE_YEARS; ++r) {
-        month[r] = static_cast<std::uint8_t>(
-            leap_slot[r] < static_cast<int>(SLOTS_PER_YEAR) ? leap_slot[r] : 0);
-    }
-    return month;
-}();
+// The month that a year's leap month follows, 0 when the year has none.
+constexpr std::uint8_t leap_month_of(const RowFacts& facts) {
+    return static_cast<std::uint8_t>(
+        facts.leap_slot < static_cast<int>(SLOTS_PER_YEAR) ? facts.leap_slot : 0);
+}
 
 // The anchor: the table starts on solar 1881-01-30, KASI's years end on 2051-02-10, and the
 // table on 2101-01-28.
@@ -87,34 +95,58 @@ static_assert(EPOCH_DAY_NUMBER + year_start[TABLE_YEARS] == day_number(SolarDate
 
 // The month number of slot s: the slots before the leap slot hold months 1, 2, ..., and the leap
 // slot and those after it hold the number of the slot before them.
+constexpr int month_of_slot(const RowFacts& facts, int slot) {
+    return slot < facts.leap_slot ? slot + 1 : slot;
+}
 constexpr int month_of_slot(std::size_t row, int slot) {
-    return slot < leap_slot[row] ? slot + 1 : slot;
+    return month_of_slot(row_facts(lunar_month_table[row]), slot);
 }
 
 // The slot of month `month` (1 to 12): the leap month stands in the slot after regular month
 // `month`; a regular month stands in slot month - 1, or in slot month once the leap slot lies
-// before it. For a leap month the caller checks that leap_slot[row] == month.
-constexpr int slot_of_month(std::size_t row, int month, bool leap) {
+// before it. For a leap month the caller checks that the leap slot is `month`.
+constexpr int slot_of_month(const RowFacts& facts, int month, bool leap) {
     // Reckoned, not branched on: whether a month follows the leap slot is as good as random.
-    const int after_leap_slot = static_cast<int>(leap) | static_cast<int>(month > leap_slot[row]);
+    const int after_leap_slot = static_cast<int>(leap) | static_cast<int>(month > facts.leap_slot);
     return month - 1 + after_leap_slot;
 }
+constexpr int slot_of_month(std::size_t row, int month, bool leap) {
+    return slot_of_month(row_facts(lunar_month_table[row]), month, leap);
+}
 
-inline constexpr auto month_entries = [] {
-    std::array<std::array<std::array<MonthEntry, 2>, 12>, TABLE_YEARS> entries{};
-    for (std::size_t r = 0; r < TABLE_YEARS; ++r) {
+// The tables of the lunar months, derived from rows (the printed ones here; a WebAssembly module
+// derives them at its start, startup_tables.h): each year's leap month, sink.leap_month(row,
+// month); the entry of each month of each year by its number and leap mark, sink.month_entry(row,
+// month, leap, entry); and every month in time order, lunar 1881-01 first, with its year, its
+// number, its leap mark and its year's ganji, sink.table_month(k, month, days).
+template <typename Rows, typename Sink>
+constexpr void derive_months(const Rows& rows, Sink& sink) {
+    std::int32_t year_first = 0;  // days from lunar 1881-01-01 to the year's first day
+    std::size_t k = 0;
+    for (std::size_t r = 0; r < std::size(rows); ++r) {
+        const LunarYearRow& row = rows[r];
+        const RowFacts facts = row_facts(row);
+        sink.leap_month(r, leap_month_of(facts));
         for (int month = 1; month <= 12; ++month) {
             for (const bool leap : {false, true}) {
-                const auto slot = static_cast<std::size_t>(slot_of_month(r, month, leap));
-                const bool exists = !leap || leap_slot[r] == month;
-                entries[r][static_cast<std::size_t>(month - 1)][leap ? 1 : 0] = {
-                    year_start[r] + slot_start[r][slot],
-                    exists ? slot_days(lunar_month_table[r][slot]) : 0};
+                const auto slot = static_cast<std::size_t>(slot_of_month(facts, month, leap));
+                const bool exists = !leap || facts.leap_slot == month;
+                sink.month_entry(r, month, leap,
+                                 MonthEntry{year_first + facts.slot_start[slot],
+                                            exists ? slot_days(row[slot]) : 0});
             }
         }
+        const int year = FIRST_YEAR + static_cast<int>(r);
+        for (int s = 0; s < month_count(row); ++s) {
+            const MonthCode code = row[static_cast<std::size_t>(s)];
+            sink.table_month(
+                k++,
+                TableMonth{year, month_of_slot(facts, s), is_leap_code(code), ganji_of_year(year)},
+                slot_days(code));
+        }
+        year_first += facts.days;
     }
-    return entries;
-}();
+}
 
 inline constexpr std::size_t months_in_table = [] {
     std::size_t count = 0;
@@ -123,47 +155,59 @@ inline constexpr std::size_t months_in_table = [] {
     return count;
 }();
 
-// Every month of the table in time order, lunar 1881-01 first: its year, its number, its leap
-// mark and its year's ganji (TableMonth); and its slot in its year's row.
-inline constexpr auto table_months = [] {
-    std::array<TableMonth, months_in_table> months{};
-    std::size_t k = 0;
-    for (std::size_t r = 0; r < TABLE_YEARS; ++r) {
-        for (int s = 0; s < month_count(lunar_month_table[r]); ++s) {
-            const int year = FIRST_YEAR + static_cast<int>(r);
-            months[k++] = {year, month_of_slot(r, s),
-                           is_leap_code(lunar_month_table[r][static_cast<std::size_t>(s)]),
-                           ganji_of_year(year)};
-        }
-    }
-    return months;
-}();
+// The tables of the printed rows: the leap months, the month entries, every month of the table
+// in time order (TableMonth), and the days from lunar 1881-01-01 to the first day of each month,
+// whose last entry is the length of the whole table.
+struct MonthTables {
+    std::array<std::uint8_t, TABLE_YEARS> leap_months{};
+    std::array<std::array<std::array<MonthEntry, 2>, 12>, TABLE_YEARS> month_entries{};
+    std::array<TableMonth, months_in_table> table_months{};
+    std::array<std::int32_t, months_in_table + 1> month_start{};
 
-inline constexpr auto month_slots = [] {
-    std::array<std::uint8_t, months_in_table> slots{};
-    std::size_t k = 0;
-    for (std::size_t r = 0; r < TABLE_YEARS; ++r) {
-        for (int s = 0; s < month_count(lunar_month_table[r]); ++s) {
-            slots[k++] = static_cast<std::uint8_t>(s);
-        }
+    constexpr void leap_month(std::size_t row, std::uint8_t month) { leap_months[row] = month; }
+    constexpr void month_entry(std::size_t row, int month, bool leap, MonthEntry entry) {
+        month_entries[row][static_cast<std::size_t>(month - 1)][leap ? 1 : 0] = entry;
     }
-    return slots;
-}();
+    constexpr void table_month(std::size_t k, TableMonth month, int days) {
+        table_months[k] = month;
+        month_start[k + 1] = static_cast<decltype(month_start)::value_type>(month_start[k] + days);
+    }
+};
 
-// Days from lunar 1881-01-01 to the first day of each month; the last entry is the length of
-// the whole table.
-inline constexpr auto month_start = [] {
-    std::array<std::int32_t, months_in_table + 1> start{};
-    for (std::size_t k = 0; k < months_in_table; ++k) {
-        const MonthCode code = lunar_month_table[row_index(table_months[k].year)][month_slots[k]];
-        start[k + 1] = start[k] + slot_days(code);
-    }
-    return start;
+inline constexpr MonthTables month_tables = [] {
+    MonthTables tables;
+    derive_months(lunar_month_table, tables);
+    return tables;
 }();
+// Each a whole object of its own, as a template's argument (MonthBlocks, the StartupTable of
+// startup_tables.h) must be.
+inline constexpr auto leap_months = month_tables.leap_months;
+inline constexpr auto month_entries = month_tables.month_entries;
+inline constexpr auto table_months = month_tables.table_months;
+inline constexpr auto month_start = month_tables.month_start;
 static_assert(month_start[months_in_table] == year_start[TABLE_YEARS]);
 
-// The blocks of a run of months, whose `month_start` holds the first day of each month counted
-// from the first day of the run, and one more entry, the length of the whole run.
+// The blocks of a run of months, whose `starts` holds the first day of each month counted from
+// the first day of the run (`months` of them), and one more entry, the length of the whole
+// run: put(b, block) for each block b.
+template <typename Starts, typename Put>
+constexpr void derive_blocks(const Starts& starts, std::size_t months, Put&& put) {
+    const std::int32_t days = starts[months];
+    std::size_t k = 0;
+    for (std::int32_t first = 0; first < days; first += BLOCK_DAYS) {
+        while (starts[k + 1] <= first) ++k;
+        const std::int32_t next = std::min<std::int32_t>(starts[k + 1] - first, BLOCK_DAYS);
+        put(static_cast<std::size_t>(first / BLOCK_DAYS),
+            MonthBlock{static_cast<std::uint16_t>(k), static_cast<std::uint8_t>(first - starts[k]),
+                       static_cast<std::uint8_t>(next)});
+    }
+}
+
+// The blocks of days of a run of months, `days` of them.
+constexpr std::size_t block_count(std::int32_t days) {
+    return static_cast<std::size_t>((days + BLOCK_DAYS - 1) / BLOCK_DAYS);
+}
+
 template <const auto& month_start>
 struct MonthBlocks {
     static constexpr std::size_t months = month_start.size() - 1;
@@ -178,18 +222,9 @@ struct MonthBlocks {
     }
 
     static constexpr auto blocks = [] {
-        std::array<MonthBlock, static_cast<std::size_t>((days + BLOCK_DAYS - 1) / BLOCK_DAYS)>
-            made{};
-        std::size_t k = 0;
-        for (std::size_t b = 0; b < made.size(); ++b) {
-            const auto first = static_cast<std::int32_t>(b) * BLOCK_DAYS;
-            while (month_start[k + 1] <= first) ++k;
-            const std::int32_t next =
-                std::min<std::int32_t>(month_start[k + 1] - first, BLOCK_DAYS);
-            made[b] = {static_cast<std::uint16_t>(k),
-                       static_cast<std::uint8_t>(first - month_start[k]),
-                       static_cast<std::uint8_t>(next)};
-        }
+        std::array<MonthBlock, block_count(days)> made{};
+        derive_blocks(month_start, months,
+                      [&](std::size_t b, MonthBlock block) { made[b] = block; });
         return made;
     }();
 
@@ -230,13 +265,14 @@ static_assert(TableBlocks::finds_every_day());
 // The solar months that the lunar table spans, January 1881 to December of the year after its
 // last lunar year: days from solar 1881-01-01 to the first of each month, January 1881 first;
 // the last entry is the length of the whole run.
+constexpr std::int32_t solar_month_first(std::size_t i) {
+    const SolarDate first{FIRST_YEAR + static_cast<int>(i / 12), static_cast<int>(i % 12 + 1), 1};
+    return day_number(first) - FIRST_OF_1881;
+}
+
 inline constexpr auto solar_month_start = [] {
     std::array<std::int32_t, SOLAR_MONTH_COUNT + 1> start{};
-    for (std::size_t i = 0; i < start.size(); ++i) {
-        const SolarDate first{FIRST_YEAR + static_cast<int>(i / 12), static_cast<int>(i % 12 + 1),
-                              1};
-        start[i] = day_number(first) - FIRST_OF_1881;
-    }
+    for (std::size_t i = 0; i < start.size(); ++i) start[i] = solar_month_first(i);
     return start;
 }();
 
@@ -246,21 +282,31 @@ static_assert(SolarBlocks::finds_every_day());
 static_assert(FIRST_OF_1881 + SolarBlocks::days > EPOCH_DAY_NUMBER + year_start[TABLE_YEARS],
               "the solar months outlast the table");
 
-inline constexpr auto day_indices = [] {
-    std::array<DayIndices, DAY_PERIOD + 31> indices{};
-    for (std::int32_t i = 0; i < DAY_PERIOD + 31; ++i) {
-        const std::chrono::sys_days day = sys_days_of(FIRST_OF_1881 + i);
-        indices[static_cast<std::size_t>(i)] = {
-            std::chrono::weekday{day},
+// The weekday and the ganji of the day i days after solar 1881-01-01.
+constexpr DayIndices day_indices_at(std::int32_t i) {
+    const std::chrono::sys_days day = sys_days_of(FIRST_OF_1881 + i);
+    return {std::chrono::weekday{day},
             ganji_at(static_cast<unsigned>(FIRST_OF_1881 + i + 14) % 60)};
-    }
+}
+
+inline constexpr std::size_t DAY_INDEX_COUNT = DAY_PERIOD + 31;
+
+inline constexpr auto day_indices = [] {
+    std::array<DayIndices, DAY_INDEX_COUNT> indices{};
+    for (std::size_t i = 0; i < indices.size(); ++i)
+        indices[i] = day_indices_at(static_cast<std::int32_t>(i));
     return indices;
 }();
 
+// The entry of day_indices of the first day of a solar month, from its first day's place in the
+// run of solar months.
+constexpr std::uint16_t name_phase(std::int32_t month_first) {
+    return static_cast<std::uint16_t>(month_first % DAY_PERIOD);
+}
+
 inline constexpr auto month_name_phase = [] {
     std::array<std::uint16_t, SOLAR_MONTH_COUNT> phase{};
-    for (std::size_t k = 0; k < phase.size(); ++k)
-        phase[k] = static_cast<std::uint16_t>(solar_month_start[k] % DAY_PERIOD);
+    for (std::size_t k = 0; k < phase.size(); ++k) phase[k] = name_phase(solar_month_start[k]);
     return phase;
 }();
 

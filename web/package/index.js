@@ -7,7 +7,10 @@ import text from './module.js';
 
 const bytes = new Uint8Array(text.length);
 for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i) ^ 64;
-const calendar = calendarOf(new WebAssembly.Instance(new WebAssembly.Module(bytes), {}));
+const instance = new WebAssembly.Instance(new WebAssembly.Module(bytes), {});
+// The module derives its tables from the compact ones it holds, once, before any other call.
+instance.exports._initialize();
+const calendar = calendarOf(instance);
 
 export const {
   firstLunarYear, lastLunarYear, lastPublishedLunarYear, firstSolarDay, lastSolarDay,

@@ -12,7 +12,12 @@
 
 #include "../dates.h"
 #include "civil_days.h"
+#ifdef LUNISOLAR_TABLES_AT_STARTUP
+// data/startup_tables.h, on the include path of the target lunisolar_calendar_startup.
+#include "startup_tables.h"
+#else
 #include "generated/tables.h"
+#endif
 #include "gregorian.h"
 #include "names.h"
 #include "table_range.h"
@@ -132,37 +137,17 @@ constexpr SolarDay solar_day_of(MonthEntry entry, int day) noexcept {
 }
 
 // The texts of each ganji, as views into the string that holds the names of the cycle, one after
-// another (cycle_name), and into the animals' names.
+// another (cycle_name), and into the animals' names; in a module that derives its tables at its
+// start (startup_tables.h), made there.
 static_assert(std::size(ganji_text_bytes) == cycle_names_size() + 1,
               "the names of the cycle, one after another, and the closing null");
+#ifndef LUNISOLAR_TABLES_AT_STARTUP
 inline constexpr GanjiTexts ganji_texts = [] {
-    std::array<std::array<std::string_view, NO_PLACE>, NAME_KINDS.size()> names{};
-    std::size_t at = 0;
-    for (const NameKind kind : NAME_KINDS) {
-        for (std::size_t place = 0; place < NO_PLACE; ++place) {
-            const std::size_t size = cycle_name(kind, place).size();
-            names[static_cast<std::size_t>(kind)][place] =
-                std::string_view{&ganji_text_bytes[at], size};
-            at += size;
-        }
-    }
     GanjiTexts texts;
-    for (std::uint8_t stem = 0; stem < 16; ++stem) {
-        for (std::uint8_t branch = 0; branch < 16; ++branch) {
-            const std::uint8_t place = cycle_place(stem, branch);
-            if (place == NO_PLACE) continue;
-            const std::size_t index = ganji_index({stem, branch});
-            texts.romanized[index] = names[0][place];
-            texts.hangul[index] = names[1][place];
-            texts.hanja[index] = names[2][place];
-            texts.animal[index] = animal_names[branch];
-            texts.animal_hangul[index] = animal_hangul_names[branch];
-            texts.revised_romanization[index] = names[3][place];
-            texts.animal_english[index] = animal_english_names[branch];
-        }
-    }
+    ganji_texts_in(ganji_text_bytes, texts);
     return texts;
 }();
+#endif
 
 // The days from 1970-01-01 within the range of std::chrono's year_month_day, or nothing.
 constexpr std::optional<std::chrono::sys_days> held_day(std::int64_t day) noexcept {

@@ -11,17 +11,29 @@
 #include "civil_days.h"
 #include "generated/solar_terms.h"
 #include "solar_term_types.h"
+#ifdef LUNISOLAR_TABLES_AT_STARTUP
+// data/startup_tables.h, on the include path of the target lunisolar_calendar_startup.
+#include "startup_tables.h"
+#endif
 
 namespace lunisolar::detail {
 
 static_assert(solar_term_minutes.size == SOLAR_TERM_COUNT, "24 terms in every year");
+
+// The minutes that the reckoning reads: the table as generated, or in a module that expands the
+// terms at its start from their compact form (startup_tables.h), the table it expands them into.
+#ifdef LUNISOLAR_TABLES_AT_STARTUP
+inline constexpr const auto& term_minutes = startup_term_minutes;
+#else
+inline constexpr const auto& term_minutes = solar_term_minutes;
+#endif
 
 // The minute of term n of the table in Korea's calendar time, counted from 1970-01-01 00:00 of
 // that time; and in UTC.
 constexpr std::int64_t solar_term_local_minute(std::size_t n) noexcept {
     const int year = SOLAR_TERM_FIRST_YEAR + static_cast<int>(n / SOLAR_TERMS_PER_YEAR);
     const int month = solar_term_month(static_cast<int>(n % SOLAR_TERMS_PER_YEAR));
-    return first_of_month(year, month) * MINUTES_PER_DAY + solar_term_minutes[n];
+    return first_of_month(year, month) * MINUTES_PER_DAY + term_minutes[n];
 }
 constexpr std::int64_t solar_term_utc_minute(std::size_t n) noexcept {
     const std::int64_t local = solar_term_local_minute(n);
@@ -69,10 +81,10 @@ constexpr bool solar_terms_well_placed() noexcept {
 
 // The day of its month of term n, and its minute of the day, 0 to 1439.
 constexpr int solar_term_day(std::size_t n) noexcept {
-    return static_cast<int>(solar_term_minutes[n] / MINUTES_PER_DAY) + 1;
+    return static_cast<int>(term_minutes[n] / MINUTES_PER_DAY) + 1;
 }
 constexpr std::int64_t solar_term_minute_of_day(std::size_t n) noexcept {
-    return solar_term_minutes[n] % MINUTES_PER_DAY;
+    return term_minutes[n] % MINUTES_PER_DAY;
 }
 
 // The terms of a date's month (its year 1881 to 2101, its month 1 to 12): the place in the table

@@ -162,6 +162,35 @@ constexpr std::size_t cycle_names_size() noexcept {
     return size;
 }
 
+// The texts of each ganji, as views into `names`, the names of the cycle one after another
+// (cycle_name), and into the animals' names.
+template <typename Names>
+constexpr void ganji_texts_in(const Names& names, GanjiTexts& texts) noexcept {
+    std::array<std::array<std::string_view, NO_PLACE>, NAME_KINDS.size()> views{};
+    std::size_t at = 0;
+    for (const NameKind kind : NAME_KINDS) {
+        for (std::size_t place = 0; place < NO_PLACE; ++place) {
+            const std::size_t size = cycle_name(kind, place).size();
+            views[static_cast<std::size_t>(kind)][place] = std::string_view{&names[at], size};
+            at += size;
+        }
+    }
+    for (std::uint8_t stem = 0; stem < 16; ++stem) {
+        for (std::uint8_t branch = 0; branch < 16; ++branch) {
+            const std::uint8_t place = cycle_place(stem, branch);
+            if (place == NO_PLACE) continue;
+            const std::size_t index = ganji_index({stem, branch});
+            texts.romanized[index] = views[0][place];
+            texts.hangul[index] = views[1][place];
+            texts.hanja[index] = views[2][place];
+            texts.animal[index] = animal_names[branch];
+            texts.animal_hangul[index] = animal_hangul_names[branch];
+            texts.revised_romanization[index] = views[3][place];
+            texts.animal_english[index] = animal_english_names[branch];
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // The tables as the header holds them: each one string of bytes, so that to a compiler a whole
 // table is one token, not thousands of initializers. An entry lies in the bytes as its Layout
