@@ -200,6 +200,21 @@ EXPORT("last_lunar_year") int last_lunar_year() { return lunisolar::last_lunar_y
 EXPORT("first_solar_day") int first_solar_day() { return packed(lunisolar::first_solar_day); }
 EXPORT("last_solar_day") int last_solar_day() { return packed(lunisolar::last_solar_day); }
 
+// The last lunar year KASI published, and whether a lunar year, a lunar date or a solar date
+// lies in one of the computed years after it: 1 or 0.
+EXPORT("last_published_lunar_year") int last_published_lunar_year() {
+    return lunisolar::last_published_lunar_year;
+}
+EXPORT("is_computed_year") int is_computed_year(int year) {
+    return lunisolar::is_computed(year) ? 1 : 0;
+}
+EXPORT("is_computed_lunar") int is_computed_lunar(int year, int month, int day, int leap) {
+    return lunisolar::is_computed(LunarDate{year, month, day, leap != 0}) ? 1 : 0;
+}
+EXPORT("is_computed_solar") int is_computed_solar(int year, int month, int day) {
+    return lunisolar::is_computed(SolarDate{year, month, day}) ? 1 : 0;
+}
+
 // The lunar date of a solar date, packed; -1 when there is none.
 EXPORT("to_lunar") int to_lunar(int year, int month, int day) {
     const std::optional<LunarDate> lunar = lunisolar::to_lunar(SolarDate{year, month, day});

@@ -3,9 +3,9 @@
 // module's memory by JavaScript in the page's language.
 //
 // JavaScript writes the texts into the room that `month_texts` gives, each followed by a zero byte:
-// the title, the year's line, the seven weekdays from Sunday, the leap mark. `month_html` then
-// leaves the month's markup (UTF-8) at `month_markup`, and gives its length. The module imports
-// nothing.
+// the title, the year's line, the seven weekdays from Sunday, the leap mark, the note on a month
+// of computed lunar dates. `month_html` then leaves the month's markup (UTF-8) at `month_markup`,
+// and gives its length. The module imports nothing.
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -37,7 +37,7 @@ NO_DESTROY std::string markup;
 
 // The texts as JavaScript wrote them: `count` zero-terminated strings from the start of the
 // room, all of which must lie within `size` bytes of it.
-constexpr std::size_t text_count = 10;
+constexpr std::size_t text_count = 11;
 
 std::optional<std::array<std::string_view, text_count>> written_texts(std::size_t size) {
     std::array<std::string_view, text_count> found{};
@@ -80,13 +80,15 @@ EXPORT("month_html") int month_html(int year, int month, int today, int size, in
     const auto written = written_texts(static_cast<std::size_t>(size));
     if (!written) return 0;
     const auto& t = *written;
-    const view::MonthTexts month_texts{.title = t[0],
-                                       .year_line = t[1],
-                                       .weekdays = {t[2], t[3], t[4], t[5], t[6], t[7], t[8]},
-                                       .leap_mark = t[9],
-                                       .korean_names = korean_names != 0};
-    view::append_month_html(markup, view::month(of, std::chrono::Sunday), month_texts,
-                            unpacked_solar(today));
+    const view::Month shown = view::month(of, std::chrono::Sunday);
+    const view::MonthTexts month_texts{
+        .title = t[0],
+        .year_line = t[1],
+        .weekdays = {t[2], t[3], t[4], t[5], t[6], t[7], t[8]},
+        .leap_mark = t[9],
+        .computed_note = shown.has_computed_dates() ? t[10] : std::string_view{},
+        .korean_names = korean_names != 0};
+    view::append_month_html(markup, shown, month_texts, unpacked_solar(today));
     return static_cast<int>(markup.size());
 }
 }

@@ -169,6 +169,33 @@ export function calendarOf(instance) {
     firstSolarDay: Object.freeze(unpackSolar(m.first_solar_day())),
     lastSolarDay: Object.freeze(unpackSolar(m.last_solar_day())),
 
+    lastPublishedLunarYear: m.last_published_lunar_year(),
+
+    // Whether a lunar year (one number), a lunar date (an object, as formatLunar takes) or a
+    // solar date (three numbers, as toLunar takes) lies in a computed year, after the last
+    // that KASI published; false for a published year and outside the table.
+    isComputed(year, month, day) {
+      if (typeof year === 'object' && year !== null && !Array.isArray(year)) {
+        const year_ = integer('isComputed', 'date.year', year.year);
+        const month_ = integer('isComputed', 'date.month', year.month);
+        const day_ = integer('isComputed', 'date.day', year.day);
+        const leap = flag('isComputed', 'date.leap', year.leap);
+        if (!fits(year_) || !fits(month_) || !fits(day_)) return false;
+        return m.is_computed_lunar(year_, month_, day_, leap ? 1 : 0) === 1;
+      }
+      if (typeof year !== 'number') {
+        throw refused('isComputed', 'year', 'an integer or a lunar date', year);
+      }
+      integer('isComputed', 'year', year);
+      if (month === undefined && day === undefined) {
+        return fits(year) && m.is_computed_year(year) === 1;
+      }
+      integer('isComputed', 'month', month);
+      integer('isComputed', 'day', day);
+      if (!fits(year) || !fits(month) || !fits(day)) return false;
+      return m.is_computed_solar(year, month, day) === 1;
+    },
+
     toLunar(year, month, day) {
       integer('toLunar', 'year', year);
       integer('toLunar', 'month', month);

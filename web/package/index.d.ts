@@ -137,6 +137,17 @@ export interface Calendar {
   readonly lastLunarYear: number;
   readonly firstSolarDay: Readonly<SolarDate>;
   readonly lastSolarDay: Readonly<SolarDate>;
+  /** The last lunar year KASI published (2050); the years after it are computed. */
+  readonly lastPublishedLunarYear: number;
+
+  /**
+   * Whether a lunar year, a lunar date or a solar date (as `toLunar` takes it) lies in a
+   * computed year, after `lastPublishedLunarYear`; false for a published year, and for a date
+   * that does not exist or that the table does not hold.
+   */
+  isComputed(lunarYear: number): boolean;
+  isComputed(date: LunarDate): boolean;
+  isComputed(year: number, month: number, day: number): boolean;
 
   /** The lunar date of a solar date. */
   toLunar(year: number, month: number, day: number): LunarDate | null;
@@ -190,6 +201,8 @@ export interface Calendar {
 // the package is first imported.
 export declare const firstLunarYear: Calendar['firstLunarYear'];
 export declare const lastLunarYear: Calendar['lastLunarYear'];
+export declare const lastPublishedLunarYear: Calendar['lastPublishedLunarYear'];
+export declare const isComputed: Calendar['isComputed'];
 export declare const firstSolarDay: Calendar['firstSolarDay'];
 export declare const lastSolarDay: Calendar['lastSolarDay'];
 export declare const firstHolidayYear: Calendar['firstHolidayYear'];

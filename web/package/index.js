@@ -13,9 +13,11 @@ instance.exports._initialize();
 const calendar = calendarOf(instance);
 
 export const {
-  firstLunarYear, lastLunarYear, firstSolarDay, lastSolarDay, firstHolidayYear, lastHolidayYear,
+  firstLunarYear, lastLunarYear, lastPublishedLunarYear, firstSolarDay, lastSolarDay,
+  firstHolidayYear, lastHolidayYear,
   toLunar, toSolar, calendarDay, calendarMonth, leapMonth, lunarMonthDays, formatLunar, parseLunar,
   holidays, isHoliday, observance, solarTerms, solarTermOn, almanacNames,
+  isComputed,
 } = calendar;
 
 // The calendar as one object, for those who load it as the package's first versions did: the

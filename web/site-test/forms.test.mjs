@@ -6,7 +6,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  siteSession, clock, withPage, everyDay, everyObservance,
+  siteSession, clock, withPage, openMonth, everyDay, everyObservance,
 } from './harness.mjs';
 
 const days = everyDay();
@@ -19,6 +19,14 @@ for (const day of days.values()) {
   leapMonths.set(day.lunarYear, day.leapMonth);
   lengths.set(`${day.lunarYear}-${day.lunarMonth}${day.leap ? 'L' : ''}`, day.monthDays);
 }
+
+// The table's lunar years, and the last that KASI published: the first year of a computed day,
+// less one.
+const lunarYears = [...days.values()].map((day) => day.lunarYear);
+const firstYear = lunarYears.reduce((a, b) => Math.min(a, b));
+const lastYear = lunarYears.reduce((a, b) => Math.max(a, b));
+const lastPublished = [...days.values()].find((day) => day.computed).lunarYear - 1;
+const solarOfLunar = new Map([...days].map(([solar, day]) => [day.lunar, solar]));
 
 const session = siteSession();
 
@@ -68,7 +76,7 @@ const leapState = (page) => page.evaluate(() => {
 
 test('the lunar form offers the leap month only for the year\'s leap month, and says which', async () => {
   await withPage(session, {}, '', async (page) => {
-    for (const year of [1881, 1900, 1984, 2020, 2023, 2033, 2034, 2050]) {
+    for (const year of [1881, 1900, 1984, 2020, 2023, 2033, 2034, 2050, lastPublished + 1, lastYear]) {
       await typeInto(page, 'lunar-year', year);
       await tabTo(page, 'lunar-month');
       await page.keyboard.press('Home');
@@ -119,6 +127,8 @@ test('the lunar form by keyboard: a solar date and its weekday, or no such date'
       { year: 2016, month: 1, leap: false, day: 1, solar: '2016-02-08' },
       { year: 2050, month: 12, leap: false, day: 29, solar: '2051-02-10' },
       { year: 1881, month: 1, leap: false, day: 1, solar: '1881-01-30' },
+      { year: 2051, month: 1, leap: false, day: 1, solar: solarOfLunar.get('2051-01-01') },
+      { year: lastYear, month: 12, leap: false, day: 1, solar: solarOfLunar.get(`${lastYear}-12-01`) },
     ];
     for (const c of cases) {
       const result = await convert(page, c);
@@ -133,8 +143,8 @@ test('the lunar form by keyboard: a solar date and its weekday, or no such date'
     const short = [...lengths].find(([month, n]) => month.startsWith('2027-') && !month.endsWith('L') && n === 29)[0];
     for (const c of [
       { year: 2027, month: Number.parseInt(short.slice(5), 10), leap: false, day: 30 },
-      { year: 1880, month: 5, leap: false, day: 1 },
-      { year: 2051, month: 1, leap: false, day: 1 },
+      { year: firstYear - 1, month: 5, leap: false, day: 1 },
+      { year: lastYear + 1, month: 1, leap: false, day: 1 },
       { year: 2033, month: 11, leap: true, day: 30 },
     ]) {
       const result = await convert(page, c);
@@ -150,6 +160,38 @@ test('the lunar form by keyboard: a solar date and its weekday, or no such date'
       assert.doesNotMatch(rest, /\d{4}-\d{1,2}-\d{1,2}/, `${JSON.stringify(c)}: ${JSON.stringify(result)} names another date`);
     }
   });
+});
+
+// A lunar date of a computed year says so where it is shown, in the page's language: the day's
+// details and the lunar form's answer; a published one does not.
+const computedWords = {
+  en: `This lunar date is computed: KASI publishes the lunar calendar to ${lastPublished}.`,
+  ko: `이 음력 날짜는 계산한 것입니다: 한국천문연구원은 음력을 ${lastPublished}년까지 발표합니다.`,
+};
+
+test('a lunar date of a computed year is marked computed, in the details and the form', async () => {
+  // The table's first and last days, and the last published day and the first computed one.
+  const solars = [...days.keys()];
+  const turn = solars.findIndex((solar) => days.get(solar).computed);
+  const shown = [solars[0], solars[turn - 1], solars[turn], solars[solars.length - 1]];
+  for (const lang of ['en', 'ko']) {
+    await withPage(session, {}, `?lang=${lang}`, async (page) => {
+      for (const solar of shown) {
+        const day = days.get(solar);
+        const expected = day.computed ? [computedWords[lang]] : [];
+        await openMonth(page, session.site.url(`?lang=${lang}&date=${solar}`));
+        const marked = await page.locator('#day-details .computed').allInnerTexts();
+        assert.deepEqual(marked, expected, `the details of ${solar}`);
+        const [year, month] = day.lunar.split('-');
+        const result = await convert(page, {
+          year: day.lunarYear, month: Number.parseInt(month, 10), leap: day.leap, day: day.lunarDay,
+        });
+        assert.ok(result.includes(solar), `${day.lunar}: ${JSON.stringify(result)}`);
+        assert.deepEqual(await page.locator('#lunar-result .computed').allInnerTexts(), expected,
+          `the lunar form's answer for ${day.lunar} (${year})`);
+      }
+    });
+  }
 });
 
 const cellOf = (page) => page.evaluate(() => document.activeElement?.closest('[data-solar]')?.dataset.solar ?? '');
@@ -311,8 +353,8 @@ const faultWords = {
     day: 'The day must be a number from 1 to 30.',
     blank: 'the title is blank',
     long: 'the title is longer than 65536 bytes',
-    from: 'The first year must be one of 1881 to 2050.',
-    to: 'The last year must be one of 1881 to 2050.',
+    from: `The first year must be one of ${firstYear} to ${lastYear}.`,
+    to: `The last year must be one of ${firstYear} to ${lastYear}.`,
     order: 'The last year must not come before the first.',
     remind: (value) => `The reminder ${value} is not a number and a unit, d, h or m (1d, 9h, 30m).`,
     early: (value) => `The reminder ${value} is more than 366 days before the day.`,
@@ -321,8 +363,8 @@ const faultWords = {
     day: '일은 1에서 30 사이의 수여야 합니다.',
     blank: '제목이 공백뿐입니다',
     long: '제목이 65536바이트보다 깁니다',
-    from: '첫 해는 음력 1881년에서 2050년 사이여야 합니다.',
-    to: '마지막 해는 음력 1881년에서 2050년 사이여야 합니다.',
+    from: `첫 해는 음력 ${firstYear}년에서 ${lastYear}년 사이여야 합니다.`,
+    to: `마지막 해는 음력 ${firstYear}년에서 ${lastYear}년 사이여야 합니다.`,
     order: '마지막 해는 첫 해보다 앞설 수 없습니다.',
     remind: (value) => `알림 ${value}는 숫자와 단위 d, h, m이 아닙니다 (1d, 9h, 30m).`,
     early: (value) => `알림 ${value}는 그날보다 366일 넘게 앞섭니다.`,
@@ -342,7 +384,7 @@ test('each wrong field of the anniversary form says what is wrong with it, besid
           [...document.querySelectorAll('.field-fault')].some((line) => !line.hidden));
         return { faults: await fieldFaults(page), listed: await page.locator('#anniversary-dates li').count() };
       };
-      let found = await submitted({ ...a, day: 31, title: '\u200b', from: 1800, to: 2100, remind: '1d, 2x' });
+      let found = await submitted({ ...a, day: 31, title: '\u200b', from: 1800, to: lastYear + 1, remind: '1d, 2x' });
       assert.deepEqual(found.faults, { day: w.day, title: w.blank, from: w.from, to: w.to, remind: w.remind('"2x"') });
       assert.equal(found.listed, 0);
       assert.ok(await page.locator('#anniversary-ics').isHidden());

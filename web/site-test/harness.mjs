@@ -193,7 +193,8 @@ const solarOf = (text) => {
 };
 
 // Every day of the table by its solar date (YYYY-MM-DD): its lunar date's text form, weekday,
-// names, the length of its lunar month and the leap month of its lunar year.
+// names, the length of its lunar month, the leap month of its lunar year, and whether its lunar
+// date is computed (after the last year KASI published).
 export function everyDay(file = process.env.LUNISOLAR_EVERY_DAY) {
   const days = new Map();
   for (const line of readFileSync(file, 'utf8').split('\n')) {
@@ -214,6 +215,7 @@ export function everyDay(file = process.env.LUNISOLAR_EVERY_DAY) {
       monthDays: Number(f[14]),
       leapMonth: Number(f[15]),
       holiday: f[16] === '1',
+      computed: f[24] === '1',
     });
   }
   return days;

@@ -53,9 +53,10 @@ function programCalendar(a, lang) {
   return read(file);
 }
 
-// The program's text lines: the solar date and, when a custom moved it, which one.
+// The program's text lines: the solar date and, when a custom moved it, which one; not the
+// line (a '#' first) that says the dates from it on are computed, which the page leaves out.
 const programLines = (a, lang) => programOutput(a, lang, false).toString('utf8').split('\n')
-  .slice(0, -1).map((line) => line.split('\t')).map((f) => ({ solar: f[0], moved: f[4] ?? '' }));
+  .slice(0, -1).filter((line) => !line.startsWith('#')).map((line) => line.split('\t')).map((f) => ({ solar: f[0], moved: f[4] ?? '' }));
 
 // The page's calendar for the anniversary: the form filled, submitted, the file downloaded.
 async function pageCalendar(a, lang) {

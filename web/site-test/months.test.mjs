@@ -112,7 +112,9 @@ test('whole years at the start, in the middle and at the end of the table', asyn
   }
   for (let month = 1; month <= Number(last.slice(5, 7)); ++month) await openAndCompare(lastYear, month);
   await tab.page.click('#previous-month');
-  await shownMonth(tab.page, monthText(lastYear, Number(last.slice(5, 7)) - 1));
+  // The month before the last: December of the year before when the last is a January.
+  const lastMonth = Number(last.slice(5, 7));
+  await shownMonth(tab.page, lastMonth > 1 ? monthText(lastYear, lastMonth - 1) : monthText(lastYear - 1, 12));
   assert.deepEqual(tab.problems, []);
 });
 

@@ -11,9 +11,10 @@ import { monthNames, monthTexts, monthViewOf, fill } from './month-view.js';
 
 const LANGUAGES = ['ko', 'en'];
 // The months the calendar shows: those that hold a day of the table, from the package's first
-// and last days once it is loaded.
-let FIRST_MONTH = { year: 1881, month: 1 };
-let LAST_MONTH = { year: 2051, month: 2 };
+// and last days once it is loaded (as are the year fields' bounds, which index.html leaves open
+// above).
+let FIRST_MONTH = null;
+let LAST_MONTH = null;
 const WEEKDAYS = ['SUN', 'MON', 'TUE', 'WED', 'THU', 'FRI', 'SAT'];
 
 const $ = (id) => document.getElementById(id);
@@ -102,6 +103,8 @@ function pageWords(texts) {
     almanacFrom: translated('page', 'from {time}: {names}'),
     noHoliday: translated('page', 'none'),
     notInTable: translated('page', 'The calendar holds no lunar date for this day.'),
+    // TRANSLATORS: said of a lunar date after the last year that KASI (한국천문연구원) published
+    computed: translated('page', 'This lunar date is computed: KASI publishes the lunar calendar to {last}.'),
     lunarWords: translated('page', 'lunar year {year}, month {month}, day {day}'),
     lunarLeapWords: translated('page', 'lunar year {year}, leap month {month}, day {day}'),
     yearWords: translated('page', '{hangul} ({hanja}), {romanized}: the year of the {animal} ({animal_hangul})'),
@@ -482,6 +485,15 @@ function lunarWords(lunar) {
   });
 }
 
+// The line that says a lunar date of a computed year is computed, not published.
+function computedLine() {
+  const { cal, words } = state;
+  const line = document.createElement('span');
+  line.className = 'computed';
+  line.textContent = fill(words.computed, { last: String(cal.lastPublishedLunarYear) });
+  return line;
+}
+
 function detailRow(list, term, ...values) {
   const dt = document.createElement('dt');
   dt.textContent = term;
@@ -545,7 +557,8 @@ function showDetails(date) {
     const form = document.createElement('span');
     form.className = 'lunar-form';
     form.textContent = text;
-    detailRow(list, words.lunarDate, form, lunarWords(day.lunar));
+    const computed = cal.isComputed(day.lunar) ? [computedLine()] : [];
+    detailRow(list, words.lunarDate, form, lunarWords(day.lunar), ...computed);
     detailRow(list, words.yearName, names(words, words.yearWords, day.yearName));
     detailRow(list, words.monthName, names(words, words.cycleWords, day.monthName));
     detailRow(list, words.dayName, names(words, words.cycleWords, day.dayName));
@@ -628,6 +641,7 @@ function showLunar(lunar) {
   time.textContent = fill(words.solarWeekday, { date: solarText(solar), weekday: weekdayName(solar) });
   link.append(time);
   result.replaceChildren(link);
+  if (cal.isComputed(lunar)) result.append(document.createElement('br'), computedLine());
   return cal.formatLunar(lunar);
 }
 

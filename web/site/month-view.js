@@ -25,7 +25,7 @@ export function fill(pattern, values) {
 
 // The year's names on a wall calendar are those of the lunar year that bears the solar year's
 // number. The sexagenary cycle comes round every sixty years, so a year past the table's last
-// (2051, whose January and February the calendar still shows) is named as the one sixty before.
+// (2101, whose January the calendar still shows) is named as the one sixty before.
 function yearName(cal, year) {
   const day = cal.calendarDay(year, 6, 1) ?? cal.calendarDay(year - 60, 6, 1);
   return day?.yearName;
@@ -62,6 +62,8 @@ export function monthTexts(texts, cal, year, month) {
     yearLine,
     weekdays: [tr('Su'), tr('Mo'), tr('Tu'), tr('We'), tr('Th'), tr('Fr'), tr('Sa')],
     leapMark: tr('L'),
+    // Under the year's line in a month of computed lunar dates, as lunar-cal prints it.
+    computedNote: tr('computed lunar dates'),
     koreanNames: fill(tr('{english}'), { korean: 'k', english: 'e' }) === 'k',
   };
 }
@@ -76,7 +78,7 @@ export function monthViewOf(instance) {
   const room = m.month_texts_room();
   return {
     html(year, month, today, texts) {
-      const fields = [texts.title, texts.yearLine, ...texts.weekdays, texts.leapMark];
+      const fields = [texts.title, texts.yearLine, ...texts.weekdays, texts.leapMark, texts.computedNote];
       const bytes = encoder.encode(fields.map((field) => `${field}\0`).join(''));
       if (bytes.length > room) return '';
       new Uint8Array(m.memory.buffer, m.month_texts(), room).set(bytes);

@@ -44,6 +44,8 @@ for (let year = cal.firstSolarDay.year; year <= cal.lastSolarDay.year; ++year) {
         cal.isHoliday(s.year, s.month, s.day) ? 1 : 0, cal.formatLunar(l),
         cal.solarTermOn(s.year, s.month, s.day)?.term.index ?? '',
         y.revisedRomanization, y.animalEnglish, m.revisedRomanization, n.revisedRomanization,
+        cal.isComputed(s.year, s.month, s.day) ? 1 : 0, cal.isComputed(l) ? 1 : 0,
+        cal.isComputed(l.year) ? 1 : 0,
       ].join('\\t'));
     }
   }

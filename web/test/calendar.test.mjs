@@ -237,6 +237,40 @@ test('the text form of a lunar date, both ways', () => {
   assert.throws(() => cal.parseLunar(null), { name: 'TypeError', message: /^parseLunar: text must be a string/ });
 });
 
+test('the computed years, after the last that KASI published', () => {
+  assert.equal(cal.lastPublishedLunarYear, 2050);
+  const cases = [
+    // A lunar year, a lunar date, a solar date (lunar 2051-01-01 is solar 2051-02-11).
+    [[2050], false], [[2051], true], [[2100], true], [[1880], false], [[2101], false],
+    [[2051 + 2 ** 32], false],
+    [[{ year: 2050, month: 12, day: 29, leap: false }], false],
+    [[{ year: 2051, month: 1, day: 1 }], true],
+    [[{ year: 2051, month: 1, day: 31 }], false],
+    [[{ year: 2051, month: 2, day: 1, leap: true }], cal.leapMonth(2051) === 2],
+    [[{ year: 2101, month: 1, day: 1 }], false],
+    [[2051, 2, 10], false], [[2051, 2, 11], true],
+    [[cal.lastSolarDay.year, cal.lastSolarDay.month, cal.lastSolarDay.day], true],
+    [[cal.lastSolarDay.year, cal.lastSolarDay.month, cal.lastSolarDay.day + 1], false],
+    [[2051, 2, 30], false], [[2051 + 2 ** 32, 2, 11], false],
+  ];
+  for (const [args, computed] of cases) {
+    assert.equal(cal.isComputed(...args), computed, JSON.stringify(args));
+  }
+  const refusals = [
+    [[], /^isComputed: year is missing/],
+    [['2051'], /^isComputed: year must be an integer or a lunar date/],
+    [[null], /^isComputed: year must be an integer or a lunar date/],
+    [[2051.5], /^isComputed: year must be an integer/],
+    [[2051, 2], /^isComputed: day is missing/],
+    [[2051, '2', 11], /^isComputed: month must be an integer/],
+    [[{ year: 2051, day: 1 }], /^isComputed: date\.month is missing/],
+    [[{ year: 2051, month: 1, day: 1, leap: 1 }], /^isComputed: date\.leap must be a boolean/],
+  ];
+  for (const [args, message] of refusals) {
+    assert.throws(() => cal.isComputed(...args), { name: 'TypeError', message }, String(message));
+  }
+});
+
 test('the solar terms of a year, to the minute', () => {
   const terms = cal.solarTerms(2024);
   assert.equal(terms.length, 24);

@@ -26,6 +26,9 @@ function line(day) {
     cal.formatLunar(l),
     cal.solarTermOn(s.year, s.month, s.day)?.term.index ?? '',
     y.revisedRomanization, y.animalEnglish, m.revisedRomanization, d.revisedRomanization,
+    cal.isComputed(s.year, s.month, s.day) ? 1 : 0,
+    cal.isComputed(l) ? 1 : 0,
+    cal.isComputed(l.year) ? 1 : 0,
   ].join('\t');
 }
 

@@ -6,7 +6,9 @@
 //                          leap month of the lunar year, 1 on a holiday, else 0, the lunar
 //                          date's text form, the index of the solar term on the day (empty
 //                          on a day without one), and the names of the year (with its animal
-//                          in English), month and day in the Revised Romanization
+//                          in English), month and day in the Revised Romanization, and
+//                          whether the solar date, the lunar date and the lunar year are
+//                          computed (1 or 0 each)
 //   every_day holidays     every holiday of the years around the holidays' range
 //   every_day observances  every lunar month and day, regular and leap, kept in every year
 //                          around the table's under the four customs
@@ -72,7 +74,10 @@ void every_day(std::ostream& out) {
         out << '\t' << lunisolar::revised_romanization(entry->year_name) << '\t'
             << lunisolar::animal_english(entry->year_name) << '\t'
             << lunisolar::revised_romanization(lunisolar::month_ganji(l)) << '\t'
-            << lunisolar::revised_romanization(entry->day_name) << '\n';
+            << lunisolar::revised_romanization(entry->day_name) << '\t'
+            << (lunisolar::is_computed(entry->solar) ? 1 : 0) << '\t'
+            << (lunisolar::is_computed(l) ? 1 : 0) << '\t'
+            << (lunisolar::is_computed(l.year) ? 1 : 0) << '\n';
     }
 }
 

@@ -29,7 +29,9 @@ const month: CalendarDay[] = cal.calendarMonth(2027, 2);
 const leapMonth: number = cal.leapMonth(2033);
 const length: number = cal.lunarMonthDays(2033, 11, true) + cal.lunarMonthDays(2033, 11);
 const range: number[] = [cal.firstLunarYear, cal.lastLunarYear, cal.firstSolarDay.year, cal.lastSolarDay.day];
-console.log(again, solar, regular, month.length, leapMonth, length, range);
+const computed: boolean[] = [cal.isComputed(2051), cal.isComputed({ year: 2051, month: 1, day: 1, leap: false }),
+  cal.isComputed(2051, 2, 11), cal.lastPublishedLunarYear === 2050];
+console.log(again, solar, regular, month.length, leapMonth, length, range, computed);
 
 const holidays: Holiday[] = cal.holidays(2027);
 const kinds: HolidayKind[] = holidays.map((h) => h.kind);

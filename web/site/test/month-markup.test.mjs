@@ -28,13 +28,15 @@ const view = monthViewOf(instance);
 // Today, for both: 2033-12-22, the first day of the leap eleventh month.
 const today = { year: 2033, month: 12, day: 22 };
 const epoch = String(Date.UTC(today.year, today.month - 1, today.day) / 1000);
-const MONTHS = 2042; // 1881-01 to 2051-02
+// Every month from the table's first solar month to its last, 1881-01 to 2101-01.
+const { firstSolarDay: first, lastSolarDay: last } = cal;
+const MONTHS = (last.year - first.year) * 12 + last.month - first.month + 1;
 
 // lunar-cal's months, each its <section>, in the language LANGUAGE names (none: English).
 function lunarCalMonths(language) {
   const env = { PATH: process.env.PATH ?? '/usr/bin:/bin', LC_ALL: 'C.UTF-8', SOURCE_DATE_EPOCH: epoch };
   if (language) env.LANGUAGE = language;
-  const page = execFileSync(lunarCal, ['--html', '--months', String(MONTHS), '1', '1881'],
+  const page = execFileSync(lunarCal, ['--html', '--months', String(MONTHS), String(first.month), String(first.year)],
     { env, encoding: 'utf8', maxBuffer: 1 << 28 });
   return page.match(/<section class="month"[\s\S]*?<\/section>\n/g) ?? [];
 }
@@ -51,8 +53,8 @@ for (const { name, language, texts: textsFor } of languages) {
     const texts = textsFor();
     let marked = 0;
     for (let index = 0; index < MONTHS; ++index) {
-      const year = 1881 + Math.floor(index / 12);
-      const month = (index % 12) + 1;
+      const year = first.year + Math.floor((first.month - 1 + index) / 12);
+      const month = ((first.month - 1 + index) % 12) + 1;
       const markup = view.html(year, month, today, monthTexts(texts, cal, year, month));
       if (markup !== expected[index]) {
         assert.equal(markup, expected[index], `${year}-${month}`);
@@ -77,7 +79,7 @@ test('the Korean texts are those of the catalogue, not the English ones', () => 
 test('a month outside the calendar, or texts too long for the room, make no markup', () => {
   const texts = monthTexts(textsOf(undefined), cal, 2027, 2);
   assert.equal(view.html(1880, 12, null, texts), '');
-  assert.equal(view.html(2051, 3, null, texts), '');
+  assert.equal(view.html(last.year + Math.floor(last.month / 12), (last.month % 12) + 1, null, texts), '');
   assert.equal(view.html(2027, 13, null, texts), '');
   assert.equal(view.html(2027, 2, null, { ...texts, title: 'x'.repeat(5000) }), '');
   assert.match(view.html(2027, 2, null, texts), /^<section class="month" data-month="2027-02">/);
