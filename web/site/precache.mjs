@@ -3,10 +3,11 @@
 // build's as soon as one file does.
 //   node precache.mjs SW_TEMPLATE OUT_SW SITE FILE...
 // FILE is a path inside SITE (icons/icon-192.png); the folder itself ('./', its index.html) is
-// kept too.
+// kept too. Any other file in SITE, left by an earlier build that made it, is removed: the folder
+// holds what is served, and the worker keeps all of it.
 import { createHash } from 'node:crypto';
-import { readFileSync, writeFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { join, relative, resolve } from 'node:path';
 
 const [template, output, site, ...files] = process.argv.slice(2);
 if (!site || files.length === 0) {
@@ -28,3 +29,9 @@ for (const [line, value] of [
   source = source.replace(line, value);
 }
 writeFileSync(output, source);
+
+const made = new Set([...kept.slice(1), relative(site, resolve(output))]);
+for (const entry of readdirSync(site, { recursive: true, withFileTypes: true })) {
+  const file = relative(site, join(entry.path, entry.name));
+  if (entry.isFile() && !made.has(file)) rmSync(join(site, file));
+}
