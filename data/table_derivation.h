@@ -338,15 +338,17 @@ struct CycleNames {
     JoinedName revised;
 };
 
+// Name c of a kind, as table_types.h's cycle_name() spells it.
+constexpr JoinedName joined_name(NameKind kind, std::size_t c) {
+    const CycleName name = cycle_name(kind, c);
+    return {name.stem, name.separator, name.branch};
+}
+
 inline constexpr auto cycle_names = [] {
     std::array<CycleNames, NO_PLACE> names{};
     for (std::size_t c = 0; c < NO_PLACE; ++c) {
-        names[c] = {JoinedName(stem_names[c % 10], "-", branch_names[c % 12]),
-                    JoinedName(stem_hangul[c % 10], "", branch_hangul[c % 12]),
-                    JoinedName(stem_hanja[c % 10], "", branch_hanja[c % 12]),
-                    JoinedName(branch_begins_with_vowel(c % 12) ? stem_revised_before_vowel[c % 10]
-                                                                : stem_revised[c % 10],
-                               "", branch_revised[c % 12])};
+        names[c] = {joined_name(NameKind::romanized, c), joined_name(NameKind::hangul, c),
+                    joined_name(NameKind::hanja, c), joined_name(NameKind::revised, c)};
     }
     return names;
 }();
@@ -356,7 +358,7 @@ constexpr bool every_name_fits() {
         const CycleNames& n = cycle_names[c];
         if (n.romanized.size != stem_names[c % 10].size() + 1 + branch_names[c % 12].size() ||
             n.hangul.size != 6 || n.hanja.size != 6 ||
-            n.revised.size != stem_revised[c % 10].size() + branch_revised[c % 12].size()) {
+            n.revised.size != cycle_name(NameKind::revised, c).size()) {
             return false;
         }
     }

@@ -121,35 +121,10 @@ void write_entry(std::size_t at, const lunisolar::CalendarDay& day) {
 // The texts the names and weekdays are shown in, each ended by a zero byte: for each place of
 // the cycle its romanized, hangul and hanja name, its animal as the programs print it and in
 // hangul, its name in the Revised Romanization and its animal's usual English name, then
-// the weekdays from Sunday, then for each solar term its hangul, hanja and English name.
-constexpr std::size_t text_size() {
-    std::size_t size = 0;
-    for (int place = 0; place < 60; ++place) {
-        const lunisolar::Ganji name = ganji_at(place);
-        for (const std::string_view text :
-             {lunisolar::romanized(name), lunisolar::hangul(name), lunisolar::hanja(name),
-              lunisolar::animal(name), lunisolar::animal_hangul(name),
-              lunisolar::revised_romanization(name), lunisolar::animal_english(name)})
-            size += text.size() + 1;
-    }
-    for (unsigned day = 0; day < 7; ++day)
-        size += lunisolar::weekday_name(std::chrono::weekday{day}).size() + 1;
-    for (int index = 0; index < lunisolar::solar_terms_per_year; ++index) {
-        const auto term = static_cast<lunisolar::SolarTerm>(index);
-        for (const std::string_view text :
-             {lunisolar::hangul(term), lunisolar::hanja(term), lunisolar::english(term)})
-            size += text.size() + 1;
-    }
-    return size;
-}
-
-constexpr auto texts = [] {
-    std::array<char, text_size()> bytes{};
-    std::size_t at = 0;
-    const auto add = [&](std::string_view text) {
-        for (const char c : text) bytes[at++] = c;
-        bytes[at++] = '\0';
-    };
+// the weekdays from Sunday, then for each solar term its hangul, hanja and English name; each
+// handed to `add`.
+template <typename Add>
+constexpr void for_each_text(const Add& add) {
     for (int place = 0; place < 60; ++place) {
         const lunisolar::Ganji name = ganji_at(place);
         add(lunisolar::romanized(name));
@@ -167,6 +142,21 @@ constexpr auto texts = [] {
         add(lunisolar::hanja(term));
         add(lunisolar::english(term));
     }
+}
+
+constexpr std::size_t text_size() {
+    std::size_t size = 0;
+    for_each_text([&](std::string_view text) { size += text.size() + 1; });
+    return size;
+}
+
+constexpr auto texts = [] {
+    std::array<char, text_size()> bytes{};
+    std::size_t at = 0;
+    for_each_text([&](std::string_view text) {
+        for (const char c : text) bytes[at++] = c;
+        bytes[at++] = '\0';
+    });
     return bytes;
 }();
 

@@ -33,8 +33,7 @@ constexpr SolarTermTime solar_term_time(std::size_t n) noexcept {
 // The terms are known from 1881-01-01 to the table's last day, 2101-01-28: the terms of the table
 // up to that day.
 inline constexpr SolarDate first_term_date{SOLAR_TERM_FIRST_YEAR, 1, 1};
-inline constexpr SolarDate last_term_date =
-    solar_of(std::chrono::year_month_day{sys_days_of(EPOCH_DAY_NUMBER + TABLE_DAYS - 1)});
+inline constexpr SolarDate last_term_date = last_solar_day;
 
 constexpr std::size_t count_known_terms() noexcept {
     std::size_t n = solar_term_place(last_term_date.year, 0);  // the last day's year's first
