@@ -1,7 +1,8 @@
-# The C++ that the anniversaries' module is made of, beside its own source: read by its build
-# (web/anniversary/) and by the page's test of its texts (web/site/), which finds in it the
-# messages that the module asks the page for.
+# The C++ that the anniversaries' module is made of, its own source first: read by the page's
+# module's build (web/page/), by the page's texts and their test (web/site/), which find in it
+# the messages that the module asks the page for, and by Web.Anniversary (web/).
 set(anniversary_module_sources
+  ${PROJECT_SOURCE_DIR}/web/anniversary/anniversary_module.cpp
   ${PROJECT_SOURCE_DIR}/lunar-anniversary/anniversary.cpp
   ${PROJECT_SOURCE_DIR}/lunar-anniversary/calendar_events.cpp
   ${PROJECT_SOURCE_DIR}/lunar-anniversary/occurrences.cpp

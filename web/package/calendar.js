@@ -81,6 +81,16 @@ function flag(fn, name, value) {
   throw refused(fn, name, 'a boolean', value);
 }
 
+// A lunar date's fields, as fn takes them from an object; null when a number is beyond what
+// the module takes (no such date).
+function lunarFields(fn, date) {
+  const year = integer(fn, 'date.year', date.year);
+  const month = integer(fn, 'date.month', date.month);
+  const day = integer(fn, 'date.day', date.day);
+  const leap = flag(fn, 'date.leap', date.leap);
+  return fits(year) && fits(month) && fits(day) ? { year, month, day, leap } : null;
+}
+
 function choice(fn, name, value, choices) {
   if (value === undefined) return 0;
   const index = choices.indexOf(value);
@@ -176,12 +186,9 @@ export function calendarOf(instance) {
     // that KASI published; false for a published year and outside the table.
     isComputed(year, month, day) {
       if (typeof year === 'object' && year !== null && !Array.isArray(year)) {
-        const year_ = integer('isComputed', 'date.year', year.year);
-        const month_ = integer('isComputed', 'date.month', year.month);
-        const day_ = integer('isComputed', 'date.day', year.day);
-        const leap = flag('isComputed', 'date.leap', year.leap);
-        if (!fits(year_) || !fits(month_) || !fits(day_)) return false;
-        return m.is_computed_lunar(year_, month_, day_, leap ? 1 : 0) === 1;
+        const date = lunarFields('isComputed', year);
+        return date !== null &&
+          m.is_computed_lunar(date.year, date.month, date.day, date.leap ? 1 : 0) === 1;
       }
       if (typeof year !== 'number') {
         throw refused('isComputed', 'year', 'an integer or a lunar date', year);
@@ -288,11 +295,9 @@ export function calendarOf(instance) {
 
     formatLunar(date) {
       object('formatLunar', 'date', date);
-      const year = integer('formatLunar', 'date.year', date.year);
-      const month = integer('formatLunar', 'date.month', date.month);
-      const day = integer('formatLunar', 'date.day', date.day);
-      const leap = flag('formatLunar', 'date.leap', date.leap);
-      if (!fits(year) || !fits(month) || !fits(day)) return null;
+      const fields = lunarFields('formatLunar', date);
+      if (fields === null) return null;
+      const { year, month, day, leap } = fields;
       const length = m.format_lunar(year, month, day, leap ? 1 : 0);
       return length === 0 ? null : decoder.decode(textBytes.subarray(0, length));
     },

@@ -931,7 +931,6 @@ async function start() {
     $(id).min = String(cal.firstLunarYear);
     $(id).max = String(cal.lastLunarYear);
   }
-  applyWords();
 
   const lunarYear = cal.toLunar(state.today.year, state.today.month, state.today.day)?.year ??
     state.today.year;

@@ -33,8 +33,6 @@ self.addEventListener('activate', (event) => {
 self.addEventListener('fetch', (event) => {
   const { request } = event;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
-  event.respondWith((async () => {
-    const cache = await caches.open(CACHE);
-    return (await cache.match(request, { ignoreSearch: true })) ?? fetch(request);
-  })());
+  event.respondWith((async () =>
+    (await caches.match(request, { ignoreSearch: true, cacheName: CACHE })) ?? fetch(request))());
 });
